@@ -1,0 +1,65 @@
+// The variable editor as the rest of the program sees it: opening, finding and closing editors.
+//
+// An open editor observes the project and follows every change of its variable by itself, so callers that go through
+// the model's operations never have to refresh it.
+#pragma once
+
+#include <windows.h>
+
+namespace qv {
+
+struct LingVar;
+struct Term;
+
+// Window procedures, for class registration. The plot's class "Quorvel_editlvmbf" uses the default procedure.
+LRESULT CALLBACK LvEdWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);         // Quorvel_editlv
+LRESULT CALLBACK LvEdCursorWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);   // Quorvel_editlvcur
+LRESULT CALLBACK MbfDefPointWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);  // Quorvel_defpoint
+
+// The variable's editor (an MDI child), or null while it is closed.
+HWND LvGetEditorWindow(const LingVar& variable);
+
+// Creates the variable's editor or brings the open one forward, and returns it. A DISPLAY or FORCE variable has no
+// editor: it gets its property sheet instead (not while debugging), and the result is null.
+HWND LvListOpen(LingVar& variable, HWND owner);
+
+// Creates the editor at a place in the MDI client, or where the window layout that is being applied wants it.
+HWND LvListOpenEditor(LingVar& variable, int x = CW_USEDEFAULT, int y = CW_USEDEFAULT);
+
+// Closes the variable's editor, if it is open.
+void LvEdClose(const LingVar& variable);
+void LvListCloseEditors();
+
+// Which variables get an editor, if they have none yet, when the editors are arranged.
+enum class EditorsToOpen { None, Inputs, Outputs, Intermediates, All };
+
+// Lines the editors up in rows across the MDI client. The running position and row height are carried on, so that
+// other windows can follow.
+void LvListArrangeEditors(EditorsToOpen open, int& x, int& y, int& rowHeight);
+
+// Shows or hides the term list of every variable.
+void LvListSetTermListHidden(bool hidden);
+
+// A picture of the variable's plot for the documentation (a packed DIB that the caller frees), or null.
+HGLOBAL LvListCaptureEditor(LingVar& variable);
+
+// Opens the editor, selects the term (if one is given) and runs a term command on it: delete (202), properties (1001),
+// new term (1501) or new inverse term (1502).
+void LvEdTermCommand(LingVar& variable, Term* term, HWND owner, int command);
+
+// Shows the variable's editor after an undo, opening it if need be.
+void LvEdActivate(LingVar& variable, bool activate);
+
+// The three below do nothing for a variable whose editor is closed.
+
+// Rewrites the value display from the variable's current value.
+void LvEdShowValue(const LingVar& variable);
+// Decides anew whether the value cursor may be dragged: a DDE link came or went.
+void LvEdEnableValueCursor(const LingVar& variable);
+// Repaints the term list and the learning button: learning ranges changed.
+void LvEdRefreshTermList(const LingVar& variable);
+
+// Forgets that the add-on's items are in the editor's popup menu. Call it before the menus are destroyed.
+void LvEdResetMenuState();
+
+}  // namespace qv
