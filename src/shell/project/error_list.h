@@ -1,0 +1,22 @@
+// The error list: an MDI child that collects what reading a project and checking its structure found. It opens with
+// its first line.
+#pragma once
+
+#include <windows.h>
+
+namespace qv {
+
+inline constexpr char kErrorListClass[] = "Quorvel_errscan";
+
+// Adds a finding in a line of the project file. Message id 0 adds nothing.
+void ErrListAddLine(unsigned line, unsigned messageId);
+
+// Adds an error or a warning about the project as a whole.
+void ErrListAddMessage(bool isError, unsigned messageId);
+
+void ErrListClose();
+bool ErrListIsClosed();
+
+LRESULT CALLBACK ErrListWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace qv

@@ -1,0 +1,56 @@
+// The options for code generation and the online link. The current project holds them, and that is where they are
+// read; changes go through here, so that the engine's copy follows.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace qv {
+
+// Sets the defaults, with the online channel that the user chose last.
+void ShellOptInit();
+
+// Hands the options to the engine and tells the windows on the debug bus. adaptVariables asks for the variables to be
+// fitted to the base type and the fast methods.
+void ShellOptPublish(bool adaptVariables);
+
+// While a target is connected, a project that is opened must not change the link's timing.
+void ShellOptAllowTiming(bool allowed);
+bool ShellOptIsTimingAllowed();
+
+// Chooses the online channel (CHANNEL_RS232, CHANNEL_SFS, or CHANNEL_DLL with its library) and remembers it.
+void ShellOptSetChannel(int channel, const std::string& library = {});
+
+struct ChannelDescription {
+    std::string text;      // Empty when the channel library cannot be loaded.
+    bool hasSetup = true;  // The channel has settings of its own.
+};
+
+// The short text of a channel for menus and lists. detailed is passed on to a channel library; without a path, the
+// library is the one in the options.
+ChannelDescription ShellOptDescribeChannel(int channel, bool detailed = false, const std::string& library = {});
+
+// The lines of the options summary in a project's documentation.
+enum class OptionSummary {
+    PublicIo = 1,
+    OnlineCode,
+    FileCode,
+    Comments,
+    FastCmbf,
+    FastCoa,
+    CType,
+    TraceBuffer,
+    QvlBuffer = 10,
+    Password,
+    Channel,
+    RefreshTime,
+    Timeout,
+    AnyCodeOption,  // No text: says whether any of the code switches is on.
+};
+
+// One line, in the language of the given documentation resource library; nothing when the option is off.
+std::optional<std::string> ShellOptGetSummaryText(HMODULE resources, OptionSummary item);
+
+}  // namespace qv
