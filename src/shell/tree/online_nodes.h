@@ -1,0 +1,30 @@
+// The nodes below the tree's online root: this PC, the channel and the targets on it.
+#pragma once
+
+#include <windows.h>
+
+namespace qv {
+
+enum TreeOnlineChange {
+    TREEONL_BUILD = 23,       // adds the nodes of the open channel
+    TREEONL_REMOVE = 27,      // removes them
+    TREEONL_REFRESH = 28,     // brings all target nodes up to date
+    TREEONL_REFRESHONE = 29,  // brings the nodes of `target` up to date
+};
+
+void TreeUpdateOnline(TreeOnlineChange change, int target = 0);
+
+// Connects (451), disconnects (452), runs the online wizard (450) or starts an online debug mode (305, 306).
+// True when a channel is open afterwards.
+bool TreeOnlineCommand(HWND window, int command);
+
+// The target that is marked as current, or -1.
+int TreeGetOnlineTarget();
+
+// What the tree window passes on: a command for the selected target node (460-465), the context menu of an online
+// node, and CTLM_ONLINECHANGED.
+void TreeTargetCommand(HWND window, int command);
+void TreeShowOnlineMenu(HWND window, POINT clientPoint);
+void TreeOnlineChanged(HWND window, WPARAM wParam, LPARAM lParam);
+
+}  // namespace qv
