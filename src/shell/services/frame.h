@@ -1,0 +1,41 @@
+// Services of the frame window.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// Sends the frame a WM_COMMAND and returns its answer.
+LRESULT FrameCommand(int command, LPARAM lParam = 0);
+
+// Shows the comment popup with the text at a screen point. The same text again leaves the popup where it is.
+void FrameShowComment(std::string_view text, POINT screenPoint);
+void FrameHideComment();
+
+// The window procedure of the comment popup, class "Quorvel_comment".
+LRESULT CALLBACK FrameCommentWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// True while the frame opens and arranges editors by the dozen; they then do not store their positions.
+bool FrameIsArranging();
+
+// The SHELL entry of the project files that this program writes.
+std::string FrameShellCode();
+
+// Whether a project file's SHELL entry is ours. Warns the user when it is not.
+bool FrameCheckShellName(std::string_view shell);
+
+// Asks for a file. A save dialog proposes the project's name, if it has one. Nothing when cancelled.
+std::optional<std::string> FrameSelectFile(HWND owner, int filterId, int titleId, bool save);
+
+// Has the frame open its DDE conversation with the partner system.
+void FramePostPartnerConnect();
+
+// Runs a command that the partner system poked: 1 writes the knowledge-base file named by the text, 2 makes the
+// text the partner's folder. Nonzero on success.
+int FramePartnerCommand(int type, std::string_view text);
+
+}  // namespace qv
