@@ -1,0 +1,36 @@
+// Data files as the user meets them: choosing, opening and reading them, with a box for whatever goes wrong.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "debug/logic/data_reader.h"
+#include "resources/ids/data_files.h"
+
+namespace qv {
+
+// The file dialog for a data file. `name` is the name it proposes; an empty one stands for the project's.
+std::optional<std::string> DataFileSelect(HWND owner, int filterId, int titleId, int flags, const std::string& name,
+                                          bool save);
+
+// Opens a file for reading.
+std::optional<DataFileReader> DataFileOpen(const std::string& path);
+
+// Creates a file for writing; null when that failed.
+OwnedFile DataFileCreate(const std::string& path);
+
+// Reads the header against the current project. Afterwards the reader knows its columns() and variableCount().
+bool DataFileReadHeader(DataFileReader& reader, DataFilePurpose purpose);
+
+// Reads the next record, one value per column. `recordNumber` only names the record in the error box.
+DataRead DataFileReadRecord(DataFileReader& reader, long recordNumber, std::span<double> values);
+
+void DataFileShowError(const DataFileError& error);
+
+// Offers a file just written to the text editor and to file mode. Returns whether file mode takes it.
+bool LoadFileShowDialog(HWND owner, const std::string& path, long recordCount);
+
+}  // namespace qv

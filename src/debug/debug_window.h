@@ -1,0 +1,28 @@
+// The debug window: the inputs, outputs and intermediate values of the running project.
+#pragma once
+
+#include <windows.h>
+
+namespace qv {
+
+// The procedure of the MDI child class "Quorvel_debug".
+LRESULT CALLBACK DbgWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Asks the kernel for all outputs and intermediate values.
+void DbgRequestResults();
+
+// Asks only for the results that are degrees of terms, after a pass whose crisp outputs were fetched directly.
+void DbgRequestOutputValues();
+
+// Enables the value field and its slider according to the selected input and the mode.
+void DbgUpdateValueEntry(bool repaintInputs);
+
+struct DbgCrispCounts {
+    int inputs = 0;
+    int outputs = 0;
+};
+
+// How many of the listed inputs and outputs have a crisp value.
+DbgCrispCounts DbgCountCrispIo();
+
+}  // namespace qv

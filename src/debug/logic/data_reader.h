@@ -1,0 +1,71 @@
+// Reads data files: text files with one column per crisp variable or term and one record per line.
+//
+// A file whose first character is '#' is plain: that line names the columns and the records follow. Any other file is
+// commented: a title, the column names and a line of dashes come first, and each record begins with a label.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "debug/logic/data_columns.h"
+#include "debug/logic/line_reader.h"
+
+namespace qv {
+
+enum DataFilePurpose {
+    DFH_BATCH = 2,     // every input must have its columns; other variables are skipped
+    DFH_NAMES = 4,     // every column is read, whatever the project holds
+    DFH_SAMPLES = 5,   // every input and every output must have its columns
+    DFH_FILEMODE = 6,  // as DFH_BATCH
+};
+
+enum class DataRead { kError = 0, kRecord = 1, kEnd = 2 };
+
+class DataFileReader {
+public:
+    // Asked about a column that names no variable of the project; true skips the column, false gives up.
+    using SkipUnknown = std::function<bool(const std::string& variable)>;
+
+    // The file must be open in binary mode.
+    explicit DataFileReader(OwnedFile file);
+
+    // Reads the header and decides which columns are used. Returns why the file cannot be used, if it cannot.
+    std::optional<DataFileError> ReadHeader(DataFilePurpose purpose, const Project& project,
+                                            const SkipUnknown& skipUnknown);
+
+    // The used columns in file order, and the number of variables that they belong to.
+    const std::vector<DataColumn>& columns() const { return header_.columns; }
+    int variableCount() const { return header_.variableCount; }
+    bool hasLabels() const { return hasLabels_; }
+
+    // Reads the next record into `values`, which has one entry per used column.
+    DataRead ReadRecord(std::span<double> values);
+
+    // The label of the record read last; empty in a plain file.
+    const std::string& label() const { return label_; }
+
+    // A generous guess at the number of records from the length of the first; 0 for a file without records.
+    // Leaves the reader where it was.
+    long EstimateRecords();
+
+    // Where the next record begins.
+    long position() const { return lines_.position(); }
+    void Seek(long position) { lines_.Seek(position); }
+
+private:
+    std::optional<std::string_view> NextRecordLine(bool labelled);
+    bool AnyTokenFollows();
+
+    LineReader lines_;
+    DataHeader header_;
+    bool hasLabels_ = false;
+    std::string label_;
+};
+
+}  // namespace qv

@@ -1,0 +1,75 @@
+// Features that the debug modes and the shell already call but that do not exist yet: the online wizards, the trace
+// dialog, DDE links, remote control, the partner client and the add-on bridge. Each answers as when it is not in use.
+
+#include "debug/addon_bridge.h"
+#include "debug/dde_links.h"
+#include "debug/online_wizards.h"
+#include "debug/partner.h"
+#include "debug/remote_control.h"
+#include "debug/trace_dialog.h"
+
+namespace qv {
+
+bool OnlineWizRun(HWND, bool, int) {
+    return false;
+}
+HWND OnlineWizGetWindow() {
+    return nullptr;
+}
+void OnlineWizShowLinkError() {}
+LeaveOnlineAnswer OnlineWizRunLeave() {
+    return LeaveOnlineAnswer::kStampUpdateFailed;
+}
+
+HWND TraceOpenDialog(const std::string&) {
+    return nullptr;
+}
+void TraceCloseDialog() {}
+bool TraceGetTargetOption() {
+    return false;
+}
+void TraceSetTimer(bool) {}
+void TraceRefreshDialog() {}
+
+bool DdeInitClient(DWORD) {
+    return false;
+}
+void DdeUninitClient() {}
+void DdeShowLinkSheet(HWND, int) {}
+void DdeConnectLinks(bool, bool) {}
+void DdeDisconnectLinks(bool, bool) {}
+void DdePokeChanged() {}
+HCONV DdeGetLinkConv(const LingVar&, const Term*) {
+    return nullptr;
+}
+std::string DdeFormatLinkText(const LingVar&, const Term*) {
+    return {};
+}
+bool DdeAnyInputLinked() {
+    return false;
+}
+
+bool RcuInitServer() {
+    return false;
+}
+void RcuUninitServer() {}
+void RcuDisconnectClient() {}
+
+void PartnerNotifyState(PartnerState) {}
+void PartnerNotifyCommand(PartnerCommand, const std::string&) {}
+void PartnerInitiate(HWND, const char*, const char*) {}
+void PartnerOnAck(HWND, WPARAM, LPARAM) {}
+void PartnerSetConvState(HWND, PartnerConvState) {}
+HWND PartnerGetWindow() {
+    return nullptr;
+}
+void PartnerTerminate(HWND, HWND) {}
+PartnerTelegramStatus PartnerSendTelegram(std::uint8_t&, std::uint8_t*) {
+    return PartnerTelegramStatus::kNotSent;
+}
+
+bool AddonImportSamples() {
+    return false;
+}
+
+}  // namespace qv

@@ -1,0 +1,31 @@
+// The wizards that lead into the online modes and out of them.
+#pragma once
+
+#include <windows.h>
+
+namespace qv {
+
+// Runs the wizard that connects to a target. `chooseChannel` starts it at the first page, for when no channel is open;
+// `command` is the mode or wizard command that led here. Returns whether the user finished it.
+bool OnlineWizRun(HWND owner, bool chooseChannel, int command);
+
+// The open wizard, or null.
+HWND OnlineWizGetWindow();
+
+// Tells the user that the link to the target has failed.
+void OnlineWizShowLinkError();
+
+// How the user brought PC and target together again on leaving an online mode.
+enum class LeaveOnlineAnswer {
+    kCancelled = 0,
+    kTargetUpdated = 1,
+    kTargetUpdateFailed = 2,
+    kProjectRestored = 3,  // reopening the project has ended the debug run
+    kProjectRestoreFailed = 4,
+    kStampUpdated = 7,
+    kStampUpdateFailed = 8,
+};
+
+LeaveOnlineAnswer OnlineWizRunLeave();
+
+}  // namespace qv

@@ -1,0 +1,46 @@
+// The DDE client that keeps the partner automation system informed. Without a partner these do nothing.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+namespace qv {
+
+enum PartnerState : std::uint16_t {
+    PARTNER_CONNECTED = 1,
+    PARTNER_CLOSED = 2,
+    PARTNER_ONLINESTART = 4,
+    PARTNER_ONLINEEND = 5,
+    PARTNER_CLOSING = 6,
+    PARTNER_CLOSEREFUSED = 0x8002,
+    PARTNER_OPENFAILED = 0x8003,
+    PARTNER_ONLINEFAILED = 0x8004,
+};
+
+enum PartnerCommand : std::uint16_t {
+    PARTNERCMD_SAVED = 1,    // with the path of the saved project
+    PARTNERCMD_KBMFILE = 2,  // with the path of the generated knowledge base
+};
+
+void PartnerNotifyState(PartnerState state);
+void PartnerNotifyCommand(PartnerCommand command, const std::string& path);
+
+// Broadcasts WM_DDE_INITIATE on behalf of `client`, whose WM_DDE_ACK handler is PartnerOnAck.
+void PartnerInitiate(HWND client, const char* application, const char* topic);
+void PartnerOnAck(HWND client, WPARAM wParam, LPARAM lParam);
+
+enum class PartnerConvState { kIdle = 0, kPokePending = 1 };
+void PartnerSetConvState(HWND client, PartnerConvState state);
+
+// The partner's server window while a conversation exists, else null.
+HWND PartnerGetWindow();
+void PartnerTerminate(HWND client, HWND server);
+
+enum class PartnerTelegramStatus { kAnswered = 0, kNotSent = 1, kEndDebugMode = 2 };
+
+// Sends `length` bytes and waits for the answer, which replaces `length` and `data`.
+PartnerTelegramStatus PartnerSendTelegram(std::uint8_t& length, std::uint8_t* data);
+
+}  // namespace qv

@@ -1,0 +1,37 @@
+// Data files: file dialogs, title lines, reading errors, and the dialog that offers a file just written.
+#pragma once
+
+#define IDS_DATA_INPUT_FILTER  1050
+#define IDS_DATA_OUTPUT_FILTER 1070
+
+#define IDS_DATA_CRISP_WITH_TERM    700
+#define IDS_DATA_FUZZY_WITHOUT_TERM 701
+#define IDS_DATA_TOO_MANY_RECORDS   702
+#define IDS_DATA_NO_COLUMNS         703
+#define IDS_DATA_NAME_TOO_LONG      704
+#define IDS_DATA_UNKNOWN_VARIABLE   705
+#define IDS_DATA_VARIABLE_TWICE     706
+#define IDS_DATA_TERM_TWICE         707
+#define IDS_DATA_UNKNOWN_TERM       708
+#define IDS_DATA_VARIABLES_MISSING  709
+#define IDS_DATA_TERMS_MISSING      710
+#define IDS_DATA_BAD_RECORD         711
+#define IDS_DATA_NO_HEADER          712
+#define IDS_DATA_NO_INTERFACE       714
+#define IDS_DATA_BAD_CHARACTER      715
+#define IDS_DATA_NAME_BEGINS_DIGIT  716
+
+#define IDS_DATA_TITLE_PATTERN      720
+#define IDS_DATA_TITLE_TRACE        721
+#define IDS_DATA_TITLE_BATCH        722
+#define IDS_DATA_SWITCH_TO_FILEMODE 725
+#define IDS_DATA_CANNOT_OPEN        730
+#define IDS_DATA_CANNOT_WRITE       731
+
+#define IDC_LOADFILE_PATH    100
+#define IDC_LOADFILE_RECORDS 101
+#define IDC_LOADFILE_EDITOR  102
+#define IDC_LOADFILE_REPLAY  103
+#define IDC_LOADFILE_HELP    104
+
+#define HELP_LOADFILE 200
