@@ -1,0 +1,179 @@
+// The analyzers are not built yet: none ever opens.
+#include "analyzers/plot3d.h"
+#include "analyzers/rule_analyzer.h"
+#include "analyzers/time_plot.h"
+#include "analyzers/transfer_plot.h"
+
+namespace qv {
+
+LRESULT CALLBACK Plot3dWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefMDIChildProcA(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Plot3dDrawWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void Plot3dOpen(bool) {}
+
+void Plot3dSetVariables(int, const PlotAxes&) {}
+
+void Plot3dSetStep(int, double) {}
+
+void Plot3dSetLayout(int, const Plot3dView&) {}
+
+void Plot3dSetPalette(int, int) {}
+
+void Plot3dCloseAll() {}
+
+int Plot3dGetCount() {
+    return 0;
+}
+
+HWND Plot3dGetWindow(int) {
+    return nullptr;
+}
+
+PlotAxes Plot3dGetVariables(int) {
+    return {};
+}
+
+double Plot3dGetStep(int) {
+    return 0;
+}
+
+Plot3dView Plot3dGetLayout(int) {
+    return {};
+}
+
+int Plot3dGetPalette(int) {
+    return 0;
+}
+
+void Plot3dForwardPalette(UINT, WPARAM, LPARAM) {}
+
+LRESULT CALLBACK RuleAnaWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefMDIChildProcA(window, message, wParam, lParam);
+}
+
+void RuleAnaOpen(LingVar*, const std::optional<RuleAnalyzerView>&) {}
+
+int RuleAnaGetCount() {
+    return 0;
+}
+
+HWND RuleAnaGetWindow(int) {
+    return nullptr;
+}
+
+std::string RuleAnaGetLvName(int) {
+    return {};
+}
+
+RuleAnalyzerView RuleAnaGetLayout(int) {
+    return {};
+}
+
+LRESULT CALLBACK TplotWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefMDIChildProcA(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TplotAreaWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TplotCursorWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+bool TplotCreate(const TimePlotView&) {
+    return false;
+}
+
+void TplotCloseAll() {}
+
+int TplotGetCount() {
+    return 0;
+}
+
+HWND TplotGetWindow(int) {
+    return nullptr;
+}
+
+TimePlotView TplotGetLayout(int) {
+    return {};
+}
+
+int TplotGetItemCount(int) {
+    return 0;
+}
+
+std::string TplotGetItemText(int, int) {
+    return {};
+}
+
+void TplotRestoreItems(int, std::span<const TimePlotItem>) {}
+
+void TplotResetAll() {}
+
+bool TplotHasLvTerm(const LingVar&) {
+    return false;
+}
+
+void TplotRemapRules(const RuleBlock&, std::span<const int>) {}
+
+void TplotShiftRuleIndexes(const RuleBlock&, int, RuleShift) {}
+
+LRESULT CALLBACK TrplotWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefMDIChildProcA(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TrplotWin1WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TrplotWin2WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TrplotWin3WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TrplotBarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void TrplotOpen(bool) {}
+
+void TrplotSetVariables(int, const PlotAxes&, double) {}
+
+void TrplotSetHidePanes(int, bool) {}
+
+void TrplotCloseAll() {}
+
+int TrplotGetCount() {
+    return 0;
+}
+
+HWND TrplotGetWindow(int) {
+    return nullptr;
+}
+
+PlotAxes TrplotGetVariables(int) {
+    return {};
+}
+
+double TrplotGetStep(int) {
+    return 0;
+}
+
+bool TrplotGetHidePanes(int) {
+    return false;
+}
+
+void TrplotRestartTraces() {}
+
+void TrplotForwardPalette(UINT, WPARAM, LPARAM) {}
+
+}  // namespace qv

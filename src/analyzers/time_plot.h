@@ -1,0 +1,57 @@
+// Time plots: values, term degrees and rule firings over the steps of a debug run. Plots are numbered from 0.
+#pragma once
+
+#include <windows.h>
+
+#include <span>
+#include <string>
+
+#include "analyzers/logic/views.h"
+
+namespace qv {
+
+struct LingVar;
+struct RuleBlock;
+struct Term;
+
+// One curve: a variable's value, the degree of one of its terms, or the firing of a rule.
+struct TimePlotItem {
+    LingVar* variable = nullptr;
+    Term* term = nullptr;
+    RuleBlock* block = nullptr;
+    int rule = 0;
+    int row = 0;  // the rule's cell in the spreadsheet
+    int column = 0;
+    COLORREF colour = 0;
+};
+
+LRESULT CALLBACK TplotWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK TplotAreaWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK TplotCursorWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Opens a plot as the last one; false when there are too many.
+bool TplotCreate(const TimePlotView& view = {});
+void TplotCloseAll();
+
+int TplotGetCount();
+HWND TplotGetWindow(int plot);
+TimePlotView TplotGetLayout(int plot);
+
+int TplotGetItemCount(int plot);
+
+// "variable", "variable.term" or "block.row.column".
+std::string TplotGetItemText(int plot, int item);
+void TplotRestoreItems(int plot, std::span<const TimePlotItem> items);
+
+// Clears the samples of every plot: a debug mode has started or changed, or file mode has jumped.
+void TplotResetAll();
+
+// Whether some plot shows a term of the variable, whose degrees must then be fetched with every pass.
+bool TplotHasLvTerm(const LingVar& variable);
+
+// Keep the plotted rules right when a block's rules change places. `map` gives the new index of each old one.
+void TplotRemapRules(const RuleBlock& block, std::span<const int> map);
+enum class RuleShift { InsertedAt = 1, InsertedAfter = 2, DeletedAt = 3 };
+void TplotShiftRuleIndexes(const RuleBlock& block, int index, RuleShift how);
+
+}  // namespace qv
