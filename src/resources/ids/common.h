@@ -1,0 +1,14 @@
+// Ids that every feature of QVWIN uses.
+#pragma once
+
+// Captions of message boxes.
+#define MBCAP_WARNING     140
+#define MBCAP_QUESTION    141
+#define MBCAP_INFORMATION 142
+#define MBCAP_FAILURE     143
+#define MBCAP_ERROR       144
+
+// A control that the code never addresses.
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
