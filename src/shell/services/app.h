@@ -27,6 +27,9 @@ HPALETTE AppPalette();
 // The program's title as the engine library gives it, which begins the frame's caption.
 const std::string& AppTitle();
 
+// QVTABLE.DLL, which holds the tables of the project file's lexer.
+HMODULE AppLexerTables();
+
 const std::string& AppHelpFile();
 
 // Shows one topic of the program's help.
@@ -61,8 +64,5 @@ const AppLimitTable& AppLimits();
 
 // True from a confirmed language switch until the program is up again. The save question then offers no Cancel.
 bool AppIsRestarting();
-
-// True while the partner system itself has a project opened, which remote control then does not forbid.
-bool AppIsOpeningForPartner();
 
 }  // namespace qv

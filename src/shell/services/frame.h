@@ -22,12 +22,6 @@ LRESULT CALLBACK FrameCommentWndProc(HWND window, UINT message, WPARAM wParam, L
 // True while the frame opens and arranges editors by the dozen; they then do not store their positions.
 bool FrameIsArranging();
 
-// The SHELL entry of the project files that this program writes.
-std::string FrameShellCode();
-
-// Whether a project file's SHELL entry is ours. Warns the user when it is not.
-bool FrameCheckShellName(std::string_view shell);
-
 // Asks for a file. A save dialog proposes the project's name, if it has one. Nothing when cancelled.
 std::optional<std::string> FrameSelectFile(HWND owner, int filterId, int titleId, bool save);
 
