@@ -8,6 +8,8 @@
 
 #include "analyzers/logic/views.h"
 
+#include "model/records/changes.h"
+
 namespace qv {
 
 struct LingVar;
@@ -51,7 +53,6 @@ bool TplotHasLvTerm(const LingVar& variable);
 
 // Keep the plotted rules right when a block's rules change places. `map` gives the new index of each old one.
 void TplotRemapRules(const RuleBlock& block, std::span<const int> map);
-enum class RuleShift { InsertedAt = 1, InsertedAfter = 2, DeletedAt = 3 };
 void TplotShiftRuleIndexes(const RuleBlock& block, int index, RuleShift how);
 
 }  // namespace qv

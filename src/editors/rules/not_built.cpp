@@ -33,17 +33,29 @@ LRESULT CALLBACK RbDlgOperatorWndProc(HWND window, UINT message, WPARAM wParam, 
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-bool RbDlgShowSheet(HWND, RuleBlock&, RbPage, RbOpener) { return false; }
+bool RbDlgShowSheet(HWND, RuleBlock&, RbPage, RbOpener) {
+    return false;
+}
 
-bool RbDlgRunWizard(HWND, RuleBlock&) { return false; }
+bool RbDlgRunWizard(HWND, RuleBlock&) {
+    return false;
+}
 
-bool RbDlgModifyIo(RuleBlock&, RbSide, LingVar*, LingVar*) { return false; }
+bool RbDlgModifyIo(RuleBlock&, RbSide, LingVar*, LingVar*) {
+    return false;
+}
 
-HWND RbGetSpreadsheetWindow(const RuleBlock&) { return nullptr; }
+HWND RbGetSpreadsheetWindow(const RuleBlock&) {
+    return nullptr;
+}
 
-bool SpsheetOpen(RuleBlock&, int, int) { return false; }
+bool SpsheetOpen(RuleBlock&, int, int) {
+    return false;
+}
 
-std::optional<int> SpsheetCellToRule(const RuleBlock&, int&, int&) { return std::nullopt; }
+std::optional<int> SpsheetCellToRule(const RuleBlock&, int&, int&) {
+    return std::nullopt;
+}
 
 void SpsheetClose(RuleBlock&) {}
 void SpsheetRebuild(RuleBlock&, bool, bool) {}
@@ -53,13 +65,21 @@ void SpsheetResetMenuState() {}
 void SsCompRefresh(const RuleBlock&) {}
 void SsCompClose(const RuleBlock&) {}
 
-HWND RbGetMatrixWindow(const RuleBlock&) { return nullptr; }
+HWND RbGetMatrixWindow(const RuleBlock&) {
+    return nullptr;
+}
 
-int MatrixGetOpenCount() { return 0; }
+int MatrixGetOpenCount() {
+    return 0;
+}
 
-bool MatrixOpen(RuleBlock&) { return false; }
+bool MatrixOpen(RuleBlock&) {
+    return false;
+}
 
-MatrixLayout MatrixGetLayout(const RuleBlock&) { return {}; }
+MatrixLayout MatrixGetLayout(const RuleBlock&) {
+    return {};
+}
 
 void MatrixClose(RuleBlock&) {}
 void MatrixRefresh(RuleBlock&) {}

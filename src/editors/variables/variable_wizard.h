@@ -16,7 +16,7 @@ enum class LvWizMode {
 // Runs the wizard; false after Cancel. In the modes New and Copy it only fills the record (name, range, terms,
 // interface kind and method); the caller then adds it to the project and gives it its place on the worksheet.
 // `presetKind` is the interface kind that mode New proposes.
-bool LvWizRun(HWND owner, LingVar& variable, LvWizMode mode, InterfaceKind presetKind);
+bool LvWizRun(HWND owner, LingVar& variable, LvWizMode mode, ItfcKind presetKind);
 
 // Window procedure of the wizard's preview, class "LVWizard".
 LRESULT CALLBACK LvWizWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

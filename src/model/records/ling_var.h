@@ -102,7 +102,7 @@ std::string LvGetTooltip(const LingVar& variable, bool labelShortened, std::stri
 int LvGetTermCount(const LingVar& variable);  // inverse terms included
 int LvGetInverseTermCount(const LingVar& variable);
 int LvGetOrdinaryTermCount(const LingVar& variable);
-Term* LvGetTerm(const LingVar& variable, int index);           // null when out of range
+Term* LvGetTerm(const LingVar& variable, int index);            // null when out of range
 int LvGetTermIndex(const LingVar& variable, const Term* term);  // -1 when it is not in the list
 // Exact comparison; of several equal names the last one wins.
 Term* LvFindTermByName(const LingVar& variable, std::string_view name);
