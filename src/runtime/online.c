@@ -1,0 +1,57 @@
+/* Runs the tables that the init function of online code has copied into its table memory. */
+#include "online.h"
+
+/* Included, so that this is one file to compile. The arithmetic comes from qvlibc.c. */
+#include "qvinterp.c"
+
+#define QV_ALL_INVALID (~(FLAGS)0)
+
+PTAB* rTabTab;
+
+/* The system that ran last: checking its tables once is enough. */
+static BYTE** checkedTables;
+static QvSystem checkedSystem;
+
+/* The order in which the init function lays the tables out. */
+static const QvByte memoryOrder[] = {TT_IO,    TT_BVRCODE, TT_BVRSHELL, TT_FUZZYS,   TT_4PMBF, TT_MBF,
+                                     TT_XCOM,  TT_WEIGHTS, TT_MONITOR,  TT_ICL,      TT_FRAT,  TT_DEFUZ,
+                                     TT_SHAPES, TT_INFTYPES, TT_PRJID,  TT_RT,       TT_QVLZIP, TT_SIZE};
+static const QvByte codeTables[] = {TT_IO, TT_FUZZYS, TT_4PMBF, TT_MBF, TT_XCOM, TT_WEIGHTS};
+
+void login4online(void) {
+    checkedTables = NULL;
+}
+
+static int openTables(BYTE** tables, QvSystem* system) {
+    const unsigned used = ((PQVUSHORT)tables[TT_STATE])[QVS_KBMUSED];
+    unsigned offset[TT_SIZE], i;
+    for (i = 0; i < TT_SIZE; ++i)
+        system->table[i] = tables[i];
+    /* A table that the system does not have is empty, and begins where the next one does. */
+    if (!tables[TT_BVRCODE])
+        system->table[TT_BVRCODE] = system->table[TT_BVRSHELL] = tables[TT_FUZZYS];
+    if (tables[TT_MONITOR] == tables[TT_IO])
+        system->table[TT_MONITOR] = tables[TT_ICL];
+    for (i = 0; memoryOrder[i] != TT_SIZE; ++i)
+        offset[memoryOrder[i]] = (unsigned)((BYTE*)system->table[memoryOrder[i]] - tables[TT_KBM]);
+    if (!qvMeasureTables(memoryOrder, offset, used, system->count))
+        return 0;
+    for (i = 0; i < sizeof codeTables; ++i)
+        system->count[codeTables[i]] /= sizeof(FUZZY);
+    system->count[TT_ICL] /= sizeof(QVUSHORT);
+    system->count[TT_FRAT] /= sizeof(FRAT);
+    system->top = MAXFUZZY;
+    return qvCheck(system);
+}
+
+FLAGS Quorvel(BYTE** tables) {
+    unsigned state;
+    if (!tables[TT_STATE])
+        return QV_ALL_INVALID;
+    state = ((PQVUSHORT)tables[TT_STATE])[QVS_STATE] & QVS_MASK_STATE;
+    if (state == QVS_CR || state == QVS_CY)
+        return QV_ALL_INVALID;
+    if (tables != checkedTables)
+        checkedTables = openTables(tables, &checkedSystem) ? tables : NULL;
+    return checkedTables ? qvRun(&checkedSystem) : QV_ALL_INVALID;
+}
