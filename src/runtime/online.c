@@ -13,9 +13,9 @@ static BYTE** checkedTables;
 static QvSystem checkedSystem;
 
 /* The order in which the init function lays the tables out. */
-static const QvByte memoryOrder[] = {TT_IO,    TT_BVRCODE, TT_BVRSHELL, TT_FUZZYS,   TT_4PMBF, TT_MBF,
-                                     TT_XCOM,  TT_WEIGHTS, TT_MONITOR,  TT_ICL,      TT_FRAT,  TT_DEFUZ,
-                                     TT_SHAPES, TT_INFTYPES, TT_PRJID,  TT_RT,       TT_QVLZIP, TT_SIZE};
+static const QvByte memoryOrder[] = {TT_IO,     TT_BVRCODE,  TT_BVRSHELL, TT_FUZZYS, TT_4PMBF,  TT_MBF,
+                                     TT_XCOM,   TT_WEIGHTS,  TT_MONITOR,  TT_ICL,    TT_FRAT,   TT_DEFUZ,
+                                     TT_SHAPES, TT_INFTYPES, TT_PRJID,    TT_RT,     TT_QVLZIP, TT_SIZE};
 static const QvByte codeTables[] = {TT_IO, TT_FUZZYS, TT_4PMBF, TT_MBF, TT_XCOM, TT_WEIGHTS};
 
 void login4online(void) {

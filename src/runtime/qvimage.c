@@ -3,13 +3,13 @@
 #include <string.h>
 
 #define QV_STATE_OFFSET (2 * TT_SIZE)
-#define QV_HEAD_SIZE (2 * (TT_SIZE + QVS_SIZE))
-#define QV_DOUBLE_SIZE 8
+#define QV_HEAD_SIZE    (2 * (TT_SIZE + QVS_SIZE))
+#define QV_DOUBLE_SIZE  8
 
 /* TT_MONITOR follows TT_WEIGHTS, unless it is an alias of TT_IO. */
-static const QvByte fileOrder[] = {TT_TABOFS, TT_STATE,    TT_IO,    TT_BVRSHELL, TT_BVRCODE, TT_FUZZYS,  TT_4PMBF,
-                                   TT_MBF,    TT_XCOM,     TT_WEIGHTS, TT_MONITOR, TT_ICL,    TT_FRAT,    TT_SHAPES,
-                                   TT_INFTYPES, TT_PRJID,  TT_RT,    TT_DEFUZ,    TT_IONAMES, TT_QVLZIP,  TT_SIZE};
+static const QvByte fileOrder[] = {TT_TABOFS,   TT_STATE, TT_IO,      TT_BVRSHELL, TT_BVRCODE, TT_FUZZYS, TT_4PMBF,
+                                   TT_MBF,      TT_XCOM,  TT_WEIGHTS, TT_MONITOR,  TT_ICL,     TT_FRAT,   TT_SHAPES,
+                                   TT_INFTYPES, TT_PRJID, TT_RT,      TT_DEFUZ,    TT_IONAMES, TT_QVLZIP, TT_SIZE};
 
 static unsigned wordAt(const QvByte* bytes, unsigned index) {
     return bytes[2 * index] | (unsigned)bytes[2 * index + 1] << 8;

@@ -2,8 +2,8 @@
 
 #include <string.h>
 
-#define QV_TERM_CODES (2 * QV_MAX_POINTS) /* a term's slot in TT_MBF */
-#define QV_MAX_SLOTS 255
+#define QV_TERM_CODES  (2 * QV_MAX_POINTS) /* a term's slot in TT_MBF */
+#define QV_MAX_SLOTS   255
 #define QV_MAX_OUTPUTS 32
 
 /* ---- Reading the configuration ----

@@ -11,6 +11,11 @@
 #error Define either QVLIBC8 or QVLIBC16.
 #endif
 
+/* avr-libc's math.h says "inline" even to a C89 compiler. */
+#if defined(__AVR__) && !defined(__STDC_VERSION__) && !defined(__cplusplus) && !defined(inline)
+#define inline __inline__
+#endif
+
 /* Generated code that scales doubles has a round of its own, which must not meet the one in math.h. */
 #include <math.h>
 #undef round
@@ -43,12 +48,12 @@ typedef unsigned long int FLAGS;
 /* One name of each variant carries the width, so that linking 8-bit code with the 16-bit library fails loudly. */
 #ifdef QVLIBC8
 #define MAXFUZZY 0xFFU
-#define fuzptr fuzptr8
-#define rTabTab rTabTab8
+#define fuzptr   fuzptr8
+#define rTabTab  rTabTab8
 #else
 #define MAXFUZZY 0xFFFFU
-#define fuzptr fuzptr16
-#define rTabTab rTabTab16
+#define fuzptr   fuzptr16
+#define rTabTab  rTabTab16
 #endif
 
 /* Online code packs words right behind 8-bit codes. */
