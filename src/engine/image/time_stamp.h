@@ -1,0 +1,25 @@
+// The project's time stamp, by which a target and a project file are known to hold the same project.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/kernel/engine_settings.h"
+
+namespace qv {
+
+TimeStamp ImgTimeNow();
+
+// As in the project file: 14 digits and "UT". "?" for no stamp.
+std::string ImgFormatStamp(TimeStamp stamp);
+
+// Without "UT" the digits are local time. kNoTimeStamp when they are no time that fits the 32 bits of TT_PRJID.
+TimeStamp ImgParseStamp(std::string_view text);
+
+// For people: "13:05:00 12/31/2026", in UTC. "?" for no stamp.
+std::string StampDisplayText(TimeStamp stamp);
+
+// The name of a project among the online nodes: its id, a dash and its stamp.
+std::string OnlineNodeText(std::string_view projectId, TimeStamp stamp);
+
+}  // namespace qv

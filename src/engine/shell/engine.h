@@ -1,0 +1,15 @@
+// The one engine of the library, for the code that stands between it and Windows.
+#pragma once
+
+#include "engine/bus/engine_core.h"
+#include "engine/image/runtime_table.h"
+
+namespace qv {
+
+// TheEngine().kernel().tables() and .settings() are what a generator works from.
+EngineCore& TheEngine();
+
+// Shows the image builders' boxes, asks for the password and has the frame save the project text.
+ImageHost& DesktopImageHost();
+
+}  // namespace qv
