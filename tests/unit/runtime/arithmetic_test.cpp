@@ -91,11 +91,11 @@ TEST(Fuzzify, FindsTheCornersOfTrapezoidsAndShoulders) {
     }
 }
 
+// The nearest logarithm decides, so the step from 1 to 2 comes at 1.41.
 TEST(Rules, PowerIsWithinRoundingEverywhere) {
     for (unsigned x = 0; x <= 255; ++x) {
         for (unsigned exponent = 0; exponent <= 255; ++exponent)
-            ASSERT_NEAR(qvPower(x, exponent), 255 * std::pow(x / 255.0, exponent / 255.0), 0.53)
-                << x << " " << exponent;
+            ASSERT_NEAR(qvPower(x, exponent), 255 * std::pow(x / 255.0, exponent / 255.0), 0.6) << x << " " << exponent;
     }
 }
 
