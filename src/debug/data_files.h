@@ -20,9 +20,9 @@ std::optional<std::string> DataFileSelect(HWND owner, int filterId, int titleId,
 std::optional<DataFileReader> DataFileOpen(const std::string& path);
 
 // Creates a file for writing; null when that failed.
-OwnedFile DataFileCreate(const std::string& path);
+UniqueFile DataFileCreate(const std::string& path);
 
-// Reads the header against the current project. Afterwards the reader knows its columns() and variableCount().
+// Reads the header against the current project. Afterwards the reader knows its names() and variableCount().
 bool DataFileReadHeader(DataFileReader& reader, DataFilePurpose purpose);
 
 // Reads the next record, one value per column. `recordNumber` only names the record in the error box.

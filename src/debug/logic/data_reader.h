@@ -4,43 +4,31 @@
 // commented: a title, the column names and a line of dashes come first, and each record begins with a label.
 #pragma once
 
-#include <cstdio>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "debug/logic/data_columns.h"
+#include "debug/logic/data_header.h"
 #include "debug/logic/line_reader.h"
 
 namespace qv {
-
-enum DataFilePurpose {
-    DFH_BATCH = 2,     // every input must have its columns; other variables are skipped
-    DFH_NAMES = 4,     // every column is read, whatever the project holds
-    DFH_SAMPLES = 5,   // every input and every output must have its columns
-    DFH_FILEMODE = 6,  // as DFH_BATCH
-};
 
 enum class DataRead { kError = 0, kRecord = 1, kEnd = 2 };
 
 class DataFileReader {
 public:
-    // Asked about a column that names no variable of the project; true skips the column, false gives up.
-    using SkipUnknown = std::function<bool(const std::string& variable)>;
-
     // The file must be open in binary mode.
-    explicit DataFileReader(OwnedFile file);
+    explicit DataFileReader(UniqueFile file);
 
     // Reads the header and decides which columns are used. Returns why the file cannot be used, if it cannot.
     std::optional<DataFileError> ReadHeader(DataFilePurpose purpose, const Project& project,
-                                            const SkipUnknown& skipUnknown);
+                                            const SkipUnknownColumn& skipUnknown);
 
     // The used columns in file order, and the number of variables that they belong to.
-    const std::vector<DataColumn>& columns() const { return header_.columns; }
+    const std::vector<std::string>& names() const { return header_.names; }
+    const std::vector<IoValue>& columns() const { return header_.columns; }  // empty for DFH_NAMES
     int variableCount() const { return header_.variableCount; }
     bool hasLabels() const { return hasLabels_; }
 

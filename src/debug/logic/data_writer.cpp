@@ -1,0 +1,134 @@
+#include "debug/logic/data_writer.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace qv {
+namespace {
+
+constexpr std::size_t kMinColumnWidth = 10;
+constexpr std::size_t kMinCopiedLabelWidth = 10;
+constexpr int kSignificantDigits = 6;
+
+std::size_t ColumnWidth(const IoValue& column) {
+    return std::max(column.Name().size(), kMinColumnWidth);
+}
+
+void AppendRightAligned(std::string& line, std::string_view text, std::size_t width) {
+    if (text.size() < width)
+        line.append(width - text.size(), ' ');
+    line += text;
+}
+
+// With kSignificantDigits in the general format this gives the text of "%g", in a fraction of the time.
+template <typename... NumberAndFormat>
+void AppendNumber(std::string& line, std::size_t width, NumberAndFormat... numberAndFormat) {
+    char text[32];
+    const char* end = std::to_chars(std::begin(text), std::end(text), numberAndFormat...).ptr;
+    AppendRightAligned(line, std::string_view(text, end), width);
+}
+
+}  // namespace
+
+DataFileWriter::DataFileWriter(UniqueFile file, const DataFileFormat& format, std::span<const IoValue> columns,
+                               long expectedRecords)
+    : file_(std::move(file)),
+      commented_(format.commented),
+      hasFlags_(format.kind == DFW_BATCH),
+      expectedRecords_(expectedRecords),
+      copiedLabelWidth_(std::max(DataFileMakeLabel(expectedRecords, 1).size(), kMinCopiedLabelWidth)) {
+    for (const IoValue& column : columns)
+        widths_.push_back(ColumnWidth(column));
+    WriteHeader(format, columns);
+
+    // The '#' of a plain header has pushed the names one place to the right.
+    if (!commented_ && !widths_.empty())
+        ++widths_.front();
+}
+
+void DataFileWriter::WriteHeader(const DataFileFormat& format, std::span<const IoValue> columns) {
+    if (commented_) {
+        line_ = format.title + ' ' + format.projectName;
+        EndLine();
+        const std::size_t indent = (format.projectName + "_#" + std::to_string(expectedRecords_)).size() + 1;
+        line_.assign(hasFlags_ ? std::max(indent, kMinCopiedLabelWidth) : indent, ' ');
+    } else {
+        line_ = "#";
+    }
+
+    for (const IoValue& column : columns) {
+        AppendRightAligned(line_, column.Name(), ColumnWidth(column));
+        line_ += ' ';
+    }
+    if (hasFlags_)
+        AppendRightAligned(line_, kFlagsColumnName, kMinColumnWidth);
+    const std::size_t headerLength = line_.size();
+    EndLine();
+
+    if (commented_) {
+        line_.assign(headerLength, '-');
+        EndLine();
+    }
+}
+
+bool DataFileWriter::WriteRecord(std::string_view label, std::span<const double> values, std::uint32_t flags) {
+    if (commented_)
+        AppendLabel(label);
+    for (std::size_t i = 0; i < widths_.size(); ++i) {
+        AppendNumber(line_, widths_[i], values[i], std::chars_format::general, kSignificantDigits);
+        line_ += ' ';
+    }
+    if (hasFlags_)
+        AppendNumber(line_, kMinColumnWidth, flags);
+    ++recordCount_;
+    return EndLine();
+}
+
+void DataFileWriter::AppendLabel(std::string_view label) {
+    if (label.empty()) {
+        line_ = DataFileMakeLabel(expectedRecords_, recordCount_ + 1);
+    } else {
+        line_ = label;
+        line_ += ' ';
+    }
+    // A batch's header leaves room for copied labels, so its generated ones take that room too.
+    if ((hasFlags_ || !label.empty()) && line_.size() < copiedLabelWidth_)
+        line_.resize(copiedLabelWidth_, ' ');
+}
+
+bool DataFileWriter::EndLine() {
+    line_ += "\r\n";
+    if (std::fwrite(line_.data(), 1, line_.size(), file_.get()) != line_.size())
+        failed_ = true;
+    line_.clear();
+    return !failed_;
+}
+
+bool DataFileWriter::Close() {
+    if (file_ && std::fclose(file_.release()) != 0)
+        failed_ = true;
+    return !failed_;
+}
+
+std::string DataFileMakeLabel(long expectedRecords, long recordNumber) {
+    const std::string number = std::to_string(recordNumber);
+    const std::size_t digits = std::max(std::to_string(expectedRecords).size(), number.size());
+    return '#' + std::string(1 + digits - number.size(), '_') + number + ' ';
+}
+
+double DataFileEstimateSize(const DataFileFormat& format, std::span<const IoValue> columns, long records) {
+    constexpr double kKilobyte = 1024;
+
+    double width = 0;
+    for (const IoValue& column : columns)
+        width += static_cast<double>(ColumnWidth(column) + 1);
+    const auto lines = static_cast<double>(records);
+    if (!format.commented)
+        return (width + 3) * (lines + 1) / kKilobyte;
+
+    width += static_cast<double>(DataFileMakeLabel(records, 1).size() + 1);
+    const double header = static_cast<double>(format.title.size() + format.projectName.size() + 5) + 2 * width;
+    return ((width + 1) * lines + header) / kKilobyte;
+}
+
+}  // namespace qv
