@@ -1,0 +1,55 @@
+// Start-up, the frame window and its small dialogs.
+#pragma once
+
+#define IDI_QUORVEL 1
+
+#define IDS_ALREADY_RUNNING     1
+#define IDS_NO_ENGINE_PATH      2
+#define IDS_ENGINE_NOT_LOADED   3
+#define IDS_LIBRARY_NOT_LOADED  4
+#define IDS_BUS_NOT_STARTED     5
+#define IDS_SPLASH_MISSING      8
+#define IDS_BROWSER_NOT_STARTED 16
+#define IDS_PAGE_NOT_FOUND      17
+#define IDS_NO_BROWSER          18
+#define IDS_EDITOR_NOT_STARTED  22
+#define IDS_CLOSE_WHILE_REMOTE  31
+#define IDS_LAYOUT_DAMAGED      35
+#define IDS_ASK_SAVE_LAYOUT     42
+#define IDS_PROJECT_EDITOR      100
+#define IDS_TITLE_VIEW_FILE     116
+#define IDS_TITLE_OPEN          120
+#define IDS_TITLE_SAVE_AS       121
+#define IDS_APPLYING_LAYOUT     873
+#define IDS_NO_WEB_ADDRESS      3900
+
+#define IDS_FILTER_OPEN_PROJECT 1000
+#define IDS_FILTER_SAVE_PROJECT 1012
+#define IDS_FILTER_TEXT_FILES   1020
+#define IDS_FILTER_OPEN_LAYOUT  1080
+#define IDS_FILTER_SAVE_LAYOUT  1090
+
+// QUICK_HELP
+#define IDC_QUICK_TOUR     100
+#define IDC_QUICK_START    101
+#define IDC_QUICK_CONTENTS 102
+#define IDC_QUICK_AGAIN    103
+#define IDC_QUICK_CLOSE    104
+#define IDC_QUICK_PICTURE  105
+
+// PRINTCAPDLG and GETCAPDLG
+#define IDC_CAPTURE_LIST  102
+#define IDC_PRINT_SETUP   101
+#define IDC_PRINT_PRINT   103
+#define IDC_PRINT_HELP    104
+#define IDC_COPY_COPY     101
+#define IDC_COPY_HELP     103
+
+#define HELP_FIRST_STEPS  101
+#define HELP_KEYBOARD     102
+#define HELP_COPY_WINDOW  180
+#define HELP_PRINT_WINDOW 181
+
+// Topics of the quick tour's help file
+#define HELP_TOUR_TECHNICAL 1000
+#define HELP_TOUR_BUSINESS  1001

@@ -1,0 +1,60 @@
+// The preferences sheet and the language switch.
+#pragma once
+
+#define IDS_LANGUAGE_WHILE_REMOTE 32
+#define IDS_PREF_CAPTION          493
+#define IDS_PREF_PICK_EDITOR      494
+#define IDS_PREF_PICK_DOC_PROGRAM 495
+#define IDS_PREF_RECENT_RANGE     496
+#define IDS_PREF_DIGITS_RANGE     497
+#define IDS_PREF_NO_PROGRAM       498
+#define IDS_PREF_MINUTES_RANGE    499
+#define IDS_PREF_CELL_RANGE       500
+#define IDS_PREF_CELL_ORDER       501
+#define IDS_ASK_SWITCH_LANGUAGE   502
+#define IDS_LANGUAGE_NO_LIBRARY   503
+#define IDS_LANGUAGE_NO_FOLDER    504
+#define IDS_FILTER_PROGRAMS       1110
+
+// PREF_MISC
+#define IDC_PREF_RECENT_LIST    101
+#define IDC_PREF_RECENT_LABEL   102
+#define IDC_PREF_RECENT_ENTRIES 103
+#define IDC_PREF_QUICK_HELP     104
+#define IDC_PREF_CONFIRM        105
+#define IDC_PREF_COMMENTED_FILE 106
+#define IDC_PREF_MATRIX_DBLCLK  107
+
+// PREF_SAVE
+#define IDC_PREF_BACKUP        110
+#define IDC_PREF_MINUTES_LABEL 111
+#define IDC_PREF_MINUTES       112
+#define IDC_PREF_SAVE_LAYOUT   113
+#define IDC_PREF_PROMPT_INFO   114
+
+// PREF_EDITOR
+#define IDC_PREF_TEXT_EDITOR        120
+#define IDC_PREF_BROWSE_TEXT_EDITOR 121
+#define IDC_PREF_DOC_PROGRAM        122
+#define IDC_PREF_BROWSE_DOC_PROGRAM 123
+
+// PREF_MATRIX. The ids of the three radio buttons are the colour modes they stand for.
+#define IDC_PREF_GREY_SCALE   14
+#define IDC_PREF_TERM_COLOUR  15
+#define IDC_PREF_PRISM        16
+#define IDC_PREF_MATRIX_SUPER 140
+#define IDC_PREF_MIN_CELL     141
+#define IDC_PREF_MAX_CELL     142
+
+// PREF_WATCH
+#define IDC_PREF_WATCH_ICONIZED 130
+#define IDC_PREF_WATCH_COLORED  131
+#define IDC_PREF_WATCH_INTER    132
+#define IDC_PREF_EDIT_DDE       133
+#define IDC_PREF_DIGITS         134
+
+#define HELP_PREF_MISC   194
+#define HELP_PREF_SAVE   195
+#define HELP_PREF_EDITOR 196
+#define HELP_PREF_WATCH  197
+#define HELP_PREF_MATRIX 198
