@@ -26,6 +26,11 @@
 #define IDS_TREE_ASK_REMOVE_FROM_RB 67
 #define IDS_TREE_LINK_COPIED        685
 
+#define IDS_RB_NAME_TAKEN      311
+#define IDS_RB_INPUT_LIMIT     313
+#define IDS_RB_OUTPUT_LIMIT    314
+#define IDS_RB_INPUT_AS_OUTPUT 316
+
 // Picture i of the tree is the bitmap IDB_TREE_FIRST_IMAGE - i.
 #define IDB_TREE_FIRST_IMAGE 170
 
