@@ -8,6 +8,10 @@
 #define MBCAP_FAILURE     143
 #define MBCAP_ERROR       144
 
+// The buttons of property sheets.
+#define IDS_BUTTON_CANCEL 30000
+#define IDS_BUTTON_HELP   30001
+
 // A control that the code never addresses.
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/bytes.h"
+#include "base/date.h"
 #include "base/numbers.h"
 #include "base/path.h"
 #include "base/text.h"
@@ -57,6 +58,14 @@ TEST(Paths, AFoldersDotIsNoExtension) {
     EXPECT_EQ(GetExtension("C:\\v1.2\\CRANE"), "");
     EXPECT_EQ(WithExtension("C:\\v1.2\\CRANE", "CFG"), "C:\\v1.2\\CRANE.CFG");
     EXPECT_EQ(GetNameWE("C:A.B.QVL"), "A.B");
+}
+
+TEST(Dates, TheFormatGivesTheOrderAndDotsSeparate) {
+    EXPECT_EQ(DefaultsConvertDate({3, 12, 2026}, "M/d/yy"), "12.03.2026");
+    EXPECT_EQ(DefaultsSplitDate("2026.12.03", "YYYY.MM.DD"), (Date{3, 12, 2026}));
+    EXPECT_EQ(DefaultsSplitDate("1.7.99", "DD.MM.YY"), (Date{1, 7, 1999}));
+    for (const char* text : {"", "1.2", "32.1.2000", "1.13.2000", "1.1.99999999999", "1.1.x"})
+        EXPECT_EQ(DefaultsSplitDate(text, "DD.MM.YYYY"), std::nullopt) << text;
 }
 
 TEST(Bytes, FieldsAreLittleEndianAndBounded) {

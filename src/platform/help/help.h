@@ -1,0 +1,14 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace qv {
+
+// Today's Windows has no viewer for .HLP files, so this opens the HTML page of the same name in the browser:
+// HELP_CONTEXT at the anchor `context`, HELP_QUIT not at all, any other command at the top. Beeps and gives false when
+// there is no such page.
+bool UtWinHelp(HWND owner, const std::string& helpFile, UINT command, int context);
+
+}  // namespace qv

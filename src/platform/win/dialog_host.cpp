@@ -1,0 +1,45 @@
+#include "platform/win/dialog_host.h"
+
+#include "platform/win/message_loop.h"
+
+namespace qv {
+
+void DialogHost::Host(Dialog& dialog) {
+    dialog_ = dialog.CreateModeless(window());
+    const RECT rect = WindowRect(dialog_);
+    templateSize_ = {Width(rect), Height(rect)};
+}
+
+SIZE DialogHost::WindowSizeFor(SIZE client) const {
+    RECT rect{0, 0, client.cx, client.cy};
+    AdjustWindowRectEx(&rect, GetWindowLongA(window(), GWL_STYLE), FALSE, GetWindowLongA(window(), GWL_EXSTYLE));
+    return {Width(rect), Height(rect)};
+}
+
+LRESULT DialogHost::Default(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WMU_ISOWNDIALOG)
+        return dialog_ && reinterpret_cast<HWND>(wParam) == dialog_;
+    if (message == WM_SIZE && wParam != SIZE_MINIMIZED && dialog_)
+        PlaceWindow(dialog_, ClientRect(window()));
+    if (message == WM_NCACTIVATE || message == WM_MDIACTIVATE)
+        RememberFocus();
+    const LRESULT result = Window::Default(message, wParam, lParam);
+    if (message == WM_SETFOCUS)
+        RestoreFocus();
+    return result;
+}
+
+void DialogHost::RememberFocus() {
+    if (IsChild(dialog_, GetFocus()))
+        focus_ = GetFocus();
+}
+
+void DialogHost::RestoreFocus() {
+    if (!dialog_ || IsIconic(window()))
+        return;
+    const bool usable = IsChild(dialog_, focus_) && IsWindowVisible(focus_) && IsWindowEnabled(focus_);
+    if (const HWND control = usable ? focus_ : GetNextDlgTabItem(dialog_, nullptr, FALSE))
+        SetFocus(control);
+}
+
+}  // namespace qv

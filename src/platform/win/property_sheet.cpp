@@ -1,0 +1,93 @@
+#include "platform/win/property_sheet.h"
+
+#include <commctrl.h>
+
+#include "platform/win/geometry.h"
+#include "platform/win/module.h"
+#include "resources/ids/common.h"
+
+namespace qv {
+namespace {
+
+// Windows labels the buttons in its own language, which need not be the program's.
+void LabelButtons(HWND sheet) {
+    SetDlgItemTextA(sheet, IDCANCEL, UtLoadString(IDS_BUTTON_CANCEL).c_str());
+    SetDlgItemTextA(sheet, IDHELP, UtLoadString(IDS_BUTTON_HELP).c_str());
+}
+
+// A sheet has its final size only when it is about to be shown.
+LRESULT CALLBACK CentreWhenShown(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
+    if (message == WM_SHOWWINDOW && wParam) {
+        RemoveWindowSubclass(sheet, CentreWhenShown, id);
+        UtCenterWindow(sheet);
+    }
+    return DefSubclassProc(sheet, message, wParam, lParam);
+}
+
+int CALLBACK OnSheetEvent(HWND sheet, UINT event, LPARAM) {
+    if (event == PSCB_INITIALIZED) {
+        LabelButtons(sheet);
+        UtCenterWindow(sheet);
+        SetWindowSubclass(sheet, CentreWhenShown, 0, 0);
+    }
+    return 0;
+}
+
+}  // namespace
+
+PROPSHEETPAGEA PropertyPage::UtFillPropPage() {
+    PROPSHEETPAGEA page{};
+    page.dwSize = sizeof page;
+    page.dwFlags = PSP_HASHELP;
+    page.hInstance = UtGetResInstance();
+    page.pszTemplate = templateName();
+    page.pfnDlgProc = PageProcedure;
+    page.lParam = reinterpret_cast<LPARAM>(this);
+    return page;
+}
+
+INT_PTR CALLBACK PropertyPage::PageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    PropertyPage* initialised = nullptr;
+    if (message == WM_INITDIALOG)
+        initialised = reinterpret_cast<PropertyPage*>(reinterpret_cast<const PROPSHEETPAGEA*>(lParam)->lParam);
+    return Dispatch(initialised, window, message, wParam, lParam);
+}
+
+std::optional<LRESULT> PropertyPage::Route(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const auto answer = Dialog::Route(message, wParam, lParam); answer || message != WM_NOTIFY)
+        return answer;
+    switch (reinterpret_cast<const NMHDR*>(lParam)->code) {
+    case PSN_SETACTIVE: OnActivate(); return 0;
+    case PSN_KILLACTIVE: return !OnLeave();
+    case PSN_APPLY: return OnApply() ? PSNRET_NOERROR : PSNRET_INVALID;
+    case PSN_RESET: OnCancel(); return 0;
+    case PSN_HELP: OnHelp(); return 0;
+    default: return std::nullopt;
+    }
+}
+
+bool RunPropertySheet(HWND owner, const std::string& caption, const std::vector<PropertyPage*>& pages, int startPage) {
+    std::vector<PROPSHEETPAGEA> descriptions;
+    for (PropertyPage* page : pages)
+        descriptions.push_back(page->UtFillPropPage());
+    return RunPropertySheet(owner, caption, descriptions, startPage);
+}
+
+bool RunPropertySheet(HWND owner, const std::string& caption, const std::vector<PROPSHEETPAGEA>& pages, int startPage) {
+    PROPSHEETHEADERA header{};
+    header.dwSize = sizeof header;
+    header.dwFlags = PSH_PROPSHEETPAGE | PSH_NOAPPLYNOW | PSH_HASHELP | PSH_NOCONTEXTHELP | PSH_USECALLBACK;
+    header.hwndParent = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
+    header.hInstance = UtGetResInstance();
+    header.pszCaption = caption.c_str();
+    header.nPages = static_cast<UINT>(pages.size());
+    header.nStartPage = startPage;
+    header.ppsp = pages.data();
+    header.pfnCallback = OnSheetEvent;
+    const INT_PTR result = PropertySheetA(&header);
+    if (result == -1)
+        UtInternalError("PropertySheet");
+    return result > 0;
+}
+
+}  // namespace qv
