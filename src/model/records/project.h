@@ -108,8 +108,10 @@ public:
 private:
     bool IsSubscribed(const ProjectObserver* observer) const;
     std::span<LingVar* const> VariablesOfKind(ItfcKind kind) const;
+    void FileInTree(LingVar& variable);
     void LvListRenumber();
-    void PutOnWorksheet(ProjectObject object);
+    // Both return whether the worksheet changed.
+    bool PutOnWorksheet(ProjectObject object);
     bool TakeOffWorksheet(ProjectObject object);
     void Disown(const void* record);
 

@@ -96,6 +96,17 @@ double TermGetCentre(const Term& term);
 
 enum class StandardShape { LeftShoulder = 1, RightShoulder = 2, Triangle = 3 };
 
+// The shape at a position of a standard partition of `count` terms.
+constexpr StandardShape StandardShapeAt(size_t position, size_t count) {
+    if (position == 0)
+        return StandardShape::LeftShoulder;
+    return position + 1 == count ? StandardShape::RightShoulder : StandardShape::Triangle;
+}
+
+// A shoulder or a triangle from base codes. A left shoulder does not read `left`, a right shoulder not `right`.
+void LvSetTermStandardPoints(Term& term, double left, double centre, double right, StandardShape shape,
+                             bool outerEndAtFullDegree);
+
 // The shape around centres[index], reaching to the neighbouring centres that it needs. Shoulders of an output variable
 // fall back to the lowest degree at the end of the range.
 void TermSetStandardShape(Term& term, size_t index, StandardShape shape, std::span<const double> centres);

@@ -26,10 +26,6 @@ void LvRescaleTerms(LingVar& variable, bool keepBaseValues, double oldMin, doubl
 // Fits code ranges, grid, points and method to the project's base type and fast methods.
 void LvAdaptToTarget(LingVar& variable);
 
-// A shoulder or a triangle from base codes. A left shoulder does not read `left`, a right shoulder not `right`.
-void LvSetTermStandardPoints(Term& term, double left, double centre, double right, StandardShape shape,
-                             bool outerEndAtFullDegree);
-
 // The answer to DBGM_SETTERMS. Ignores a variable or term that does not exist.
 void LvApplyTermUpdate(Project& project, const TermUpdateRecord& update);
 

@@ -56,8 +56,10 @@ void UndoPush(Project& project, UndoClient client, std::string description,
 void UndoBeginGroup(Project& project);
 void UndoEndGroup(Project& project);
 
-// The result is that of the action's newest step.
+// Takes the newest action back and marks the project modified. The result is that of the action's newest step.
 UndoResult UndoPerform(Project& project);
+// The same for a dialog that was cancelled after it had recorded its step: the modified flag stays.
+UndoResult UndoRevertLatest(Project& project);
 // Drops the newest action without undoing it.
 void UndoDiscardLatest(Project& project);
 void UndoReset(Project& project);
