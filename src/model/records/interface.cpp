@@ -17,10 +17,8 @@ struct MethodRule {
 
 // Both in order of preference.
 constexpr MethodRule kInputMethods[] = {
-    {ITFC_IN_CMBF, METHODBIT_CMBF},
-    {ITFC_IN_FCMBF, METHODBIT_FCMBF, &ShellOptions::fastCmbf},
-    {ITFC_IN_FUZZY, METHODBIT_FUZZY},
-    {ITFC_IN_LUT, METHODBIT_LUT},
+    {ITFC_IN_CMBF, METHODBIT_CMBF},       {ITFC_IN_FCMBF, METHODBIT_FCMBF, &ShellOptions::fastCmbf},
+    {ITFC_IN_FUZZY, METHODBIT_FUZZY},     {ITFC_IN_LUT, METHODBIT_LUT},
     {ITFC_IN_DISPLAY, METHODBIT_DISPLAY},
 };
 constexpr MethodRule kOutputMethods[] = {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/date.h"
 #include "engine/api/shell_options.h"
 #include "model/records/engine_limits.h"
 #include "model/records/ling_var.h"
@@ -21,18 +22,12 @@
 
 namespace qv {
 
-struct ProjectDate {
-    int day = 0;
-    int month = 0;
-    int year = 0;
-};
-
 struct ProjectInfo {
     std::string title;
     std::string author;
     std::string comment;  // lines end with CR LF
-    ProjectDate lastChange;
-    ProjectDate created;
+    Date lastChange;
+    Date created;
 };
 
 // An object on the worksheet. Exactly one of the three is set.

@@ -46,8 +46,11 @@ void ItfcDescribe(const LingVar& variable, ItfcDescRecord& record) {
 }
 
 void RbDescribe(const RuleBlock& block, RbDescRecord& record) {
-    record = {IdsOf(block.inputs), IdsOf(block.outputs), {block.aggregation.op, block.aggregation.par, block.resultAggr},
-              &block, block.number};
+    record = {IdsOf(block.inputs),
+              IdsOf(block.outputs),
+              {block.aggregation.op, block.aggregation.par, block.resultAggr},
+              &block,
+              block.number};
 }
 
 RuleGroupData RuleTabGetGroup(const RuleBlock& block, const std::vector<int>& ruleIndexes) {

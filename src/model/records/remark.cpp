@@ -74,7 +74,8 @@ void RemarkSetLegacyFont(Remark& remark, int8_t height) {
 }
 
 void RemarkPushUndo(Remark& remark) {
-    PushStep(remark, [saved = RemarkDefinition(remark)](const std::shared_ptr<Remark>& record) { Assign(*record, saved); });
+    PushStep(remark,
+             [saved = RemarkDefinition(remark)](const std::shared_ptr<Remark>& record) { Assign(*record, saved); });
 }
 
 void RemarkChange(Remark& remark, RemarkDefinition definition) {

@@ -55,7 +55,8 @@ int FindFault(const Term& term) {
         if (std::count_if(points.begin(), points.end(), [&](TermPoint p) { return p.x == points[k].x; }) > 2)
             return IDS_THREE_POINTS_IN_LINE;
     }
-    const bool ordered = std::is_sorted(points.begin(), points.end(), [](TermPoint a, TermPoint b) { return a.x < b.x; });
+    const bool ordered =
+        std::is_sorted(points.begin(), points.end(), [](TermPoint a, TermPoint b) { return a.x < b.x; });
     return ordered && term.owner->project.limits().AcceptsShape(term.shape, points) ? 0 : IDS_SHAPE_REFUSED;
 }
 
@@ -216,7 +217,8 @@ double TermGetCentre(const Term& term) {
     if (points.empty())
         return 0.0;
     const double low = term.owner->minFuzzy;
-    const double top = std::max_element(points.begin(), points.end(), [](TermPoint a, TermPoint b) { return a.y < b.y; })->y;
+    const double top =
+        std::max_element(points.begin(), points.end(), [](TermPoint a, TermPoint b) { return a.y < b.y; })->y;
     const auto atTop = [=](TermPoint point) { return point.y >= top; };
     const auto atBottom = [=](TermPoint point) { return point.y <= low; };
 
@@ -241,14 +243,19 @@ double TermGetCentre(const Term& term) {
     return sum / static_cast<double>(plateau.size());
 }
 
-void LvSetTermStandardPoints(Term& term, double left, double centre, double right, StandardShape shape, bool outerEndAtFullDegree) {
+void LvSetTermStandardPoints(Term& term, double left, double centre, double right, StandardShape shape,
+                             bool outerEndAtFullDegree) {
     const CodeBounds bounds = BoundsOf(term);
     const double low = bounds.low;
     const double outer = outerEndAtFullDegree ? bounds.high : low;
     const TermPoint peak{centre, bounds.high};
     switch (shape) {
-    case StandardShape::LeftShoulder: term.points = {{bounds.left, outer}, peak, {right, low}, {bounds.right, low}}; break;
-    case StandardShape::RightShoulder: term.points = {{bounds.left, low}, {left, low}, peak, {bounds.right, outer}}; break;
+    case StandardShape::LeftShoulder:
+        term.points = {{bounds.left, outer}, peak, {right, low}, {bounds.right, low}};
+        break;
+    case StandardShape::RightShoulder:
+        term.points = {{bounds.left, low}, {left, low}, peak, {bounds.right, outer}};
+        break;
     default: term.points = {{bounds.left, low}, {left, low}, peak, {right, low}, {bounds.right, low}}; break;
     }
 }
