@@ -91,7 +91,7 @@ private:
     bool EditDoS(int block, int rule, double dos);
     bool EditConclusion(int block, int rule, TermRef conclusion);
     bool ReloadAndSendDegrees(int block);
-    bool LearnTargetSlotForm(TargetLink& target, int block, int position);
+    bool LearnTargetSlotForm(TargetLink& target, int block, int position, uint8_t slot);
 
     KernelHost& host_;
     ProjectSource& source_;

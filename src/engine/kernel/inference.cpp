@@ -1,0 +1,116 @@
+#include "engine/kernel/inference.h"
+
+#include <algorithm>
+
+#include "engine/kernel/code_values.h"
+
+namespace qv {
+namespace {
+
+void FuzzifyFourPoints(const KernelTables& tables, Code x, int classOffset, int count, Code* degrees) {
+    if (tables.fastCmbf)
+        qvFuzzifySlopes(x, tables.fastSlopes.data() + classOffset * 4, count, tables.maxFuzzy, degrees);
+    else
+        qvFuzzifyCorners(x, tables.corners.data() + classOffset * 4, count, tables.maxFuzzy, degrees);
+}
+
+void FuzzifyTerm(const KernelTables& tables, const KtVariable& input, int term, Code x, Code* degrees) {
+    const KtTermItem& item = input.terms.items[term];
+    if (item.kind == TERM_INVERSE)
+        degrees[term] = tables.maxFuzzy - degrees[term - item.parameter];
+    else if (item.kind == TERM_FOUR_POINT)
+        FuzzifyFourPoints(tables, x, input.classOffset + term, 1, degrees + term);
+    else if (item.points.empty())
+        degrees[term] = 0;
+    else if (item.kind == TERM_S_SHAPE)
+        degrees[term] = qvFuzzifySShape(x, item.points.data(), item.pointCount(), item.parameter);
+    else
+        degrees[term] = qvFuzzifyPolyline(x, item.points.data(), item.pointCount());
+}
+
+void Fuzzify(KernelTables& tables, int index, bool clamp) {
+    const KtVariable& input = tables.variables[index];
+    if (input.method == ITFC_IN_DISPLAY || input.hasFuzzyInterface())
+        return;
+
+    Code x = tables.crispValues[index];
+    Code* degrees = tables.fuzzyValues.data() + input.firstSlot;
+    const int count = input.terms.count();
+    int term = 0;
+    if (input.terms.allFourPoint) {
+        term = count - input.terms.inverseCount;
+        FuzzifyFourPoints(tables, x, input.classOffset, term, degrees);
+    } else if (clamp) {
+        x = std::clamp(x, input.range.codeMin, input.range.codeMax);
+    }
+    for (; term < count; ++term)
+        FuzzifyTerm(tables, input, term, x, degrees);
+}
+
+void Infer(KernelTables& tables, const KtRuleBlock& block) {
+    const CompiledRules& compiled = block.compiled;
+    const QvRuleBlock rules = {compiled.table.data(),
+                               compiled.passTable.data(),
+                               static_cast<QvByte>(compiled.passCount()),
+                               compiled.firstSlot,
+                               static_cast<QvByte>(compiled.methodState),
+                               block.parCode};
+    qvInfer(&rules, tables.fuzzyValues.data(), tables.maxFuzzy);
+}
+
+// Consumes the degrees of the output's terms. False when they give no value.
+bool Defuzzify(KernelTables& tables, KtVariable& output, Code& result) {
+    KtTermSet& terms = output.terms;
+    Code* degrees = tables.fuzzyValues.data() + output.firstSlot;
+    const Code* centres = tables.centres.data() + output.classOffset;
+    const Code* weights = tables.weights.data() + output.classOffset;
+    const int count = terms.count();
+
+    switch (output.method) {
+    case ITFC_OUT_COM: return qvDefuzzifyCom(degrees, centres, count, &result);
+    case ITFC_OUT_COM_WEIGHTED:
+    case ITFC_OUT_FCOA: return qvDefuzzifyWeightedCom(degrees, centres, weights, count, tables.maxFuzzy, &result);
+    case ITFC_OUT_MOM: return qvDefuzzifyMom(degrees, centres, nullptr, count, &result);
+    case ITFC_OUT_MOM_WEIGHTED: return qvDefuzzifyMom(degrees, centres, weights, count, &result);
+    case ITFC_OUT_HYPERCOM: {
+        const QvHyperTerms hyper = {centres,
+                                    weights,
+                                    terms.negativeTable.data(),
+                                    static_cast<QvWord>(terms.negativeRows()),
+                                    output.range.codeSpan(),
+                                    static_cast<QvByte>(count - terms.negativeCount),
+                                    static_cast<QvByte>(terms.negativeCount)};
+        return qvDefuzzifyHyperCom(degrees, &hyper, tables.maxFuzzy, &terms.parabola, &result);
+    }
+    default:
+        // NO and FORCE need no routine. A method of another edition has none, and so gives no value.
+        std::fill_n(degrees, count, 0);
+        return output.method == ITFC_OUT_NO || output.method == ITFC_OUT_FORCE;
+    }
+}
+
+}  // namespace
+
+void RunInferencePass(KernelTables& tables, bool clampInputs) {
+    const auto outputTerms = tables.fuzzyValues.begin() + tables.inputTermCount();
+    const auto intermediateTerms = outputTerms + tables.outputTermCount();
+    std::fill(intermediateTerms, tables.fuzzyValues.end(), 0);
+
+    for (int index = 0; index < tables.inputCount; ++index)
+        Fuzzify(tables, index, clampInputs);
+    for (const KtRuleBlock& block : tables.ruleBlocks)
+        Infer(tables, block);
+    std::copy(outputTerms, intermediateTerms, tables.outputFuzzyValues.begin());
+
+    uint32_t invalidFlags = 0;
+    for (int index = tables.inputCount; index < tables.ioCount(); ++index) {
+        KtVariable& output = tables.variables[index];
+        const bool valid = Defuzzify(tables, output, tables.crispValues[index]);
+        if (!valid)
+            tables.crispValues[index] = DefaultCode(output.range);
+        invalidFlags = invalidFlags << 1 | !valid;
+    }
+    tables.invalidFlags = invalidFlags;
+}
+
+}  // namespace qv
