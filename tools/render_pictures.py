@@ -101,7 +101,8 @@ def render_module(folder, output):
     lines = []
     for kind, file in (resource for resources in made for resource in resources):
         number = re.match(r"\d+", file.stem)
-        name = number[0] if number else f'"{file.stem}"'
+        # Some names, such as IDI_ERROR, are macros of Windows too.
+        name = number[0] if number else f"#undef {file.stem}\n{file.stem}"
         lines.append(f'{name} {kind} "{file}"\n')
     (output / "pictures.rc").write_text("".join(lines))
 
