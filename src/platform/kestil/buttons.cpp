@@ -125,8 +125,6 @@ void DrawButton(const DRAWITEMSTRUCT& item, ButtonType type, HBITMAP picture, Bu
 }
 
 void SubclassButton(HWND control, HINSTANCE resources, UINT statusTextId, UINT tipTextId, bool toolBarButton) {
-    if (DWORD_PTR known; GetWindowSubclass(control, HintProcedure, 0, &known))
-        return;
     auto* const hints = new ButtonHints{UtLoadString(resources, statusTextId),
                                         CreateTip(control, UtLoadString(resources, tipTextId)), toolBarButton};
     SetWindowSubclass(control, HintProcedure, 0, reinterpret_cast<DWORD_PTR>(hints));

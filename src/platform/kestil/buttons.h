@@ -17,8 +17,8 @@ KESTIL_API ButtonType GetButtonType(const DRAWITEMSTRUCT& item, ButtonKind kind,
 // The picture comes from UtLoadBitmap; the caller chooses its _GRAY or _PRESSED variant.
 KESTIL_API void DrawButton(const DRAWITEMSTRUCT& item, ButtonType type, HBITMAP picture, ButtonKind kind);
 
-// Gives a control a tip and, under the mouse, a text in the status line. A tool-bar button also lights up, and counts
-// a double click as two clicks. The control may be destroyed inside its own click.
+// Called once, gives a control a tip and, under the mouse, a text in the status line. A tool-bar button also lights up,
+// and counts a double click as two clicks. The control may be destroyed inside its own click.
 KESTIL_API void SubclassButton(HWND control, HINSTANCE resources, UINT statusTextId, UINT tipTextId,
                                bool toolBarButton = true);
 // A separator to the right of the button.

@@ -2,8 +2,8 @@
 
 #include <commctrl.h>
 
+#include <map>
 #include <optional>
-#include <utility>
 
 #include "base/scope.h"
 #include "base/text.h"
@@ -16,6 +16,8 @@ struct EditFilterEntry {
     std::optional<EditFilter> filter;
     bool reports = false;
 };
+
+std::map<HWND, EditFilterEntry> editEntries;
 
 // While Enter is being reported, a box may take the focus; that must not count as leaving the field.
 bool reportingEnter = false;
@@ -65,42 +67,38 @@ void OnEnter(HWND edit, EditFilterEntry entry) {
         Report(edit, IsModified(edit) ? WMU_EDITCHANGED : WMU_EDITENTER, edit);
 }
 
-LRESULT CALLBACK UtEditSubclassProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-    auto* const entry = reinterpret_cast<EditFilterEntry*>(data);
+LRESULT CALLBACK UtEditSubclassProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    const EditFilterEntry entry = editEntries[edit];
     switch (message) {
     case WM_CHAR:
-        if (entry->filter && !IsEditingKey(wParam) && (wParam > 127 || !IsAllowed(*entry->filter, wParam))) {
+        if (entry.filter && !IsEditingKey(wParam) && (wParam > 127 || !IsAllowed(*entry.filter, wParam))) {
             MessageBeep(MB_OK);
             return 0;
         }
         break;
     case WM_KEYUP:
-        if (entry->filter)
-            RemoveForbiddenStart(edit, *entry->filter);
+        if (entry.filter)
+            RemoveForbiddenStart(edit, *entry.filter);
         break;
     case WM_GETDLGCODE:
         if (IsEnterQuery(wParam, lParam))
-            OnEnter(edit, *entry);
+            OnEnter(edit, entry);
         break;
     case WM_KILLFOCUS:
-        if (entry->reports && !reportingEnter && IsModified(edit))
+        if (entry.reports && !reportingEnter && IsModified(edit))
             Report(edit, WMU_EDITCHANGED, edit);
         break;
     case WM_NCDESTROY:
         RemoveWindowSubclass(edit, UtEditSubclassProc, 0);
-        delete entry;
+        editEntries.erase(edit);
         break;
     }
     return IsWindow(edit) ? DefSubclassProc(edit, message, wParam, lParam) : 0;
 }
 
 EditFilterEntry& EntryOf(HWND edit) {
-    DWORD_PTR data = 0;
-    if (!GetWindowSubclass(edit, UtEditSubclassProc, 0, &data)) {
-        data = reinterpret_cast<DWORD_PTR>(new EditFilterEntry);
-        SetWindowSubclass(edit, UtEditSubclassProc, 0, data);
-    }
-    return *reinterpret_cast<EditFilterEntry*>(data);
+    SetWindowSubclass(edit, UtEditSubclassProc, 0, 0);
+    return editEntries[edit];
 }
 
 LRESULT CALLBACK UtListBoxSubclassProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
