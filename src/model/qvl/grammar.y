@@ -26,7 +26,7 @@ struct Token;
 using namespace qv;
 
 static int qvllex(QVLSTYPE* value, QvlParser& p) {
-    value->token = &p.Next();
+    value->token = &p.tokens.Next();
     return value->token->kind;
 }
 
@@ -82,7 +82,7 @@ file
 top_level
     : PROJECT '{' { p.BeginProject(); } header options model '}' { p.EndProject(); }
     | ONLINE '{' online_items '}'
-    | error { RECOVER(p.inProject ? 0 : IDS_QVL_BAD_HEADER, ToBlock); }
+    | error { RECOVER(p.sawProject ? 0 : IDS_QVL_BAD_HEADER, ToBlock); }
     ;
 
 online_items
@@ -136,8 +136,8 @@ option_item
 option_value
     : option_switch '=' on_off                    { p.options.SetSwitch($1, $3); }
     | buffer_head ',' PAR '(' integer ')' ')'     { if ($1) p.options.traceSize = $5; }
-    | BTYPE '=' base_type                         { p.options.baseType = $3; }
-    | C_TYPE '=' c_type                           { p.options.cType = $3; }
+    | BTYPE '=' base_type                         { p.options.baseType = BaseType{$3}; }
+    | C_TYPE '=' c_type                           { p.options.cType = CType{$3}; }
     ;
 
 option_switch
@@ -362,19 +362,23 @@ steps
 
 block_heads
     : %empty
-    | block_heads NAME '=' name ';'      { p.blocks.SetName($name->text); }
-    | block_heads INPUT '=' inputs ';'   { p.blocks.SetInputs(); }
-    | block_heads OUTPUT '=' outputs ';' { p.blocks.SetOutputs(); }
-    | block_heads error                  { RECOVER(IDS_QVL_BAD_RULE_BLOCK, Item); }
+    | block_heads NAME '=' name ';' { p.blocks.SetName($name->text); }
+    | block_heads variable_list ';'
+    | block_heads error             { RECOVER(IDS_QVL_BAD_RULE_BLOCK, Item); }
+    ;
+
+variable_list
+    : INPUT '=' inputs   { STOP_UNLESS(p.blocks.SetLists()); }
+    | OUTPUT '=' outputs { STOP_UNLESS(p.blocks.SetLists()); }
     ;
 
 inputs
-    : name            { p.blocks.BeginList(); p.blocks.ListInput($name->text); }
+    : name            { p.blocks.ListInput($name->text); }
     | inputs ',' name { p.blocks.ListInput($name->text); }
     ;
 
 outputs
-    : name             { p.blocks.BeginList(); p.blocks.ListOutput($name->text); }
+    : name             { p.blocks.ListOutput($name->text); }
     | outputs ',' name { p.blocks.ListOutput($name->text); }
     ;
 
@@ -411,7 +415,7 @@ result_aggregation
 
 rule_list
     : %empty
-    | RULES '{' { p.blocks.BeginRules(); } rules '}' { p.blocks.CommitRules(); }
+    | RULES '{' { p.blocks.BeginRules(); } rules '}' { p.blocks.RuleTabParserCommit(); }
     ;
 
 rules
@@ -437,7 +441,8 @@ conclusions
 conclusion
     : consequence
     | supported_consequence
-    | supported_consequence ':' OPEN '(' real[low] ',' real[high] ')' { p.blocks.OpenRule($low, $high); }
+    | supported_consequence ':' OPEN '(' real[low] ',' real[high] ')'
+        { p.blocks.RuleTabParserSetOpen($low, $high); }
     ;
 
 consequence
@@ -445,7 +450,7 @@ consequence
     ;
 
 supported_consequence
-    : consequence WITH real { p.blocks.AddRule($real); }
+    : consequence WITH real { p.blocks.RuleTabParserAddRule($real); }
     ;
 
 // ---- Remarks
@@ -480,7 +485,7 @@ comment_lines
 
 colour_item
     : COLOR '=' RED '(' integer[red] ')' ',' GREEN '(' integer[green] ')' ',' BLUE '(' integer[blue] ')' ';'
-        { $$ = p.Colour($red, $green, $blue); }
+        { $$ = MakeColour($red, $green, $blue); }
     ;
 
 on_off

@@ -5,6 +5,7 @@
 #include <limits>
 #include <span>
 
+#include "base/text.h"
 #include "qvl_grammar.h"
 
 namespace qv {
@@ -31,18 +32,6 @@ constexpr RawValue kRawValues[] = {
 };
 
 constexpr std::string_view kPunctuation = "=;,():{}";
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool IsWordChar(char c) {
-    return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 
 class Lexer {
 public:
@@ -81,17 +70,17 @@ private:
     int Recent(std::size_t n) const { return n <= tokens_.size() ? tokens_[tokens_.size() - n].kind : TOKEN_QVLEOF; }
 
     void SkipSpace() {
-        TakeTo(RunEnd(position_, IsBlank));
+        TakeTo(RunEnd(position_, IsSpace));
         while (At(position_) == '/' && At(position_ + 1) == '*') {
             const std::size_t close = text_.find("*/", position_ + 2);
-            TakeTo(close == text_.npos ? text_.size() : RunEnd(close + 2, IsBlank));
+            TakeTo(close == text_.npos ? text_.size() : RunEnd(close + 2, IsSpace));
         }
     }
 
     void ReadToken() {
         const char first = text_[position_];
-        const bool startsWord = IsWordChar(first) || (first == kOemInverseMarker && IsWordChar(At(position_ + 1)));
-        const std::size_t wordEnd = startsWord ? RunEnd(position_ + 1, IsWordChar) : position_;
+        const bool startsWord = IsIdentifierCharacter(first) || (first == kOemInverseMarker && IsIdentifierCharacter(At(position_ + 1)));
+        const std::size_t wordEnd = startsWord ? RunEnd(position_ + 1, IsIdentifierCharacter) : position_;
         const std::size_t numberEnd = NumberEnd();
 
         // The longer match wins, which makes "8_BIT" a word.
@@ -171,7 +160,7 @@ private:
         std::size_t end = position_;
         while (end < text_.size() && text_[end] != ';' && text_[end] != '\n' && text_.substr(end, 2) != "/*")
             ++end;
-        while (end > position_ && IsBlank(text_[end - 1]))
+        while (end > position_ && IsSpace(text_[end - 1]))
             --end;
         AddRawText(TakeTo(end));
     }

@@ -1,0 +1,59 @@
+// The parser's actions for RULEBLOCK blocks and their rules.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "model/qvl/read_state.h"
+
+namespace qv {
+
+class RuleBlockActions {
+public:
+    explicit RuleBlockActions(ReadState& state) : state_(state), surplusBlock_(state.project) {}
+
+    void Begin();
+    void SetName(std::string_view name);
+    void ListInput(std::string_view name);
+    void ListOutput(std::string_view name);
+    // Gives the block the variables listed so far. False when it refuses them; reading then stops.
+    bool SetLists();
+    void SetAggregation(int op, double par);
+    void SetResultAggr(ResultAggregation resultAggr);
+    void SetPosition(Placement position);
+    void SetComment(const std::string& text) { block_->comment = text; }
+    void End();
+
+    // The rules are collected, and reach the block only when their list is closed.
+    void BeginRules();
+    void BeginRule();
+    void AddCondition(std::string_view variable, std::string_view term);
+    // False when an imported rule concludes something that is no output of the block; reading then stops.
+    bool SetConclusion(std::string_view variable, std::string_view term);
+    void RuleTabParserAddRule(double dos);
+    void RuleTabParserSetOpen(double low, double high);
+    void RuleTabParserCommit();
+
+private:
+    void List(std::vector<LingVar*>& list, size_t limit, std::string_view name);
+    uint8_t TermNumber(const LingVar& variable, std::string_view term);
+
+    ReadState& state_;
+    int count_ = 0;
+    RuleBlock* block_ = nullptr;
+    RuleBlock surplusBlock_;  // Takes the items of the blocks that are over the limit.
+    std::vector<LingVar*> inputs_;
+    std::vector<LingVar*> outputs_;
+
+    std::vector<Rule> collected_;
+    std::unordered_map<std::string, size_t> known_;  // Rules that a second mention replaces, by their terms.
+    Rule rule_;
+    bool ruleValid_ = false;
+    size_t lastAdded_ = 0;
+};
+
+}  // namespace qv
