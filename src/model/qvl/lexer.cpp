@@ -43,7 +43,7 @@ public:
             ReadToken();
             ReadRawValue();
         }
-        Add(TOKEN_QVLEOF, {});
+        Add(TOKEN_YYEOF, {});
         return std::move(tokens_);
     }
 
@@ -67,7 +67,7 @@ private:
     void Add(int kind, std::string_view text) { tokens_.push_back({kind, line_, text}); }
 
     // The kind of the n-th token from the end.
-    int Recent(std::size_t n) const { return n <= tokens_.size() ? tokens_[tokens_.size() - n].kind : TOKEN_QVLEOF; }
+    int Recent(std::size_t n) const { return n <= tokens_.size() ? tokens_[tokens_.size() - n].kind : TOKEN_YYEOF; }
 
     void SkipSpace() {
         TakeTo(RunEnd(position_, IsSpace));

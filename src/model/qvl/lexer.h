@@ -21,7 +21,7 @@ struct Token {
     std::string_view text;  // Points into the file's text.
 };
 
-// The last token is always TOKEN_QVLEOF. A character that starts no token comes as TOKEN_UNEXPECTED.
+// The last token is always TOKEN_YYEOF. A character that starts no token comes as TOKEN_UNEXPECTED.
 std::vector<Token> QvlTokenize(std::string_view text, const KeywordTable& keywords);
 
 // A number too large for its type gives the nearest value that fits.

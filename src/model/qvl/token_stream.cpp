@@ -99,7 +99,7 @@ bool TokenStream::EndsSkip(Skip skip) const {
 }
 
 void TokenStream::SkipFromHere(Skip skip, bool mustMove) {
-    for (int nested = 0; Peek() != TOKEN_QVLEOF; Advance(), mustMove = false) {
+    for (int nested = 0; Peek() != TOKEN_YYEOF; Advance(), mustMove = false) {
         if (!mustMove) {
             if (const auto home = HomeOfBlockAt(0); home && *home < depth_) {
                 missingBraces_ = depth_ - *home;

@@ -1,6 +1,7 @@
 #include "model/qvl/table/keyword_table.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "qvl_grammar.h"
 
