@@ -16,9 +16,9 @@ int& PartOf(Date& date, const std::string& formatPart) {
 
 std::string DateFormatWord(std::string_view format) {
     const std::string upper = ToUpper(format);
-    const size_t first = upper.find_first_of("DMY");
-    const char leading = first == upper.npos ? 'D' : upper[first];
-    return leading == 'Y' ? "YYYY.MM.DD" : leading == 'M' ? "MM.DD.YYYY" : "DD.MM.YYYY";
+    std::vector<std::string> parts = {"DD", "MM", "YYYY"};
+    std::ranges::stable_sort(parts, {}, [&](const std::string& part) { return upper.find(part[0]); });
+    return Join(parts, ".");
 }
 
 std::string DefaultsConvertDate(Date date, std::string_view format) {

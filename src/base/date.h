@@ -15,7 +15,7 @@ struct Date {
     bool operator==(const Date&) const = default;
 };
 
-// The word "DD.MM.YYYY", "MM.DD.YYYY" or "YYYY.MM.DD" for any format, such as "M/d/yy", that has this order.
+// The word with the order of any format: "MM.DD.YYYY" for "M/d/yy".
 std::string DateFormatWord(std::string_view format);
 std::string DefaultsConvertDate(Date date, std::string_view format);
 // Nullopt unless the text is three numbers that make a date. A year of two digits lies between 1970 and 2069.

@@ -1,6 +1,7 @@
 #include "model/qvl/header_actions.h"
 
 #include "base/numbers.h"
+#include "base/text.h"
 #include "engine/api/profile_codes.h"
 #include "model/project/option_rules.h"
 #include "model/qvl/option_switches.h"
@@ -11,6 +12,14 @@ namespace {
 
 constexpr size_t kStampHalf = 8;
 constexpr uint16_t kDefaultTraceSteps = 100;
+
+// One group each of D, M (one or two letters) and Y (two or four), in any order and case, joined by dots.
+bool IsDateFormatWord(std::string_view word) {
+    std::vector<std::string> groups = Split(ToUpper(word), ".");
+    std::ranges::sort(groups);
+    return groups.size() == 3 && (groups[0] == "D" || groups[0] == "DD") && (groups[1] == "M" || groups[1] == "MM") &&
+           (groups[2] == "YY" || groups[2] == "YYYY");
+}
 
 }  // namespace
 
@@ -27,7 +36,8 @@ void HeaderActions::SetComment(const std::string& text) {
 }
 
 void HeaderActions::SetDateFormat(std::string_view word) {
-    dateFormat_ = DateFormat::Parse(word).value_or(dateFormat_);
+    if (IsDateFormatWord(word))
+        dateFormat_ = word;
 }
 
 void HeaderActions::SetLastChange(std::string_view text) {
@@ -38,10 +48,10 @@ void HeaderActions::SetCreated(std::string_view text) {
     SetDate(state_.project.info.created, text);
 }
 
-void HeaderActions::SetDate(ProjectDate& date, std::string_view text) {
-    if (const std::optional<ProjectDate> read = dateFormat_.Read(text))
+void HeaderActions::SetDate(Date& date, std::string_view text) {
+    if (const std::optional<Date> read = DefaultsSplitDate(text, dateFormat_))
         date = *read;
-    else
+    else if (text != DefaultsConvertDate({}, dateFormat_))  // how a date that was never set is written
         state_.Report(IDS_QVL_BAD_DATE);
 }
 

@@ -23,10 +23,10 @@ public:
     void SetTimeStamp(std::string_view text);
 
 private:
-    void SetDate(ProjectDate& date, std::string_view text);
+    void SetDate(Date& date, std::string_view text);
 
     ReadState& state_;
-    DateFormat dateFormat_;
+    std::string dateFormat_;
 };
 
 // Collects the options, which start as those of a file that gives none, and applies them together.

@@ -8,7 +8,6 @@
 
 #include "engine/api/shell_messages.h"
 #include "model/project/code_page.h"
-#include "model/qvl/date_format.h"
 #include "model/qvl/table/keyword_table.h"
 
 namespace qv {
@@ -19,7 +18,7 @@ class Project;
 struct QvlReadContext {
     const KeywordTable& keywords;
     std::string shellName = kShellCode;  // A file from any other shell is imported, with more checks.
-    DateFormat dateFormat;               // For a file that names none.
+    std::string dateFormat = "DD.MM.YYYY"; // For a file that names none.
     TextConversion fromOem = KeepText;
     bool timingAllowed = true;
 

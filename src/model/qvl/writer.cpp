@@ -12,9 +12,9 @@ void QvlWriteProjectHeader(QvlText& out, const ProjectInfo& info, const QvlWrite
     out.Line("  TITLE      =%s;", out.Oem(info.title.empty() ? context.fileName : info.title).c_str());
     if (!info.author.empty())
         out.Line("  AUTHOR     = %s;", out.Oem(info.author).c_str());
-    out.Line("  DATEFORMAT = %s;", context.dateFormat.Word().c_str());
-    out.Line("  LASTCHANGE = %s;", context.dateFormat.Write(info.lastChange).c_str());
-    out.Line("  CREATED    = %s;", context.dateFormat.Write(info.created).c_str());
+    out.Line("  DATEFORMAT = %s;", DateFormatWord(context.dateFormat).c_str());
+    out.Line("  LASTCHANGE = %s;", DefaultsConvertDate(info.lastChange, context.dateFormat).c_str());
+    out.Line("  CREATED    = %s;", DefaultsConvertDate(info.created, context.dateFormat).c_str());
     out.Line("  SHELL      = %s;", context.shellName.c_str());
 }
 

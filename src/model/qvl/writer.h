@@ -5,7 +5,6 @@
 
 #include "engine/api/shell_messages.h"
 #include "model/project/code_page.h"
-#include "model/qvl/date_format.h"
 
 namespace qv {
 
@@ -14,7 +13,7 @@ class Project;
 struct QvlWriteContext {
     std::string fileName;  // The project's name in the header, and its title if it has none.
     std::string shellName = kShellCode;
-    DateFormat dateFormat;
+    std::string dateFormat = "DD.MM.YYYY";
     TextConversion toOem = KeepText;
 };
 

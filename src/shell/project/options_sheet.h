@@ -5,7 +5,7 @@
 
 namespace qv {
 
-// False when the user cancelled changes, which are then taken back.
+// True when the user closed the sheet with OK. Until then the project is not touched.
 bool ShellOptShowSheet(HWND parent);
 
 }  // namespace qv

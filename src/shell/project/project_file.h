@@ -74,8 +74,8 @@ void PrjSetName(const std::string& path);
 void PrjSetDefaultName();
 bool PrjHasDefaultName();
 
-// For a project that arrives in a temporary file, from a target or a revision: it takes the path without becoming a
-// recent file. The mark stays until Save As or until the project is discarded.
+// After opening a project that arrived in a temporary file, from a target or a revision: it takes the path without
+// becoming a recent file. The mark stays until Save As or until the project is discarded.
 void PrjSetNameFromTarget(const std::string& path);
 bool PrjIsFromTarget();
 

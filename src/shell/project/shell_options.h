@@ -4,8 +4,11 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+
+#include "engine/api/shell_options.h"
 
 namespace qv {
 
@@ -20,8 +23,17 @@ void ShellOptPublish(bool adaptVariables);
 void ShellOptAllowTiming(bool allowed);
 bool ShellOptIsTimingAllowed();
 
+// Sizes the trace buffer for that many steps of the current project's inputs and outputs.
+void ShellOptApplyTraceSize(uint16_t steps);
+
+// How many steps of the current project fit the trace buffer of these options.
+uint16_t ShellOptCountTraceSteps(const ShellOptions& options);
+
 // Chooses the online channel (CHANNEL_RS232, CHANNEL_SFS, or CHANNEL_DLL with its library) and remembers it.
 void ShellOptSetChannel(int channel, const std::string& library = {});
+
+// The folder of the shared-file channel, without a final backslash.
+std::string ShellOptGetSharedFolder();
 
 struct ChannelDescription {
     std::string text;      // Empty when the channel library cannot be loaded.

@@ -1,0 +1,101 @@
+#include "shell/project/error_list.h"
+
+#include <algorithm>
+
+#include "platform/win/controls.h"
+#include "platform/win/gdi.h"
+#include "platform/win/module.h"
+#include "platform/win/window.h"
+#include "resources/ids/project_file.h"
+#include "shell/services/app.h"
+#include "shell/services/preferences.h"
+
+namespace qv {
+namespace {
+
+constexpr int kListId = 1;
+// A file that is no project at all has a finding for nearly every byte.
+constexpr int kMostLines = 5000;
+
+HWND errorList = nullptr;
+
+class ErrorList : public Window {
+public:
+    void Add(const std::string& line) {
+        const ItemList lines(list_);
+        if (lines.Count() >= kMostLines)
+            return;
+        extent_ = std::max(extent_, ErrListMeasure(line));
+        SendMessageA(list_, LB_SETHORIZONTALEXTENT, extent_, 0);
+        lines.Add(line);
+    }
+
+private:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        switch (message) {
+        case WM_CREATE:   CreateList(); return 0;
+        case WM_SETFOCUS: SetFocus(list_); return 0;
+        case WM_SIZE:     MoveWindow(list_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE); break;
+        case WM_DESTROY:  errorList = nullptr; break;
+        default:          break;
+        }
+        return Default(message, wParam, lParam);
+    }
+
+    void CreateList() {
+        constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_SORT | LBS_NOINTEGRALHEIGHT;
+        errorList = window();
+        list_ = UtCreateWindow("LISTBOX", "", kStyle, {}, window(), kListId);
+        SendMessageA(list_, WM_SETFONT, reinterpret_cast<WPARAM>(PrefGetFont(PREF_FONTNORMAL)), 0);
+    }
+
+    int ErrListMeasure(const std::string& line) const {
+        const ClientDc dc(list_);
+        const Selected font(dc, PrefGetFont(PREF_FONTNORMAL));
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(dc, &metrics);
+        return TextSize(dc, line).cx + metrics.tmAveCharWidth;
+    }
+
+    HWND list_ = nullptr;
+    int extent_ = 0;
+};
+
+void ErrListOpen() {
+    if (const HWND child = CreateMdiChild(AppMdiClient(), kErrorListClass, UtLoadString(IDS_ERROR_LIST_TITLE)))
+        ActivateMdiChild(child);
+}
+
+void AddLine(const std::string& line) {
+    if (!errorList)
+        ErrListOpen();
+    if (ErrorList* list = Window::From<ErrorList>(errorList))
+        list->Add(line);
+}
+
+}  // namespace
+
+void ErrListAddLine(unsigned line, unsigned messageId) {
+    if (messageId != 0)
+        AddLine(Format("%s %04u: %s", UtLoadString(IDS_ERROR_LIST_LINE).c_str(), line, UtLoadString(messageId).c_str()));
+}
+
+void ErrListAddMessage(bool isError, unsigned messageId) {
+    if (messageId != 0)
+        AddLine(UtLoadString(isError ? IDS_ERROR_LIST_ERROR : IDS_ERROR_LIST_WARNING) + " " + UtLoadString(messageId));
+}
+
+void ErrListClose() {
+    if (errorList)
+        SendMessageA(errorList, WM_CLOSE, 0, 0);
+}
+
+bool ErrListIsClosed() {
+    return errorList == nullptr;
+}
+
+LRESULT CALLBACK ErrListWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return Window::Procedure<ErrorList>(window, message, wParam, lParam);
+}
+
+}  // namespace qv
