@@ -43,12 +43,12 @@ double CutToFourDecimals(double value) {
 void VariableActions::Begin(std::string_view name) {
     state_.context.onProgress(IDS_PROGRESS_VARIABLE, ++count_);
     limitReached_ = limitReached_ || !LvListCheckLimit(state_.project);
+    resolution_ = {};
     tally_ = {};
     term_ = nullptr;
 
     variable_ = LvCreate(state_.project);
     LvSetName(*variable_, state_.NewName(name));
-    LvSetResolution(*variable_, 0.0, 1.0, false, false);
     LvSetRange(*variable_, variable_->minDef, variable_->maxDef, variable_->minDef, variable_->maxDef, kDefaultOutput);
 }
 
@@ -68,10 +68,6 @@ void VariableActions::SetRange(double min, double max, long long minDef, long lo
     LvSetRange(*variable_, min, max, static_cast<uint16_t>(codes.min), static_cast<uint16_t>(codes.max), defaultOutput);
 }
 
-void VariableActions::SetResolution() {
-    LvSetResolution(*variable_, grid.x, grid.y, grid.snap, grid.show);
-}
-
 void VariableActions::End() {
     const std::shared_ptr<LingVar> variable = std::move(variable_);
     if (limitReached_)
@@ -81,8 +77,7 @@ void VariableActions::End() {
     if (LvListFindByName(state_.project, variable->name))
         return;
 
-    // The grid may have been set before the range that it must fit.
-    LvSetResolution(*variable, variable->xGrid, variable->yGrid, variable->snapToGrid, variable->showGrid);
+    LvSetResolution(*variable, resolution_.x, resolution_.y, resolution_.snap, resolution_.show);
     LvTermPointsToCode(*variable);
     if (tally_.needsSorting)
         LvSortTerms(*variable);

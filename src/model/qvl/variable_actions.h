@@ -19,7 +19,7 @@ public:
     void Begin(std::string_view name);
     void SetBaseVar(std::string_view text);
     void SetRange(double min, double max, long long minDef, long long maxDef, double defaultOutput);
-    void SetResolution();
+    void SetResolution() { resolution_ = grid; }
     void SetExplanation(const std::string& text) { variable_->explanation = text; }
     void SetComment(const std::string& text) { variable_->comment = text; }
     void End();
@@ -40,12 +40,13 @@ public:
     void EndTerm();
 
     // Filled by the grammar for SetResolution and SetTermPoints.
-    struct {
+    struct Grid {
         double x = 0;
-        double y = 0;
+        double y = 1;
         bool show = false;
         bool snap = false;
-    } grid;
+    };
+    Grid grid;
     std::vector<TermPoint> points;
 
 private:
@@ -64,6 +65,7 @@ private:
     int count_ = 0;
     bool limitReached_ = false;
     std::shared_ptr<LingVar> variable_;
+    Grid resolution_;  // Applied last, since it must fit the range.
     TermTally tally_;
     Term* term_ = nullptr;
     Term* inverse_ = nullptr;

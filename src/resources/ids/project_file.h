@@ -7,6 +7,7 @@
 #define IDS_FILE_NOT_FOUND 21  // the path
 #define IDS_SAVE_FAILED 24
 #define IDS_DEFAULT_PROJECT_NAME 26
+#define IDS_CANNOT_CREATE_FILE 28  // the path
 #define IDS_PROJECT_LOCKED 29  // the path, the user
 #define IDS_PROJECT_NOT_WRITABLE 30  // the path
 #define IDS_NO_OPEN_WHILE_CONTROLLED 34

@@ -3,12 +3,12 @@
 #include "debug/partner.h"
 #include "model/project/safe_save.h"
 #include "model/qvl/writer.h"
+#include "model/records/project.h"
 #include "platform/kestil/dates.h"
 #include "platform/kestil/profile.h"
 #include "platform/win/module.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/common.h"
-#include "resources/ids/frame.h"
 #include "resources/ids/project_file.h"
 #include "shell/project/file_environment.h"
 #include "shell/project/info_sheet.h"
@@ -21,7 +21,6 @@
 #include "shell/services/frame.h"
 #include "shell/services/layout.h"
 #include "shell/services/preferences.h"
-#include "model/records/project.h"
 
 namespace qv {
 namespace {
