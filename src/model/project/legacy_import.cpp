@@ -90,7 +90,8 @@ Aggregation ReadAggregation(ByteReader& record) {
 
 // The characters come from the file and become part of a path.
 bool IsSafeInFileName(char c) {
-    return c == '\0' || (static_cast<unsigned char>(c) >= ' ' && std::string_view("\\/:*?\"<>|.").find(c) == std::string_view::npos);
+    return c == '\0' ||
+           (static_cast<unsigned char>(c) >= ' ' && std::string_view("\\/:*?\"<>|.").find(c) == std::string_view::npos);
 }
 
 class ObjectImporter {
@@ -108,7 +109,7 @@ public:
         case 'i': return ItfcReadLegacy(reader);
         case 'l': return RemarkReadLegacy(reader);
         case 'r': return RbReadLegacy(reader);
-        default:  return Outcome::Refused;
+        default: return Outcome::Refused;
         }
     }
 
@@ -236,7 +237,7 @@ std::optional<std::string> ReadRecordFile(Project& project, const std::string& p
 
 std::string_view Spelling(const char& c) {
     switch (c) {
-    case ' ':    return "_";
+    case ' ': return "_";
     case '\xC4':
     case '\xE4': return "ae";
     case '\xD6':
@@ -244,7 +245,7 @@ std::string_view Spelling(const char& c) {
     case '\xDC':
     case '\xFC': return "ue";
     case '\xDF': return "ss";
-    default:     return {&c, IsIdentifierCharacter(c) ? 1u : 0u};
+    default: return {&c, IsIdentifierCharacter(c) ? 1u : 0u};
     }
 }
 

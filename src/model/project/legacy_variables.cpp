@@ -59,7 +59,7 @@ std::optional<Range> ReadRange(ByteReader& record) {
     case 'f': return Range{single(), single(), single()};
     case 'i':
     case 's': record.U8(); return Range{integer(), integer(), integer()};
-    default:  return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

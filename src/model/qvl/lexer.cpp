@@ -24,10 +24,10 @@ struct RawValue {
 };
 
 constexpr RawValue kRawValues[] = {
-    {TOKEN_TITLE, RawForm::Exact},        {TOKEN_DDESERVER, RawForm::Exact},    {TOKEN_DDETOPIC, RawForm::Exact},
-    {TOKEN_DDEITEM, RawForm::Exact},      {TOKEN_FONTNAME, RawForm::Exact},     {TOKEN_AUTHOR, RawForm::AfterBlank},
-    {TOKEN_TEXT, RawForm::AfterBlank},    {TOKEN_DATEFORMAT, RawForm::Trimmed}, {TOKEN_LASTCHANGE, RawForm::Trimmed},
-    {TOKEN_CREATED, RawForm::Trimmed},    {TOKEN_SHELL, RawForm::Trimmed},      {TOKEN_BASEVAR, RawForm::Trimmed},
+    {TOKEN_TITLE, RawForm::Exact},       {TOKEN_DDESERVER, RawForm::Exact},    {TOKEN_DDETOPIC, RawForm::Exact},
+    {TOKEN_DDEITEM, RawForm::Exact},     {TOKEN_FONTNAME, RawForm::Exact},     {TOKEN_AUTHOR, RawForm::AfterBlank},
+    {TOKEN_TEXT, RawForm::AfterBlank},   {TOKEN_DATEFORMAT, RawForm::Trimmed}, {TOKEN_LASTCHANGE, RawForm::Trimmed},
+    {TOKEN_CREATED, RawForm::Trimmed},   {TOKEN_SHELL, RawForm::Trimmed},      {TOKEN_BASEVAR, RawForm::Trimmed},
     {TOKEN_TIMESTAMP, RawForm::Trimmed},
 };
 
@@ -79,7 +79,8 @@ private:
 
     void ReadToken() {
         const char first = text_[position_];
-        const bool startsWord = IsIdentifierCharacter(first) || (first == kOemInverseMarker && IsIdentifierCharacter(At(position_ + 1)));
+        const bool startsWord =
+            IsIdentifierCharacter(first) || (first == kOemInverseMarker && IsIdentifierCharacter(At(position_ + 1)));
         const std::size_t wordEnd = startsWord ? RunEnd(position_ + 1, IsIdentifierCharacter) : position_;
         const std::size_t numberEnd = NumberEnd();
 
@@ -195,8 +196,8 @@ std::vector<Token> QvlTokenize(std::string_view text, const KeywordTable& keywor
 long long IntegerValue(const Token& token) {
     const std::string_view digits = Digits(token);
     // A failed conversion leaves the value as it is.
-    long long value = digits.starts_with('-') ? std::numeric_limits<long long>::min()
-                                              : std::numeric_limits<long long>::max();
+    long long value =
+        digits.starts_with('-') ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
     std::from_chars(digits.data(), digits.data() + digits.size(), value);
     return value;
 }

@@ -37,12 +37,14 @@ constexpr MethodText kMethods[] = {
 
 void QvlWriteInterface(QvlText& out, const LingVar& variable) {
     out.Line("      INTERFACE {");
-    if (const auto found = std::ranges::find(kMethods, variable.method, &MethodText::method); found != std::end(kMethods)) {
+    if (const auto found = std::ranges::find(kMethods, variable.method, &MethodText::method);
+        found != std::end(kMethods)) {
         out.Line("        %s = (%s, %s);", variable.kind == ITFC_KIND_INPUT ? "INPUT" : "OUTPUT", variable.name.c_str(),
                  found->text);
     }
     if (!variable.paramStr.empty())
-        out.Line("        PARAMSTR = (%s,%s);", variable.nameHidden ? "HIDE" : "SHOW", out.Oem(variable.paramStr, ')').c_str());
+        out.Line("        PARAMSTR = (%s,%s);", variable.nameHidden ? "HIDE" : "SHOW",
+                 out.Oem(variable.paramStr, ')').c_str());
     out.Line("        POS = %d, %d;", variable.placement.x, variable.placement.y);
     out.Line("      }");
 }

@@ -23,9 +23,8 @@ void QvlParser::EndProject() {
 
 void QvlParser::QvlParseError() {
     context.onSyntaxError();
-    project.prompter().Show({.text = IDS_QVL_SYNTAX_ERROR,
-                             .icon = PromptIcon::Information,
-                             .arguments = {std::to_string(tokens.line())}});
+    project.prompter().Show(
+        {.text = IDS_QVL_SYNTAX_ERROR, .icon = PromptIcon::Information, .arguments = {std::to_string(tokens.line())}});
 }
 
 void QvlParser::Recover(int messageId, Skip skip) {

@@ -17,8 +17,8 @@ class Project;
 // Only the keywords must be given: QvlParse(project, text, {QvlKeywordTable()}).
 struct QvlReadContext {
     const KeywordTable& keywords;
-    std::string shellName = kShellCode;  // A file from any other shell is imported, with more checks.
-    std::string dateFormat = "DD.MM.YYYY"; // For a file that names none.
+    std::string shellName = kShellCode;     // A file from any other shell is imported, with more checks.
+    std::string dateFormat = "DD.MM.YYYY";  // For a file that names none.
     TextConversion fromOem = KeepText;
     bool timingAllowed = true;
 

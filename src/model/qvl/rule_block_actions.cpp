@@ -21,7 +21,8 @@ std::optional<size_t> PositionOf(const std::vector<LingVar*>& list, const std::s
 }
 
 std::vector<LingVar*> QvlSortLvList(std::vector<LingVar*> list) {
-    std::ranges::stable_sort(list, [](const LingVar* a, const LingVar* b) { return CompareNames(a->name, b->name) < 0; });
+    std::ranges::stable_sort(list,
+                             [](const LingVar* a, const LingVar* b) { return CompareNames(a->name, b->name) < 0; });
     return list;
 }
 
@@ -54,7 +55,8 @@ void RuleBlockActions::List(std::vector<LingVar*>& list, size_t limit, std::stri
     if (!block_->inProject)
         return;
     LingVar* variable = LvListFindByName(state_.project, state_.Name(name));
-    if (!variable || list.size() >= limit || std::ranges::count(inputs_, variable) || std::ranges::count(outputs_, variable))
+    if (!variable || list.size() >= limit || std::ranges::count(inputs_, variable) ||
+        std::ranges::count(outputs_, variable))
         return state_.Report(IDS_QVL_BAD_RULE_BLOCK);
     list.push_back(variable);
 }

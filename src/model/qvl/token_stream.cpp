@@ -14,9 +14,9 @@ struct BlockHome {
 };
 
 constexpr BlockHome kBlockHomes[] = {
-    {TOKEN_PROJECT, 0},        {TOKEN_ONLINE, 0}, {TOKEN_SHELLOPTIONS, 1}, {TOKEN_MODEL, 1},     {TOKEN_VARIABLE_SECTION, 2},
-    {TOKEN_OBJECT_SECTION, 2}, {TOKEN_LVAR, 3},   {TOKEN_INTERFACE, 3},    {TOKEN_RULEBLOCK, 3}, {TOKEN_REMARK, 3},
-    {TOKEN_TERM, 4},           {TOKEN_RULES, 4},
+    {TOKEN_PROJECT, 0},          {TOKEN_ONLINE, 0},         {TOKEN_SHELLOPTIONS, 1}, {TOKEN_MODEL, 1},
+    {TOKEN_VARIABLE_SECTION, 2}, {TOKEN_OBJECT_SECTION, 2}, {TOKEN_LVAR, 3},         {TOKEN_INTERFACE, 3},
+    {TOKEN_RULEBLOCK, 3},        {TOKEN_REMARK, 3},         {TOKEN_TERM, 4},         {TOKEN_RULES, 4},
 };
 
 bool IsKeyword(int kind) {
@@ -91,10 +91,10 @@ bool TokenStream::EndsSkip(Skip skip) const {
     if (Peek() == '}')
         return depth_ > 0 && HomeOfBlockAt(1).value_or(0) < depth_;
     switch (skip) {
-    case Skip::Item:    return IsKeyword(Peek()) && (Peek(1) == '=' || Peek(1) == '{');
-    case Skip::Rule:    return Peek() == TOKEN_IF && Peek(2) == '=';
+    case Skip::Item: return IsKeyword(Peek()) && (Peek(1) == '=' || Peek(1) == '{');
+    case Skip::Rule: return Peek() == TOKEN_IF && Peek(2) == '=';
     case Skip::ToBlock: return HomeOfBlockAt(0) == depth_;
-    default:            return false;
+    default: return false;
     }
 }
 

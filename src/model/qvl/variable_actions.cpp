@@ -64,7 +64,8 @@ void VariableActions::SetRange(double min, double max, long long minDef, long lo
 
     // This shell writes only code ranges that fit, so for its own files the fitting changes nothing unless they are
     // damaged.
-    const CodeRange codes = FitCodeRange({minDef, maxDef}, {state_.Limit(RESTR_MINBVCODE), state_.Limit(RESTR_MAXBVCODE)});
+    const CodeRange codes =
+        FitCodeRange({minDef, maxDef}, {state_.Limit(RESTR_MINBVCODE), state_.Limit(RESTR_MAXBVCODE)});
     LvSetRange(*variable_, min, max, static_cast<uint16_t>(codes.min), static_cast<uint16_t>(codes.max), defaultOutput);
 }
 
@@ -94,7 +95,9 @@ void VariableActions::SetDdeConnect(bool on) {
 
 void VariableActions::SetDdeText(int keyword, std::string_view text) {
     DdeLink& dde = Dde();
-    (keyword == TOKEN_DDESERVER ? dde.server : keyword == TOKEN_DDETOPIC ? dde.topic : dde.item) = text.substr(0, text.find('\0'));
+    (keyword == TOKEN_DDESERVER  ? dde.server
+     : keyword == TOKEN_DDETOPIC ? dde.topic
+                                 : dde.item) = text.substr(0, text.find('\0'));
 }
 
 void VariableActions::BeginTerm() {

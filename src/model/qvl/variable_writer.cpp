@@ -51,7 +51,8 @@ private:
 void WriteDde(QvlText& out, const DdeLink& dde, int indent, int keywordWidth) {
     if (dde.connect)
         out.Line("%*s%-*s= ON;", indent, "", keywordWidth, "DDECONNECT");
-    for (const auto& [keyword, text] : {std::pair{"DDESERVER", dde.server}, {"DDETOPIC", dde.topic}, {"DDEITEM", dde.item}}) {
+    for (const auto& [keyword, text] :
+         {std::pair{"DDESERVER", dde.server}, {"DDETOPIC", dde.topic}, {"DDEITEM", dde.item}}) {
         if (!text.empty())
             out.Line("%*s%-*s=%s;", indent, "", keywordWidth, keyword, Without(';', text).c_str());
     }
@@ -94,11 +95,13 @@ void QvlWriteLvar(QvlText& out, const LingVar& variable) {
     out.Line("        NAME       = %s;", variable.name.c_str());
     // A comment may follow the unit, so the unit must not seem to start one.
     out.Line("        BASEVAR    = %s;", ReplaceAll(out.Oem(variable.baseVar), "/*", "/x").c_str());
-    out.Line("        LVRANGE    = MIN(%s), MAX(%s),", values.Bound(variable.min).c_str(), values.Bound(variable.max).c_str());
+    out.Line("        LVRANGE    = MIN(%s), MAX(%s),", values.Bound(variable.min).c_str(),
+             values.Bound(variable.max).c_str());
     out.Line("                     MINDEF(%u), MAXDEF(%u),", variable.minDef, variable.maxDef);
     out.Line("                     DEFAULT_OUTPUT(%s);", values.Value(variable.defaultOutput).c_str());
     out.Line("        RESOLUTION = XGRID(%s), YGRID(%f),", values.Value(variable.xGrid).c_str(), variable.yGrid);
-    out.Line("                     SHOWGRID (%s), SNAPTOGRID(%s);", OnOff(variable.showGrid), OnOff(variable.snapToGrid));
+    out.Line("                     SHOWGRID (%s), SNAPTOGRID(%s);", OnOff(variable.showGrid),
+             OnOff(variable.snapToGrid));
     out.QvlWriteCommentBlock(variable.explanation, "EXPLANATION", 10);
     out.QvlWriteCommentBlock(variable.comment, "COMMENTTEXT", 10);
     out.Line("        COLOR      = %s;", ColourText(variable.colour).c_str());

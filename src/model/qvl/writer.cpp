@@ -27,14 +27,14 @@ std::string SwitchValue(const ShellOptions& options, const OptionSwitch& option)
     const char* state = OnOff(options.*option.field);
     switch (option.keyword) {
     case TOKEN_ONLINE_TRACE_BUFFER: return Format("(%s, PAR(%u))", state, options.traceBufferSize);
-    case TOKEN_QVL_BUFFER:          return Format("(%s, PAR(1))", state);
-    default:                        return state;
+    case TOKEN_QVL_BUFFER: return Format("(%s, PAR(1))", state);
+    default: return state;
     }
 }
 
 const char* BaseTypeWord(BaseType type) {
     switch (type) {
-    case BTYPE_8_BIT:  return "8_BIT";
+    case BTYPE_8_BIT: return "8_BIT";
     case BTYPE_16_BIT: return "16_BIT";
     case BTYPE_32_BIT: return "32_BIT";
     case BTYPE_DOUBLE: return "DOUBLE";

@@ -33,17 +33,18 @@ public:
 private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
         switch (message) {
-        case WM_CREATE:   CreateList(); return 0;
+        case WM_CREATE: CreateList(); return 0;
         case WM_SETFOCUS: SetFocus(list_); return 0;
-        case WM_SIZE:     MoveWindow(list_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE); break;
-        case WM_DESTROY:  errorList = nullptr; break;
-        default:          break;
+        case WM_SIZE: MoveWindow(list_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE); break;
+        case WM_DESTROY: errorList = nullptr; break;
+        default: break;
         }
         return Default(message, wParam, lParam);
     }
 
     void CreateList() {
-        constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_SORT | LBS_NOINTEGRALHEIGHT;
+        constexpr DWORD kStyle =
+            WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_SORT | LBS_NOINTEGRALHEIGHT;
         errorList = window();
         list_ = UtCreateWindow("LISTBOX", "", kStyle, {}, window(), kListId);
         SendMessageA(list_, WM_SETFONT, reinterpret_cast<WPARAM>(PrefGetFont(PREF_FONTNORMAL)), 0);
@@ -77,7 +78,8 @@ void AddLine(const std::string& line) {
 
 void ErrListAddLine(unsigned line, unsigned messageId) {
     if (messageId != 0)
-        AddLine(Format("%s %04u: %s", UtLoadString(IDS_ERROR_LIST_LINE).c_str(), line, UtLoadString(messageId).c_str()));
+        AddLine(
+            Format("%s %04u: %s", UtLoadString(IDS_ERROR_LIST_LINE).c_str(), line, UtLoadString(messageId).c_str()));
 }
 
 void ErrListAddMessage(bool isError, unsigned messageId) {

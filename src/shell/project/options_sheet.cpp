@@ -149,7 +149,8 @@ private:
 
     bool OnInit() override {
         EnableAll({IDC_OPT_CTYPE_GROUP, IDC_OPT_ANSI, IDC_OPT_KR, IDC_OPT_CODE_GROUP, IDC_OPT_PUBLIC_IO,
-                   IDC_OPT_FILE_CODE, IDC_OPT_COMMENTS}, editable_);
+                   IDC_OPT_FILE_CODE, IDC_OPT_COMMENTS},
+                  editable_);
         Enable(IDC_OPT_ONLINE_CODE, editable_ && !LvListHasMethod(AppProject(), ITFC_IN_LUT));
         SetChecked(IDC_OPT_ANSI, draft_.cType == CTYPE_ANSI);
         SetChecked(IDC_OPT_KR, draft_.cType == CTYPE_KR);
@@ -176,10 +177,12 @@ private:
 
     bool TakeField(int control) override {
         const auto fitted = [this](uint32_t size) {
-            return Engine().TSCheckTraceBufferSize(0, size, nullptr, draft_.baseType, LvListCountIoValues(AppProject()));
+            return Engine().TSCheckTraceBufferSize(0, size, nullptr, draft_.baseType,
+                                                   LvListCountIoValues(AppProject()));
         };
         const uint32_t highest = fitted(kLargestNumber);
-        const bool valid = ShellOptCheckField({control, fitted(0), highest, IDS_TRACE_SIZE_RANGE, highest}, draft_.traceBufferSize);
+        const bool valid =
+            ShellOptCheckField({control, fitted(0), highest, IDS_TRACE_SIZE_RANGE, highest}, draft_.traceBufferSize);
         ShellOptShowTraceSize();
         return valid;
     }
@@ -221,7 +224,8 @@ private:
         const EngineLimits& limits = AppProject().limits();
         if (control == IDC_OPT_REFRESH) {
             const uint32_t lowest = limits.Restriction(RESTR_MINREFRESH);
-            return ShellOptCheckField({control, lowest, kLargestNumber, IDS_REFRESH_RANGE, lowest}, draft_.refreshTimeMs);
+            return ShellOptCheckField({control, lowest, kLargestNumber, IDS_REFRESH_RANGE, lowest},
+                                      draft_.refreshTimeMs);
         }
         const uint32_t lowest = limits.Restriction(RESTR_MINTIMEOUT) * kTimeoutTickMs;
         uint32_t timeoutMs = 0;

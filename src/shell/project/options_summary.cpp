@@ -49,10 +49,11 @@ constexpr SwitchLine kSwitchLines[] = {
 
 bool Applies(const ShellOptions& options, OptionSummary item) {
     switch (item) {
-    case OptionSummary::CType:       return options.cType != CTYPE_NONE;
+    case OptionSummary::CType: return options.cType != CTYPE_NONE;
     case OptionSummary::TraceBuffer: return options.traceBuffer;
     case OptionSummary::AnyCodeOption:
-        return std::ranges::any_of(kSwitchLines, [&](const SwitchLine& line) { return line.isCodeOption && options.*line.field; });
+        return std::ranges::any_of(kSwitchLines,
+                                   [&](const SwitchLine& line) { return line.isCodeOption && options.*line.field; });
     default: return true;
     }
 }
@@ -61,8 +62,9 @@ std::string ChannelLine(HMODULE resources, const ShellOptions& options) {
     switch (options.channel) {
     case CHANNEL_SFS: return UtLoadString(resources, kDocSharedChannel) + " " + ShellOptGetSharedFolder();
     // The document is RTF.
-    case CHANNEL_DLL: return UtLoadString(resources, kDocLibraryChannel) + ": " + ReplaceAll(options.channelLibrary, "\\", "\\\\");
-    default:          return UtLoadString(resources, kDocSerialChannel);
+    case CHANNEL_DLL:
+        return UtLoadString(resources, kDocLibraryChannel) + ": " + ReplaceAll(options.channelLibrary, "\\", "\\\\");
+    default: return UtLoadString(resources, kDocSerialChannel);
     }
 }
 
@@ -82,12 +84,12 @@ std::optional<std::string> ShellOptGetSummaryText(HMODULE resources, OptionSumma
         return std::nullopt;
 
     switch (item) {
-    case OptionSummary::CType:       return UtLoadString(resources, options.cType == CTYPE_KR ? kDocKrC : kDocAnsiC);
+    case OptionSummary::CType: return UtLoadString(resources, options.cType == CTYPE_KR ? kDocKrC : kDocAnsiC);
     case OptionSummary::TraceBuffer: return TraceLine(resources, options);
-    case OptionSummary::Channel:     return ChannelLine(resources, options);
+    case OptionSummary::Channel: return ChannelLine(resources, options);
     case OptionSummary::RefreshTime: return Format("%u ms", options.refreshTimeMs);
-    case OptionSummary::Timeout:     return Format("%u ms", options.timeoutTicks * kTimeoutTickMs);
-    default:                         return std::string();
+    case OptionSummary::Timeout: return Format("%u ms", options.timeoutTicks * kTimeoutTickMs);
+    default: return std::string();
     }
 }
 

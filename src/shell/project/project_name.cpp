@@ -48,10 +48,10 @@ std::string PrjGetPathPart(PathPart part) {
         directory = DefaultGetDir(DirSlot::Projects);
 
     switch (part) {
-    case PathPart::FileName:  return name;
-    case PathPart::Name:      return name.substr(0, name.find('.'));
+    case PathPart::FileName: return name;
+    case PathPart::Name: return name.substr(0, name.find('.'));
     case PathPart::Directory: return directory;
-    default:                  return directory + name;
+    default: return directory + name;
     }
 }
 
@@ -89,7 +89,8 @@ bool PrjIsFromTarget() {
 
 void PrjUpdateTitle(bool modified) {
     const bool unnamed = current.isDefault && !current.fromTarget;
-    const std::string shown = unnamed ? "<" + UtLoadString(IDS_DEFAULT_PROJECT_NAME) + ">" : PrjGetPathPart(PathPart::FileName);
+    const std::string shown =
+        unnamed ? "<" + UtLoadString(IDS_DEFAULT_PROJECT_NAME) + ">" : PrjGetPathPart(PathPart::FileName);
     const std::string title = AppTitle() + " - " + shown + (modified && current.titleHolds == 0 ? "*" : "");
     SetWindowTextA(AppFrame(), title.c_str());
 

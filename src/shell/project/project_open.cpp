@@ -17,7 +17,6 @@
 #include "platform/kestil/profile.h"
 #include "platform/win/module.h"
 #include "resources/ids/commands.h"
-#include "resources/ids/debug.h"
 #include "resources/ids/project_file.h"
 #include "resources/ids/worksheet.h"
 #include "shell/objects/rule_editors.h"
@@ -37,6 +36,8 @@
 
 namespace qv {
 namespace {
+
+constexpr UINT kStatusClosingWindows = 867;
 
 bool loading = false;
 
@@ -155,7 +156,7 @@ bool Load(const std::string& path, PrjOpenMode mode) {
 
 void ApplyLayoutFile(const std::string& path) {
     const bool debugging = DbgGetMode() != DBGMODE_NONE;
-    SLSetResText(UtGetResInstance(), kStatusMain, IDS_DEBUG_CLOSING_ANALYZERS);
+    SLSetResText(UtGetResInstance(), kStatusMain, kStatusClosingWindows);
     if (debugging) {
         Plot3dCloseAll();
         TplotCloseAll();

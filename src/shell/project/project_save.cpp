@@ -64,7 +64,8 @@ std::string ShortFileName(const std::string& path) {
 std::string BackupPath(const std::string& folder, const std::string& projectPath) {
     DWORD longestName = MAX_PATH;
     GetVolumeInformationA(folder.substr(0, 3).c_str(), nullptr, 0, nullptr, &longestName, nullptr, nullptr, 0);
-    std::string path = JoinPath(folder, longestName <= kShortNameLength ? ShortFileName(projectPath) : GetFileName(projectPath));
+    std::string path =
+        JoinPath(folder, longestName <= kShortNameLength ? ShortFileName(projectPath) : GetFileName(projectPath));
     path.back() = '!';
     return path;
 }

@@ -51,7 +51,7 @@ void ShellOptInit() {
 
 void ShellOptPublish(bool adaptVariables) {
     Engine().DBGControlSendMessage(DBGM_SETOPTIONS, nullptr, adaptVariables,
- reinterpret_cast<intptr_t>(&AppProject().options));
+                                   reinterpret_cast<intptr_t>(&AppProject().options));
     Engine().EndChange();
 }
 

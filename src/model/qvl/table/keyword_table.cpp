@@ -116,9 +116,8 @@ constexpr Keyword kKeywords[] = {
     {"YGRID", TOKEN_YGRID},
 };
 
-static_assert(std::ranges::is_sorted(kKeywords, {}, [](const Keyword& keyword) {
-    return std::string_view(keyword.word);
-}));
+static_assert(std::ranges::is_sorted(kKeywords, {},
+                                     [](const Keyword& keyword) { return std::string_view(keyword.word); }));
 
 }  // namespace
 
