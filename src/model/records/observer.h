@@ -17,6 +17,8 @@ struct Term;
 class ProjectObserver {
 public:
     virtual void OnVariableAdded(LingVar&) {}
+    // The one call that comes ahead of its change: the rule blocks are about to lose a variable that is being removed.
+    virtual void OnVariableLeaving(LingVar&) {}
     virtual void OnVariableRemoved(LingVar&) {}
     // `changes` holds LvChange bits. kLvName and kLvInterface may have changed the tree order and the ids.
     virtual void OnVariableChanged(LingVar&, unsigned /*changes*/) {}

@@ -67,6 +67,7 @@ LingVar& LvListInsert(std::shared_ptr<LingVar> variable) {
 
 LingVar& LvListInsertWithUndo(std::shared_ptr<LingVar> variable) {
     LvListPushUndo(variable->project, [variable] {
+        variable->project.Notify(&ProjectObserver::OnVariableLeaving, *variable);
         // The step that put it into a block may have dropped out of the history.
         for (RuleBlock* block : RbFindUsers(*variable))
             RbRemoveLv(*block, *variable, false);
@@ -81,6 +82,7 @@ bool LvListDelete(LingVar& variable) {
     if (project.limits().IsDebugging() || !project.prompter().Confirm(IDS_CONFIRM_DELETE_LV, {variable.name}))
         return false;
 
+    project.Notify(&ProjectObserver::OnVariableLeaving, variable);
     UndoBeginGroup(project);
     for (RuleBlock* block : RbFindUsers(variable)) {
         RbPushUndo(*block);

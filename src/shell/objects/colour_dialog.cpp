@@ -1,0 +1,25 @@
+#include "shell/objects/colour_dialog.h"
+
+#include <commdlg.h>
+
+#include <algorithm>
+
+#include "model/records/colour_table.h"
+
+namespace qv {
+
+COLORREF ColourChoose(HWND owner, COLORREF colour) {
+    ColourTable& table = CustomColours();
+    COLORREF custom[std::tuple_size_v<ColourTable>];
+    std::copy(table.begin(), table.end(), custom);
+    CHOOSECOLORA choice{.lStructSize = sizeof choice,
+                        .hwndOwner = owner,
+                        .rgbResult = colour,
+                        .lpCustColors = custom,
+                        .Flags = CC_RGBINIT | CC_PREVENTFULLOPEN | CC_SHOWHELP};
+    const bool chosen = ChooseColorA(&choice);
+    std::copy(std::begin(custom), std::end(custom), table.begin());
+    return chosen ? choice.rgbResult : colour;
+}
+
+}  // namespace qv

@@ -1,0 +1,87 @@
+#include "shell/objects/undo_command.h"
+
+#include "editors/variables/variable_editor.h"
+#include "model/records/interface.h"
+#include "model/records/project.h"
+#include "platform/kestil/frame.h"
+#include "platform/win/dialog.h"
+#include "platform/win/gdi.h"
+#include "platform/win/geometry.h"
+#include "platform/win/picture.h"
+#include "resources/ids/commands.h"
+#include "resources/ids/objects.h"
+#include "shell/projecteditor/worksheet.h"
+#include "shell/services/app.h"
+#include "shell/services/menus.h"
+
+namespace qv {
+namespace {
+
+// The list of steps, beside an arrow that runs from the newest down to the oldest.
+class HistoryDialog final : public Dialog {
+public:
+    HistoryDialog() : Dialog("UNDO") {}
+
+private:
+    bool OnInit() override {
+        RemoveMenu(GetSystemMenu(window(), FALSE), SC_CLOSE, MF_BYCOMMAND);
+        for (const std::string& line : UndoDescribe(AppProject()))
+            List(IDC_UNDO_STEPS).Add(line);
+        return true;
+    }
+
+    bool OnCommand(int id, int) override {
+        if (id == IDOK)
+            End(IDOK);
+        return id == IDOK;
+    }
+
+    std::optional<LRESULT> OnMessage(UINT message, WPARAM, LPARAM) override {
+        if (message != WM_PAINT)
+            return std::nullopt;
+        PaintArrow(PaintDc(window()));
+        return 0;
+    }
+
+    void PaintArrow(HDC dc) const {
+        const RECT oldest = RectInParent(Item(IDC_UNDO_OLDEST));
+        const SIZE size = PictureSize(arrowHead_.get());
+        const POINT corner{oldest.right - size.cx, oldest.top - size.cy};
+        DrawPicture(dc, arrowHead_.get(), corner);
+        const LONG shaft = corner.x + size.cx / 2;
+        DrawLine(dc, {shaft, corner.y}, {shaft, RectInParent(Item(IDC_UNDO_NEWEST)).bottom});
+    }
+
+    const UniqueBitmap arrowHead_ = UtLoadBitmap("BMP_DOWNARROW");
+};
+
+}  // namespace
+
+void UndoRunCommand() {
+    if (!UndoIsAvailable(AppProject()) || AppProject().limits().IsDebugging())
+        return;
+    const UndoResult result = UndoPerform(AppProject());
+    switch (result.kind) {
+    case UndoKind::RuleBlock:
+    case UndoKind::Remark: WsRestoreEditor(true); break;
+    case UndoKind::VariableInGroup: WsRestoreEditor(false); break;
+    case UndoKind::Terms:
+    case UndoKind::TermsInGroup:
+        if (!ItfcIsDisplayOrForce(*result.variable))
+            LvEdActivate(*result.variable, true);
+        break;
+    default: break;
+    }
+}
+
+void UndoUpdateUi() {
+    const bool available = UndoIsAvailable(AppProject());
+    MenuEnableItem(MENUIDX_EDIT, IDM_UNDO, available);
+    SetToolBarInfo(IDM_UNDO, available ? ToolState::Enabled : ToolState::Disabled);
+}
+
+void UndoShowDialog() {
+    HistoryDialog().RunModal(AppFrame());
+}
+
+}  // namespace qv
