@@ -86,7 +86,8 @@ class CommandFollower final : public ProjectObserver {
 
     static void InterfacesChanged(const Project& project) {
         if (DbgGetMode() == DBGMODE_NONE)
-            DbgUpdateModeCommands(DbgProjectChange::kInterfaces, !project.inputs().empty() && !project.outputs().empty());
+            DbgUpdateModeCommands(DbgProjectChange::kInterfaces,
+                                  !project.inputs().empty() && !project.outputs().empty());
     }
 
     static void BlocksChanged(const Project& project) {
