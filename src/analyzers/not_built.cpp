@@ -58,6 +58,7 @@ LRESULT CALLBACK RuleAnaWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 void RuleAnaOpen(LingVar*, const std::optional<RuleAnalyzerView>&) {}
 
+void RuleAnaCloseAll() {}
 int RuleAnaGetCount() {
     return 0;
 }

@@ -17,6 +17,8 @@ LRESULT CALLBACK RuleAnaWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
 // Without a variable it takes the first output.
 void RuleAnaOpen(LingVar* variable = nullptr, const std::optional<RuleAnalyzerView>& view = std::nullopt);
 
+void RuleAnaCloseAll();
+
 int RuleAnaGetCount();
 HWND RuleAnaGetWindow(int analyzer);
 std::string RuleAnaGetLvName(int analyzer);

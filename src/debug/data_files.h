@@ -8,19 +8,22 @@
 #include <string>
 
 #include "debug/logic/data_reader.h"
+#include "debug/logic/data_writer.h"
 #include "resources/ids/data_files.h"
 
 namespace qv {
 
 // The file dialog for a data file. `name` is the name it proposes; an empty one stands for the project's.
-std::optional<std::string> DataFileSelect(HWND owner, int filterId, int titleId, int flags, const std::string& name,
-                                          bool save);
+std::optional<std::string> DataFileSelect(HWND owner, int filterId, int titleId, const std::string& name, bool save);
 
 // Opens a file for reading.
 std::optional<DataFileReader> DataFileOpen(const std::string& path);
 
 // Creates a file for writing; null when that failed.
 UniqueFile DataFileCreate(const std::string& path);
+
+// The layout that the preferences ask for, and the title for that kind of file.
+DataFileFormat DataFileGetFormat(DataFileKind kind);
 
 // Reads the header against the current project. Afterwards the reader knows its names() and variableCount().
 bool DataFileReadHeader(DataFileReader& reader, DataFilePurpose purpose);

@@ -23,8 +23,9 @@ void DdeShowLinkSheet(HWND owner, int page);
 void DdeConnectLinks(bool inputs, bool outputs);
 void DdeDisconnectLinks(bool inputs, bool outputs);
 
-// Pokes every linked output whose value in the poke table differs from the one poked last.
+// Pokes every linked output whose value differs from the one poked last; after DdeResetPokes, every linked output.
 void DdePokeChanged();
+void DdeResetPokes();
 
 // The conversation of the term's link or, without a term, of the variable's; null when it is not connected.
 HCONV DdeGetLinkConv(const LingVar& variable, const Term* term);

@@ -14,8 +14,8 @@ void DbgRequestResults();
 // Asks only for the results that are degrees of terms, after a pass whose crisp outputs were fetched directly.
 void DbgRequestOutputValues();
 
-// Enables the value field and its slider according to the selected input and the mode.
-void DbgUpdateValueEntry(bool repaintInputs);
+// Enables the value field, its slider and the editors' value cursors according to the mode and the DDE links.
+void DbgUpdateValueEntry();
 
 struct DbgCrispCounts {
     int inputs = 0;

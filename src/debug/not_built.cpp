@@ -39,6 +39,7 @@ void DdeShowLinkSheet(HWND, int) {}
 void DdeConnectLinks(bool, bool) {}
 void DdeDisconnectLinks(bool, bool) {}
 void DdePokeChanged() {}
+void DdeResetPokes() {}
 HCONV DdeGetLinkConv(const LingVar&, const Term*) {
     return nullptr;
 }

@@ -53,7 +53,7 @@ std::uint32_t BatchJob::FetchOutputs() {
                                : engine_.ExtLinkGetCrispValue(EXTLINK_BY_ID, id, &values_[i], 0);
         const bool endsVariable = i + 1 == columns_.size() || columns_[i + 1].variable != column.variable;
         if (endsVariable && result != 0)
-            flags = flags << 1 | (result == EXTLINK_DEFAULTED ? 1 : 0);
+            flags = flags << 1 | (result == EXTLINK_DEFAULT ? 1 : 0);
     }
     return flags;
 }

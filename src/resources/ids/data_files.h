@@ -1,8 +1,10 @@
 // Data files: file dialogs, title lines, reading errors, and the dialog that offers a file just written.
 #pragma once
 
-#define IDS_DATA_INPUT_FILTER  1050
-#define IDS_DATA_OUTPUT_FILTER 1070
+#define IDS_DATA_INPUT_FILTER    1050
+#define IDS_DATA_INPUT_PATTERNS  1052
+#define IDS_DATA_OUTPUT_FILTER   1070
+#define IDS_DATA_OUTPUT_PATTERNS 1072
 
 #define IDS_DATA_CRISP_WITH_TERM    700
 #define IDS_DATA_FUZZY_WITHOUT_TERM 701

@@ -8,6 +8,7 @@
 #define CTLM_QUERYPRJNAME  22028
 #define CTLM_MODALBOX      22029  // wParam 1 before, 0 after a modal box
 #define CTLM_SENDTELEGRAM  22030  // wParam length (low byte), lParam the data
+#define CTLM_SERIALCYCLE   22031  // posted to the debug window, not the frame
 #define CTLM_UPLOADED      22032  // as CTLM_LOADPROJECT, with the target's project id as the name
 #define CTLM_ONLINECHANGED 22033
 

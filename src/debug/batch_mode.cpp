@@ -1,0 +1,90 @@
+#include "debug/batch_mode.h"
+
+#include "debug/data_files.h"
+#include "debug/debug_state.h"
+#include "debug/logic/batch_job.h"
+#include "debug/record_progress.h"
+#include "platform/win/module.h"
+#include "shell/services/app.h"
+#include "shell/services/engine.h"
+
+namespace qv {
+namespace {
+
+class BatchDialog : public RecordProgressDialog {
+public:
+    explicit BatchDialog(BatchJob& job) : job_(job) {}
+
+    BatchStep lastStep() const { return lastStep_; }
+
+private:
+    std::optional<LRESULT> OnMessage(UINT message, WPARAM, LPARAM) override {
+        // The other windows must not take the values that pass through the kernel meanwhile for the current ones.
+        if (message == WM_INITDIALOG)
+            Engine().DBGControlSetExclusive(window());
+        if (message == WM_DESTROY) {
+            Engine().EndChange(window());
+            Engine().DBGControlSetExclusive(nullptr);
+        }
+        return std::nullopt;
+    }
+
+    bool Step() override {
+        lastStep_ = job_.ProcessRecord();
+        return lastStep_ == BatchStep::kComputed;
+    }
+
+    long RecordsWritten() const override { return job_.recordCount(); }
+
+    BatchJob& job_;
+    BatchStep lastStep_ = BatchStep::kComputed;
+};
+
+std::optional<BatchJob> BatchOpenFiles(const std::string& inputPath, const std::string& outputPath) {
+    if (lstrcmpiA(inputPath.c_str(), outputPath.c_str()) == 0) {
+        UtMessageBoxId(AppFrame(), MB_ICONERROR, 0, IDS_BATCH_SAME_FILE);
+        return std::nullopt;
+    }
+    std::optional<DataFileReader> input = DataFileOpen(inputPath);
+    if (!input)
+        return std::nullopt;
+    if (input->EstimateRecords() == 0) {
+        DataFileShowError({IDS_DATA_NO_HEADER});
+        return std::nullopt;
+    }
+    UniqueFile output = DataFileCreate(outputPath);
+    if (!output || !DataFileReadHeader(*input, DFH_BATCH))
+        return std::nullopt;
+    return BatchJob(Engine(), AppProject(), std::move(*input), std::move(output), DataFileGetFormat(DFW_BATCH));
+}
+
+}  // namespace
+
+bool BatchRun() {
+    const DbgModalWork modal;
+    const auto inputPath = DataFileSelect(AppFrame(), IDS_DATA_INPUT_FILTER, IDS_BATCH_SELECT_INPUT, {}, false);
+    if (!inputPath)
+        return false;
+    const auto outputPath = DataFileSelect(AppFrame(), IDS_DATA_OUTPUT_FILTER, IDS_BATCH_SELECT_OUTPUT, {}, true);
+    if (!outputPath)
+        return false;
+    std::optional<BatchJob> job = BatchOpenFiles(*inputPath, *outputPath);
+    if (!job)
+        return false;
+
+    BatchDialog dialog(*job);
+    dialog.RunModal(AppFrame());
+    const long records = job->recordCount();
+    const bool written = job->Close();
+    job.reset();
+
+    if (!written)
+        DataFileShowError({IDS_DATA_CANNOT_WRITE, {*outputPath}});
+    else if (dialog.lastStep() == BatchStep::kBadRecord)
+        DataFileShowError({IDS_DATA_BAD_RECORD, {records}});
+    else
+        LoadFileShowDialog(AppFrame(), *outputPath, records);
+    return true;
+}
+
+}  // namespace qv

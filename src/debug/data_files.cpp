@@ -1,0 +1,83 @@
+#include "debug/data_files.h"
+
+#include "platform/kestil/file_dialog.h"
+#include "platform/win/module.h"
+#include "resources/ids/common.h"
+#include "shell/project/project_file.h"
+#include "shell/services/app.h"
+#include "shell/services/preferences.h"
+
+namespace qv {
+namespace {
+
+// A box owned by the frame would leave a modal dialog above it usable.
+HWND BoxOwner() {
+    return IsWindowEnabled(AppFrame()) ? AppFrame() : GetLastActivePopup(AppFrame());
+}
+
+UniqueFile OpenOrComplain(const std::string& path, const char* mode, int textId) {
+    UniqueFile file(std::fopen(path.c_str(), mode));
+    if (!file)
+        DataFileShowError({textId, {path}});
+    return file;
+}
+
+bool AskToSkip(const std::string& variable) {
+    const UINT style = MB_YESNO | MB_ICONINFORMATION;
+    return UtMessageBoxId(BoxOwner(), style, MBCAP_WARNING, IDS_DATA_UNKNOWN_VARIABLE, {variable}) == IDYES;
+}
+
+UINT TitleOf(DataFileKind kind) {
+    switch (kind) {
+    case DFW_BATCH: return IDS_DATA_TITLE_BATCH;
+    case DFW_TRACE: return IDS_DATA_TITLE_TRACE;
+    default: return IDS_DATA_TITLE_PATTERN;
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> DataFileSelect(HWND owner, int filterId, int titleId, const std::string& name, bool save) {
+    return SelectFile({.owner = owner,
+                       .resources = UtGetResInstance(),
+                       .save = save,
+                       .filterId = static_cast<UINT>(filterId),
+                       .title = UtLoadString(titleId),
+                       .folder = {},
+                       .name = name.empty() ? PrjGetPathPart(PathPart::Name) : name});
+}
+
+std::optional<DataFileReader> DataFileOpen(const std::string& path) {
+    if (UniqueFile file = OpenOrComplain(path, "rb", IDS_DATA_CANNOT_OPEN))
+        return DataFileReader(std::move(file));
+    return std::nullopt;
+}
+
+UniqueFile DataFileCreate(const std::string& path) {
+    return OpenOrComplain(path, "wb", IDS_DATA_CANNOT_WRITE);
+}
+
+DataFileFormat DataFileGetFormat(DataFileKind kind) {
+    return {kind, PrefGet(PREF_COMMENTEDFILE) != 0, UtLoadString(TitleOf(kind)), PrjGetPathPart(PathPart::Name)};
+}
+
+bool DataFileReadHeader(DataFileReader& reader, DataFilePurpose purpose) {
+    const std::optional<DataFileError> error = reader.ReadHeader(purpose, AppProject(), AskToSkip);
+    if (error)
+        DataFileShowError(*error);
+    return !error;
+}
+
+DataRead DataFileReadRecord(DataFileReader& reader, long recordNumber, std::span<double> values) {
+    const DataRead result = reader.ReadRecord(values);
+    if (result == DataRead::kError)
+        DataFileShowError({IDS_DATA_BAD_RECORD, {recordNumber}});
+    return result;
+}
+
+void DataFileShowError(const DataFileError& error) {
+    if (error.textId != 0)
+        ShowError(BoxOwner(), error.textId, error.arguments);
+}
+
+}  // namespace qv

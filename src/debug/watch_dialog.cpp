@@ -1,0 +1,427 @@
+#include "debug/watch_dialog.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "base/numbers.h"
+#include "debug/dde_links.h"
+#include "debug/debug_window.h"
+#include "debug/policy.h"
+#include "editors/variables/kernel_updates.h"
+#include "editors/variables/variable_editor.h"
+#include "model/records/project.h"
+#include "platform/kestil/buttons.h"
+#include "platform/win/gdi.h"
+#include "platform/win/module.h"
+#include "platform/win/picture.h"
+#include "platform/win/window.h"
+#include "resources/ids/commands.h"
+#include "resources/ids/debug.h"
+#include "shell/services/app.h"
+#include "shell/services/frame.h"
+#include "shell/services/menus.h"
+#include "shell/services/preferences.h"
+
+namespace qv {
+namespace {
+
+constexpr size_t kMaxValueLength = 100;
+
+// The layout, in pixels.
+constexpr int kButtonTop = 3;
+constexpr int kButtonSize = 22;
+constexpr int kBarHeight = 30;
+constexpr RECT kValueField = {137, kButtonTop, 269, kButtonTop + kButtonSize};
+constexpr int kGap = 6;
+constexpr int kSliderHeight = 28;
+constexpr int kMinRows = 3;
+
+struct BarButton {
+    int id;
+    int command;  // for the debug window
+    int x;
+    const char* picture;
+    UINT statusText;
+    UINT tipText;
+};
+
+constexpr BarButton kButtons[] = {
+    {IDC_WATCH_PREFS, IDM_WATCHPREFS, 4, "BMP_PREF", IDS_WATCH_PREFS_STATUS, IDS_WATCH_PREFS_TIP},
+    {IDC_WATCH_COLOURED, IDM_WATCHCOLORED, 27, "BMP_PALETTE", IDS_WATCH_COLOURED_STATUS, IDS_WATCH_COLOURED_TIP},
+    {IDC_WATCH_SHOWINTERS, IDM_WATCHINTER, 50, "BMP_HIDEINTER", IDS_WATCH_INTERS_STATUS, IDS_WATCH_INTERS_TIP},
+    {IDC_WATCH_RECONNECT, IDM_WATCHRECONNECT, 73, "BMP_DDE", IDS_WATCH_RECONNECT_STATUS, IDS_WATCH_RECONNECT_TIP},
+    {IDC_WATCH_HELP, IDM_HELPWINDOW, 105, "BMP_HELP", IDS_WATCH_HELP_STATUS, IDS_WATCH_HELP_TIP},
+};
+
+struct Column {
+    int label;
+    int list;
+};
+
+constexpr Column kColumns[] = {{IDC_WATCH_INPUTS_LABEL, IDC_WATCH_INPUTS},
+                               {IDC_WATCH_OUTPUTS_LABEL, IDC_WATCH_OUTPUTS},
+                               {IDC_WATCH_INTERS_LABEL, IDC_WATCH_INTERS}};
+
+const BarButton* FindButton(int id) {
+    const auto button = std::ranges::find(kButtons, id, &BarButton::id);
+    return button == std::end(kButtons) ? nullptr : button;
+}
+
+int BarHeight() {
+    return PrefGet(PREF_TBWATCH) ? kBarHeight : 0;
+}
+
+bool IsForced(const IoValue* row) {
+    return row && row->variable->method == ITFC_OUT_FORCE;
+}
+
+void PresentTip(const char* text, POINT screenPoint) {
+    if (text)
+        FrameShowComment(text, screenPoint);
+    else
+        FrameHideComment();
+}
+
+}  // namespace
+
+WatchDialog::WatchDialog()
+    : Dialog("DEBUG", HELP_DEBUG_WINDOW), linkTip_([this](POINT point) { return LinkTextAt(point); }, PresentTip) {}
+
+// The list boxes refer to their WatchLists, which go before the base class does.
+WatchDialog::~WatchDialog() {
+    if (window())
+        DestroyWindow(window());
+}
+
+std::optional<LRESULT> WatchDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SIZE: Layout(); return 0;
+    case WM_PAINT: Paint(); return 0;
+    case WM_DRAWITEM: DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+    case WM_HSCROLL: OnSlide(LOWORD(wParam)); return 0;
+    case WM_RBUTTONUP: ShowMenu(PointFrom(lParam)); return 0;
+    case WM_TIMER: linkTip_.OnTimer(); return 0;
+    case WM_DESTROY: linkTip_.Cancel(); return 0;
+    case WMU_LISTENTER: OpenRowEditor(static_cast<int>(wParam)); return 0;
+    case WMU_EDITCHANGED: ApplyEditValue(); return 0;
+    default: return std::nullopt;
+    }
+}
+
+bool WatchDialog::OnInit() {
+    for (const BarButton& button : kButtons)
+        SubclassButton(Item(button.id), UtGetResInstance(), button.statusText, button.tipText);
+    for (size_t i = 0; i < lists_.size(); ++i)
+        lists_[i].Attach(Item(kColumns[i].list));
+    UtSubclassEditNotify(Item(IDC_WATCH_VALUE));
+    UtSubclassEdit(Item(IDC_WATCH_VALUE), EDITF_REAL);
+    LimitText(IDC_WATCH_VALUE, kMaxValueLength);
+
+    FillLists();
+    inputs_.Select(0);
+    ApplyPreferences();
+    return false;
+}
+
+bool WatchDialog::OnCommand(int id, int notification) {
+    if (const BarButton* button = FindButton(id))
+        SendMessageA(GetParent(window()), WM_COMMAND, button->command, 0);
+    else if (ListOf(id) && notification == LBN_SELCHANGE)
+        OnRowSelected(*ListOf(id));
+    else if (ListOf(id) && notification == LBN_DBLCLK)
+        OpenRowEditor(id);
+    return true;
+}
+
+// ---- The lists
+
+void WatchDialog::FillLists() {
+    const Project& project = AppProject();
+    inputs_.Fill(project.inputs());
+    outputs_.Fill(project.outputs());
+    intermediates_.Fill(project.intermediates());
+}
+
+void WatchDialog::Repaint() const {
+    RedrawWindow(window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void WatchDialog::ShowChange(const LingVar& variable, bool select) {
+    if (select && variable.kind == ITFC_KIND_INPUT) {
+        inputs_.Select(inputs_.IndexOf(variable));
+        OnRowSelected(inputs_);
+    }
+    switch (variable.kind) {
+    case ITFC_KIND_INPUT: inputs_.Repaint(); break;
+    case ITFC_KIND_OUTPUT: outputs_.Repaint(); break;
+    default: intermediates_.Repaint(); break;
+    }
+
+    // What the user is typing stays.
+    const IoValue* selected = SelectedRow();
+    if (selected && selected->variable == &variable && !SendMessageA(Item(IDC_WATCH_VALUE), EM_GETMODIFY, 0, 0))
+        ShowSelectedValue();
+}
+
+void WatchDialog::PaintResults() const {
+    UpdateWindow(outputs_.window());
+}
+
+WatchList* WatchDialog::ListOf(int id) {
+    const auto column = std::ranges::find(kColumns, id, &Column::list);
+    return column == std::end(kColumns) ? nullptr : &lists_[column - kColumns];
+}
+
+// At most one row that can be set is selected, and the field and the slider belong to it.
+void WatchDialog::OnRowSelected(const WatchList& list) {
+    const bool forced = &list == &outputs_ && IsForced(outputs_.Selected());
+    if (forced)
+        forcedRow_ = outputs_.SelectedIndex();
+
+    if (&list == &inputs_ || forced) {
+        for (const WatchList& other : lists_) {
+            if (&other != &list)
+                other.Select(-1);
+        }
+    } else if (&list == &outputs_ && !inputs_.Selected() && forcedRow_ >= 0) {
+        outputs_.Select(forcedRow_);
+    }
+    UpdateValueEntry();
+}
+
+void WatchDialog::OpenRowEditor(int listId) {
+    if (const IoValue* row = ListOf(listId) ? ListOf(listId)->Selected() : nullptr)
+        LvListOpen(*row->variable, AppFrame());
+}
+
+void WatchDialog::ArmLinkTip() {
+    if (DdeAnyInputLinked() && PrefGet(PREF_OBJCOMMENTS))
+        linkTip_.Arm(window());
+}
+
+std::optional<std::string> WatchDialog::LinkTextAt(POINT screenPoint) const {
+    const IoValue* row = inputs_.RowAt(screenPoint);
+    if (AppActiveChild() != GetParent(window()) || !row || !DdeGetLinkConv(*row->variable, row->term))
+        return std::nullopt;
+    return DdeFormatLinkText(*row->variable, row->term);
+}
+
+// ---- Setting a value
+
+// While a target is edited its inputs come from the plant, so the outputs have the first say.
+const IoValue* WatchDialog::SelectedRow() const {
+    const IoValue* input = inputs_.Selected();
+    const IoValue* output = outputs_.Selected();
+    return output && (!input || DbgGetMode() == DBGMODE_ONLINEEDIT) ? output : input;
+}
+
+bool WatchDialog::CanSet(const IoValue& row) const {
+    if (DbgGetMode() == DBGMODE_NONE)
+        return false;
+    if (row.variable->kind == ITFC_KIND_OUTPUT)
+        return IsForced(&row) && (DbgGetMode() == DBGMODE_ONLINEEDIT || DbgIsOperationAllowed(DBGOP_SETINPUT));
+    if (DdeGetLinkConv(*row.variable, row.term))
+        return PrefGet(PREF_EDITDDEINPUT) != 0;
+    return DbgIsOperationAllowed(DBGOP_SETINPUT);
+}
+
+void WatchDialog::UpdateValueEntry() {
+    const bool settable = SelectedRow() && CanSet(*SelectedRow());
+    Enable(IDC_WATCH_VALUE, settable && PrefGet(PREF_TBWATCH));
+    Enable(IDC_WATCH_SLIDER, settable);
+    ShowSelectedValue();
+}
+
+void WatchDialog::ShowSelectedValue() {
+    const IoValue* row = SelectedRow();
+    if (!row)
+        return;
+    const ValueRange range = DbgRangeOf(*row);
+    if (sliderRange_ != range)
+        SetUpSlider(range);
+    SendMessageA(Item(IDC_WATCH_SLIDER), TBM_SETPOS, TRUE, SliderScale(range.min, range.max).PositionOf(row->Get()));
+    SetText(IDC_WATCH_VALUE, DbgFormatValue(row->Get()));
+    SendMessageA(Item(IDC_WATCH_VALUE), EM_SETMODIFY, FALSE, 0);
+}
+
+void WatchDialog::SetUpSlider(ValueRange range) {
+    sliderRange_ = range;
+    const SliderScale scale(range.min, range.max);
+    const HWND slider = Item(IDC_WATCH_SLIDER);
+    SendMessageA(slider, TBM_CLEARTICS, FALSE, 0);
+    SendMessageA(slider, TBM_SETRANGE, TRUE, MAKELPARAM(0, scale.lastPosition()));
+    for (const int tick : scale.Ticks())
+        SendMessageA(slider, TBM_SETTIC, 0, tick);
+    SendMessageA(slider, TBM_SETPAGESIZE, 0, scale.pageSize());
+    SendMessageA(slider, TBM_SETLINESIZE, 0, scale.pageSize() / 2);
+}
+
+// The field follows the slider, and the value is set as the field shows it once the user lets go.
+void WatchDialog::OnSlide(int code) {
+    const IoValue* row = SelectedRow();
+    if (!row || !CanSet(*row))
+        return;
+    const auto [min, max] = DbgRangeOf(*row);
+    const auto position = static_cast<int>(SendMessageA(Item(IDC_WATCH_SLIDER), TBM_GETPOS, 0, 0));
+    const std::string text = DbgFormatValue(SliderScale(min, max).ValueAt(position));
+    SetText(IDC_WATCH_VALUE, text);
+    if (code != TB_ENDTRACK)
+        return;
+    // Rounding to the digits shown may have carried an end of the range beyond itself.
+    SetValue(*row, std::clamp(ParseReal(text).value_or(min), min, max));
+    ShowSelectedValue();
+}
+
+void WatchDialog::ApplyEditValue() {
+    const IoValue* row = SelectedRow();
+    const std::string text = Text(IDC_WATCH_VALUE);
+    if (row && CanSet(*row) && !text.empty()) {
+        const auto [min, max] = DbgRangeOf(*row);
+        const std::optional<double> value = ParseLeadingReal(text);
+        if (value && *value >= min && *value <= max)
+            SetValue(*row, *value);
+        else
+            MessageBeep(MB_OK);
+    }
+    ShowSelectedValue();
+    if (GetFocus() == Item(IDC_WATCH_VALUE))
+        SendMessageA(GetFocus(), EM_SETSEL, 0, -1);
+}
+
+void WatchDialog::SetValue(const IoValue& row, double value) const {
+    if (value == row.Get())
+        return;
+    const HWND sender = GetParent(window());
+    row.variable->valueValid = true;
+    if (row.term) {
+        TermSetFuzzyValue(*row.term, value);
+        LvEdSendTermValue(sender, *row.variable, *row.term);
+    } else {
+        LvSetValue(*row.variable, value);
+        LvEdSendCrispValue(*row.variable, sender, value);
+    }
+    inputs_.Repaint();
+    outputs_.Repaint();
+    DbgRequestResults();
+}
+
+// ---- Appearance
+
+void WatchDialog::ApplyPreferences() {
+    const bool hasIntermediates = !AppProject().intermediates().empty();
+    intermediatesShown_ = hasIntermediates && PrefGet(PREF_WATCHINTER);
+    for (const int id : {IDC_WATCH_INTERS_LABEL, IDC_WATCH_INTERS}) {
+        Enable(id, intermediatesShown_);
+        Show(id, intermediatesShown_);
+    }
+
+    const bool barShown = PrefGet(PREF_TBWATCH) != 0;
+    for (const BarButton& button : kButtons) {
+        Enable(button.id, barShown && (hasIntermediates || button.id != IDC_WATCH_SHOWINTERS));
+        Show(button.id, barShown);
+    }
+    Show(IDC_WATCH_VALUE, barShown);
+
+    const HMENU menu = MenuGetPopup(POPUP_DEBUG);
+    EnableMenuItem(menu, IDM_WATCHINTER, hasIntermediates ? MF_ENABLED : MF_GRAYED);
+    CheckMenuItem(menu, IDM_WATCHINTER, intermediatesShown_ ? MF_CHECKED : MF_UNCHECKED);
+    CheckMenuItem(menu, IDM_WATCHCOLORED, PrefGet(PREF_WATCHCOLORED) ? MF_CHECKED : MF_UNCHECKED);
+
+    UpdateValueEntry();
+    Layout();
+}
+
+void WatchDialog::ShowMenu(POINT point) const {
+    MenuTrackPopup(GetParent(window()), MenuGetPopup(POPUP_DEBUG), point);
+}
+
+void WatchDialog::DrawItem(const DRAWITEMSTRUCT& item) {
+    const auto id = static_cast<int>(item.CtlID);
+    if (const WatchList* list = ListOf(id))
+        list->Draw(item);
+    const BarButton* button = FindButton(id);
+    if (!button)
+        return;
+
+    const bool pressed =
+        (id == IDC_WATCH_SHOWINTERS && intermediatesShown_) || (id == IDC_WATCH_COLOURED && PrefGet(PREF_WATCHCOLORED));
+    const std::string variant = item.itemState & ODS_DISABLED ? "_GRAY" : pressed ? "_PRESSED" : "";
+    const UniqueBitmap picture = UtLoadBitmap((button->picture + variant).c_str());
+    DrawButton(item, GetButtonType(item, ButtonKind::ToolBar, pressed), picture.get(), ButtonKind::ToolBar);
+    if (id == IDC_WATCH_RECONNECT)
+        DrawToolBarLine(window(), item.hwndItem);
+}
+
+void WatchDialog::Paint() const {
+    const PaintDc dc(window());
+    if (PrefGet(PREF_TBWATCH))
+        ToolBarUnderline(window(), dc);
+}
+
+// The columns share the room beyond what they need.
+void WatchDialog::Layout() const {
+    for (const BarButton& button : kButtons)
+        PlaceWindow(Item(button.id), {button.x, kButtonTop, button.x + kButtonSize, kButtonTop + kButtonSize}, false);
+    PlaceWindow(Item(IDC_WATCH_VALUE), kValueField, false);
+
+    const RECT client = ClientRect(window());
+    const int labelTop = BarHeight() + kGap / 2;
+    const int listTop = labelTop + RowHeight();
+    const int sliderTop = client.bottom - kSliderHeight - kGap / 2;
+    PlaceWindow(Item(IDC_WATCH_SLIDER), {kGap, sliderTop, client.right - kGap, sliderTop + kSliderHeight}, false);
+
+    const std::vector<int> widths = ColumnWidths();
+    const int spare = client.right - std::accumulate(widths.begin(), widths.end(), kGap);
+    int left = kGap;
+    for (size_t i = 0; i < widths.size(); ++i) {
+        const int right = left + widths[i] - kGap + spare / static_cast<int>(widths.size());
+        PlaceWindow(Item(kColumns[i].label), {left, labelTop, right, listTop}, false);
+        PlaceWindow(Item(kColumns[i].list), {left, listTop, right, sliderTop - kGap}, false);
+        left = right + kGap;
+    }
+    RedrawWindow(window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+std::span<const WatchList> WatchDialog::ShownLists() const {
+    return std::span(lists_).first(intermediatesShown_ ? 3 : 2);
+}
+
+// Each with the gap to its right.
+std::vector<int> WatchDialog::ColumnWidths() const {
+    const ClientDc dc(window());
+    const Selected font(dc, reinterpret_cast<HFONT>(SendMessageA(window(), WM_GETFONT, 0, 0)));
+    std::vector<int> widths;
+    for (const WatchList& list : ShownLists()) {
+        const int labelWidth = TextSize(dc, Text(kColumns[widths.size()].label)).cx;
+        widths.push_back(std::max(list.NeededWidth(), labelWidth) + kGap);
+    }
+    return widths;
+}
+
+int WatchDialog::RowHeight() const {
+    return static_cast<int>(SendMessageA(inputs_.window(), LB_GETITEMHEIGHT, 0, 0));
+}
+
+int WatchDialog::HeightWithoutRows() const {
+    return BarHeight() + RowHeight() + 2 * GetSystemMetrics(SM_CYEDGE) + 2 * kGap + kSliderHeight;
+}
+
+SIZE WatchDialog::MinSize() const {
+    const std::vector<int> widths = ColumnWidths();
+    const LONG barWidth = PrefGet(PREF_TBWATCH) ? kValueField.right + kGap : 0;
+    return {std::max<LONG>(std::accumulate(widths.begin(), widths.end(), kGap), barWidth),
+            HeightWithoutRows() + kMinRows * RowHeight()};
+}
+
+// Wide enough for the columns, and no higher than the longest list needs.
+SIZE WatchDialog::FittingSize(SIZE wanted) const {
+    size_t rows = kMinRows;
+    for (const WatchList& list : lists_)
+        rows = std::max(rows, list.rows().size());
+    return {std::max(wanted.cx, MinSize().cx),
+            std::min<LONG>(wanted.cy, HeightWithoutRows() + static_cast<int>(rows) * RowHeight())};
+}
+
+}  // namespace qv

@@ -1,0 +1,55 @@
+// What works with data files: file mode, batch mode and the pattern generator.
+#pragma once
+
+#define IDS_FILEMODE_SELECT   125
+#define IDS_FILEMODE_INDEXING 610
+#define IDS_FILEMODE_CAPTION  611
+#define IDS_FILEMODE_RECORD   612
+
+// Dialog FILE
+#define IDC_FILEMODE_COUNT    102
+#define IDC_FILEMODE_POSITION 103
+#define IDC_FILEMODE_FIRST    104
+#define IDC_FILEMODE_PLAYBACK 105
+#define IDC_FILEMODE_STEPBACK 106
+#define IDC_FILEMODE_STOP     107
+#define IDC_FILEMODE_STEP     108
+#define IDC_FILEMODE_PLAY     109
+#define IDC_FILEMODE_LAST     110
+#define IDC_FILEMODE_HELP     113
+#define IDC_FILEMODE_LOAD     114
+#define IDC_FILEMODE_STATUS   119
+
+#define HELP_FILEMODE 161
+
+#define IDS_BATCH_SELECT_INPUT  122
+#define IDS_BATCH_SELECT_OUTPUT 123
+#define IDS_BATCH_SAME_FILE     732
+
+// Dialog BATCH, which also shows the pattern generator's progress
+#define IDC_BATCH_COUNT 101
+#define IDC_BATCH_STOP  102
+
+#define IDS_PATTERN_PROGRESS  107
+#define IDS_PATTERN_SELECT    124
+#define IDS_PATTERN_LARGE     434
+#define IDS_PATTERN_NO_INPUTS 435
+#define IDS_PATTERN_TOO_LARGE 436
+#define IDS_PATTERN_PREPARING 874
+
+// Dialog PATTERN
+#define IDC_PATTERN_GRID         101
+#define IDC_PATTERN_NAME_HEADING 102
+#define IDC_PATTERN_FROM_HEADING 103
+#define IDC_PATTERN_TO_HEADING   104
+#define IDC_PATTERN_STEP_HEADING 105
+#define IDC_PATTERN_COUNT        106
+#define IDC_PATTERN_HELP         107
+#define IDC_PATTERN_SIZE         108
+#define IDC_PATTERN_WITH_ENDS    109
+#define IDC_PATTERN_WHOLE_STEPS  110
+#define IDC_PATTERN_GENERATE     111
+#define IDC_PATTERN_CLOSE        112
+#define IDC_PATTERN_CELL_EDITOR  500
+
+#define HELP_PATTERN 184
