@@ -1,0 +1,125 @@
+#include "engine/codegen/cobol_generator.h"
+
+#include <algorithm>
+
+#include "engine/codegen/data_table.h"
+#include "engine/codegen/io_values.h"
+#include "resources/ids/codegen.h"
+
+namespace qv {
+namespace {
+
+// Levels of indentation: columns 9 and 13.
+constexpr int kAreaA = 4;
+constexpr int kAreaB = 6;
+
+constexpr size_t kLongestDataName = 30;
+constexpr int kItemBytes = 4;
+
+std::string GenCobolName(const GenIoValue& value) {
+    return ReplaceAll(ToUpper(value.Name("-")), "_", "-");
+}
+
+std::optional<EngineBox> Objection(const GenIoValue& value, std::span<const std::string> earlierNames) {
+    const std::string name = GenCobolName(value);
+    if (name.starts_with('-'))
+        return EngineBox{IDS_CAPTION_COBOL, IDS_COBOL_NAME_START, {value.Name("-")}};
+    if (name.size() > kLongestDataName)
+        return EngineBox{IDS_CAPTION_COBOL, IDS_COBOL_NAME_LENGTH, {std::to_string(kLongestDataName), name}};
+    if (std::ranges::find(earlierNames, name) != earlierNames.end())
+        return EngineBox{IDS_CAPTION_COBOL, IDS_COBOL_NAME_TWICE, {name, name}};
+    return std::nullopt;
+}
+
+void WriteIdentification(GenText& out, const GenContext& context) {
+    out.CommentLine();
+    out.Line(kAreaA, "IDENTIFICATION DIVISION.");
+    out.Line(kAreaA, "PROGRAM-ID.              %s.", context.projectName().c_str());
+    out.Line(kAreaA, "AUTHOR.                  QUORVEL.");
+    out.Line(kAreaA, "DATE-WRITTEN.            %s.", ToUpper(context.banner.date).c_str());
+    out.CommentLine();
+    out.Line(kAreaA, "ENVIRONMENT DIVISION.");
+    out.Line(kAreaA, "CONFIGURATION SECTION.");
+    out.Line(kAreaA, "SPECIAL-NAMES.");
+    out.Line(kAreaB, "DECIMAL-POINT IS COMMA.");
+}
+
+void WriteWorkingStorage(GenText& out, const GenContext& context, const RuntimeImage& image) {
+    const char* project = context.projectName().c_str();
+    out.CommentLine();
+    out.Line(kAreaA, "DATA DIVISION.");
+    out.Line(kAreaA, "WORKING-STORAGE SECTION.");
+    out.Line(kAreaA, "01  %s-QVRTAB.", project);
+    for (const QvTable table : kCobolTableList) {
+        const TablePlace& place = image.header[table];
+        if (context.withTableComments())
+            out.CommentText(Format("(%5d): TabSze[%s] = 1*%d", place.elementOffset, ImgTableName(table), place.count));
+        qvcgDataTableGenerator(out, DataTableSetup(context, TBLSTYLE_COBOL, ImgTableElement(table)), image.tables[table]);
+    }
+    out.Line(kAreaB, "05 PIC X(%d).", (kImageCapacity - image.header[TT_KBM].count) * kItemBytes);
+    out.Line(kAreaA, "01  QVRTAB REDEFINES %s-QVRTAB.", project);
+    out.Line(kAreaB, "05 QVRTAB-ITEM OCCURS %d PIC S9(05) BINARY.", kImageCapacity);
+    out.Line(kAreaA, "01  FLAGS PIC 9(9) BINARY VALUE 0.");
+    out.Line(kAreaA, "01  HQUORVEL PIC X(8) VALUE 'HQUORVEL'.");
+}
+
+void WriteProcedure(GenText& out, const GenContext& context, int firstItem) {
+    const GenIoValues io = GenIoEnum(context.tables);
+    const char* project = context.projectName().c_str();
+    out.CommentLine();
+    out.Line(kAreaA, "PROCEDURE DIVISION USING %s-IN %s-OUT.", project, project);
+    for (const GenIoValue& value : io.inputs())
+        out.Line(kAreaB, "MOVE %s TO QVRTAB-ITEM(%d)", GenCobolName(value).c_str(), firstItem + value.index);
+    out.CommentText("");
+    out.Line(kAreaB, "CALL HQUORVEL USING BY REFERENCE QVRTAB FLAGS");
+    out.Line(kAreaB, "END-CALL");
+    out.CommentText("");
+    for (const GenIoValue& value : io.outputs())
+        out.Line(kAreaB, "MOVE QVRTAB-ITEM(%d) TO %s", firstItem + value.index, GenCobolName(value).c_str());
+    out.Line(kAreaB, "GOBACK.");
+}
+
+}  // namespace
+
+bool GenCheckCobolNames(const GenContext& context) {
+    std::vector<std::string> names;
+    for (const GenIoValue& value : GenIoEnum(context.tables).all) {
+        if (const auto box = Objection(value, names)) {
+            context.host.ShowBox(*box);
+            return false;
+        }
+        names.push_back(GenCobolName(value));
+    }
+    return true;
+}
+
+std::string GenCobolProgram(const GenContext& context, const RuntimeImage& image, const std::string& copyMember) {
+    GenText out(context, COMSTYLE_COBOL);
+    if (out.withComments())
+        out.FileHeader("COBOL Source Code");
+    WriteIdentification(out, context);
+    WriteWorkingStorage(out, context, image);
+    out.CommentLine();
+    out.Line(kAreaA, "LINKAGE SECTION.");
+    out.Line(kAreaA, "COPY %s.", copyMember.c_str());
+    WriteProcedure(out, context, image.header[TT_IO].elementOffset);
+    return out.Take();
+}
+
+std::string GenCobolCopybook(const GenContext& context) {
+    GenText out(context, COMSTYLE_COBOL);
+    const auto record = [&](const char* suffix, std::span<const GenIoValue> values) {
+        out.Line(kAreaA, "01  %s-%s.", context.projectName().c_str(), suffix);
+        for (const GenIoValue& value : values)
+            out.Line(kAreaB, "05 %s PIC S9(05) BINARY.", GenCobolName(value).c_str());
+    };
+    if (out.withComments())
+        out.FileHeader("COBOL Source Code");
+    out.CommentLine();
+    const GenIoValues io = GenIoEnum(context.tables);
+    record("IN", io.inputs());
+    record("OUT", io.outputs());
+    return out.Take();
+}
+
+}  // namespace qv
