@@ -178,6 +178,7 @@ static int checkInput(QvWalk* walk, const QvInput* input) {
         case 'i': require(walk, parameter != 0 && parameter <= term); break;
         case 'o': require(walk, input->isFuzzy); break;
         case 'p':
+        case 'n':
         case 'V': break;
         default: require(walk, 0);
         }
@@ -294,7 +295,8 @@ static void fuzzify(const QvSystem* system, const QvInput* input) {
             else
                 qvFuzzifyCorners(x, input->fourPoints + 4 * term, 1, system->top, degree);
             break;
-        case 'p': *degree = qvFuzzifyPolyline(x, points, QV_MAX_POINTS); break;
+        case 'p':
+        case 'n': *degree = qvFuzzifyPolyline(x, points, QV_MAX_POINTS); break;
         case 's': *degree = qvFuzzifySShape(x, points, QV_MAX_POINTS, parameter); break;
         case 'i': *degree = (QvCode)(system->top - *(degree - parameter)); break;
         case 'o': *degree = clamp(input->io[term], input); break;

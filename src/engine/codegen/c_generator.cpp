@@ -22,7 +22,9 @@ bool CanNameFunction(const std::string& id) {
 }
 
 // lms and sms get no point count, and rely on finding a point that is not left of the input.
-void ExtendToRangeEnd(KtTermItem& term, Code end) {
+void PrepareForSearch(KtTermItem& term, Code end) {
+    if (term.kind == TERM_NEGATIVE)  // on an input, that is a polyline like any other
+        term.kind = TERM_POLYLINE;
     const bool isSearched = term.kind == TERM_POLYLINE || term.kind == TERM_S_SHAPE;
     if (isSearched && term.pointCount() != 0 && (term.pointCount() == 1 || term.points.end()[-2] < end))
         term.points.insert(term.points.end(), {end, term.points.back()});
@@ -38,7 +40,7 @@ KernelTables WorkingCopy(const GenContext& context) {
         variable.terms.weighted |= variable.method == ITFC_OUT_FCOA;  // wcoxx reads weights even if all are 1.0
         if (variable.kind == ITFC_KIND_INPUT && !online) {
             for (KtTermItem& term : variable.terms.items)
-                ExtendToRangeEnd(term, variable.range.codeMax);
+                PrepareForSearch(term, variable.range.codeMax);
         }
     }
     return tables;

@@ -48,6 +48,11 @@ std::optional<std::string> GenAskFileName(const GenJob& job, int filterId, const
     return JoinPath(folder, defaultName + job.host.FilePattern(filterId).substr(1));
 }
 
+// A dot that begins the file name starts no extension.
+std::string GenSetExtension(const std::string& path, const char* extension) {
+    return GetNameWE(path).empty() ? path + "." + extension : WithExtension(path, extension);
+}
+
 // A method that the options have turned into one without a routine (COA for FCOA) would give code that cannot run.
 bool HasRoutine(const KtVariable& variable) {
     static constexpr ItfcMethod kMethods[] = {
@@ -62,7 +67,7 @@ GenResult GenCSource(const GenJob& job) {
     if (!path)
         return GenOutput{};
     job.host.BeginWork();
-    const std::string headerPath = WithExtension(*path, "H");
+    const std::string headerPath = GenSetExtension(*path, "H");
     auto code = GenCCode(job.context, ToLower(GetFileName(headerPath)));
     if (!code)
         return std::nullopt;
@@ -115,7 +120,7 @@ GenResult GenCobol(const GenJob& job) {
                         static_cast<uint32_t>(image->bytes.size())};
     if (job.wantsListing()) {
         output.files.push_back(
-            {WithExtension(*path, "CDF"), GenMemListing(context, kCobolTableList, *image, ListingAddresses::Elements)});
+            {GenSetExtension(*path, "CDF"), GenMemListing(context, kCobolTableList, *image, ListingAddresses::Elements)});
     }
     return output;
 }
@@ -130,7 +135,7 @@ void AddWrapperClass(const GenJob& job, const std::string& path, std::vector<Gen
         files.push_back({GetPathName(path) + name + ".h", std::move(texts.header)});
     } else if (command == CMD_GEN_VBCLASS || command == CMD_GEN_VBACLASS) {
         const BasicDialect dialect = command == CMD_GEN_VBACLASS ? BasicDialect::Vba : BasicDialect::VisualBasic;
-        files.push_back({WithExtension(path, "cls"), GenVbClass(job.context, title, dialect)});
+        files.push_back({GenSetExtension(path, "cls"), GenVbClass(job.context, title, dialect)});
     }
 }
 
@@ -145,12 +150,12 @@ GenResult GenRuntimeFiles(const GenJob& job) {
         return std::nullopt;
 
     GenOutput output = {{{*path, std::string(AsText(image->bytes))},
-                         {WithExtension(*path, "IO"), GenIoDoc(context, GetFileName(*path))}},
+                         {GenSetExtension(*path, "IO"), GenIoDoc(context, GetFileName(*path))}},
                         static_cast<uint32_t>(image->bytes.size())};
     AddWrapperClass(job, *path, output.files);
     if (job.wantsListing()) {
         output.files.push_back(
-            {WithExtension(*path, "CDF"), GenMemListing(context, kFullTableList, *image, ListingAddresses::Bytes)});
+            {GenSetExtension(*path, "CDF"), GenMemListing(context, kFullTableList, *image, ListingAddresses::Bytes)});
     }
     return output;
 }

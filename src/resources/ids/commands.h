@@ -220,6 +220,7 @@
 #define CMD_GEN_C          10100
 #define CMD_GEN_COBOL      10101
 #define CMD_GEN_MATLAB     10102
+#define CMD_GEN_C_ALIAS    10103
 #define CMD_GEN_KBM        10120
 #define CMD_GEN_RUNTIME    10122
 #define CMD_GEN_CPPCLASS   10128
