@@ -8,16 +8,16 @@
  */
 #include <stdio.h>
 
-#define QVFI_INPUTS (sizeof iIdx / sizeof iIdx[0])
+#define QVFI_INPUTS     (sizeof iIdx / sizeof iIdx[0])
 #define QVFI_TOKEN_SIZE 100
-#define QVFI_MIN_WIDTH 10
+#define QVFI_MIN_WIDTH  10
 
 typedef struct QvfiFiles {
     FILE* pattern;
     FILE* result;
-    int hasLabels;               /* the commented layout: a title, a line of dashes, and a label on each record */
-    int columns[QVFI_INPUTS];    /* where the pattern file has the inputs iIdx[0], iIdx[1], ... */
-    double values[QVFI_INPUTS];  /* of the current record, in that order */
+    int hasLabels;              /* the commented layout: a title, a line of dashes, and a label on each record */
+    int columns[QVFI_INPUTS];   /* where the pattern file has the inputs iIdx[0], iIdx[1], ... */
+    double values[QVFI_INPUTS]; /* of the current record, in that order */
     char label[QVFI_TOKEN_SIZE];
 } QvfiFiles;
 

@@ -243,8 +243,8 @@ bool BuildOnlineTables(CSystem& system) {
     online.kbmBytes = GenKbmKilobytes(system) * kKilobyte;
     if (online.kbmBytes <= kImageCapacity)
         return true;
-    context.host.ShowBox({IDS_CAPTION_KERNEL, IDS_IMG_TOO_LARGE,
-                          {std::to_string(online.kbmBytes), std::to_string(kImageCapacity)}});
+    context.host.ShowBox(
+        {IDS_CAPTION_KERNEL, IDS_IMG_TOO_LARGE, {std::to_string(online.kbmBytes), std::to_string(kImageCapacity)}});
     return false;
 }
 

@@ -74,7 +74,8 @@ void GenRuleTables(GenText& out, const CSystem& system, CMemory& memory) {
     for (size_t n = 0; n < blocks.size(); ++n) {
         const std::string number = std::to_string(n);
         const std::span block = blocks.subspan(n, 1);
-        memory.rom += GenCTable(out, system, "BYTE", "rt" + number, TableElement::Byte, ImgBuildRt(system.context, block));
+        memory.rom +=
+            GenCTable(out, system, "BYTE", "rt" + number, TableElement::Byte, ImgBuildRt(system.context, block));
         memory.rom += GenCTable(out, system, "FRAT", "frat" + number, TableElement::Word, ImgBuildFrat(block));
     }
 }

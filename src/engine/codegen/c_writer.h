@@ -20,7 +20,10 @@ struct COnlineTables {
 // The system as the C text sees it.
 struct CSystem {
     explicit CSystem(const GenContext& context)
-        : context(context), tables(context.tables), options(context.options()), id(context.id()),
+        : context(context),
+          tables(context.tables),
+          options(context.options()),
+          id(context.id()),
           io(GenIoEnum(tables)) {}
 
     const GenContext& context;

@@ -54,7 +54,8 @@ void WriteWorkingStorage(GenText& out, const GenContext& context, const RuntimeI
         const TablePlace& place = image.header[table];
         if (context.withTableComments())
             out.CommentText(Format("(%5d): TabSze[%s] = 1*%d", place.elementOffset, ImgTableName(table), place.count));
-        qvcgDataTableGenerator(out, DataTableSetup(context, TBLSTYLE_COBOL, ImgTableElement(table)), image.tables[table]);
+        qvcgDataTableGenerator(out, DataTableSetup(context, TBLSTYLE_COBOL, ImgTableElement(table)),
+                               image.tables[table]);
     }
     out.Line(kAreaB, "05 PIC X(%d).", (kImageCapacity - image.header[TT_KBM].count) * kItemBytes);
     out.Line(kAreaA, "01  QVRTAB REDEFINES %s-QVRTAB.", project);

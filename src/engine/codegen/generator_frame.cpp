@@ -71,9 +71,8 @@ GenResult GenCSource(const GenJob& job) {
     auto code = GenCCode(job.context, ToLower(GetFileName(headerPath)));
     if (!code)
         return std::nullopt;
-    return GenOutput{{{*path, std::move(code->source)}, {headerPath, std::move(code->header)}},
-                     code->ramBytes,
-                     code->romBytes};
+    return GenOutput{
+        {{*path, std::move(code->source)}, {headerPath, std::move(code->header)}}, code->ramBytes, code->romBytes};
 }
 
 GenResult GenMatlab(GenJob job) {
@@ -119,8 +118,8 @@ GenResult GenCobol(const GenJob& job) {
                          {GetPathName(*path) + member + ".CPY", GenCobolCopybook(context)}},
                         static_cast<uint32_t>(image->bytes.size())};
     if (job.wantsListing()) {
-        output.files.push_back(
-            {GenSetExtension(*path, "CDF"), GenMemListing(context, kCobolTableList, *image, ListingAddresses::Elements)});
+        output.files.push_back({GenSetExtension(*path, "CDF"),
+                                GenMemListing(context, kCobolTableList, *image, ListingAddresses::Elements)});
     }
     return output;
 }

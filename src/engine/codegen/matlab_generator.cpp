@@ -83,7 +83,8 @@ void GenMatlabBvr(GenText& out, const GenContext& context) {
     qvcgDataTableGenerator(out, DataTableSetup(context, TBLSTYLE_MATLAB, TableElement::CodeValue),
                            ImgBuildBvrCode(context));
     OpenMatrix(out, "BVRShell");
-    qvcgDataTableGenerator(out, DataTableSetup(context, TBLSTYLE_MATLAB, TableElement::Real), ImgBuildBvrShell(context));
+    qvcgDataTableGenerator(out, DataTableSetup(context, TBLSTYLE_MATLAB, TableElement::Real),
+                           ImgBuildBvrShell(context));
 }
 
 void GenMatlabScaleInfo(GenText& out, const GenContext& context) {

@@ -7,7 +7,9 @@ namespace qv {
 
 std::string GenIoDoc(const GenContext& context, const std::string& title) {
     GenText out(context, COMSTYLE_ASM);
-    const auto bar = [&] { out.Line(0, "+-----+-------+-----------------------------------+--------------------------"); };
+    const auto bar = [&] {
+        out.Line(0, "+-----+-------+-----------------------------------+--------------------------");
+    };
     if (out.withComments())
         out.FileHeader("Documentation");
     out.Template(R"(

@@ -36,8 +36,8 @@ private:
 
     void AllowScrollingToLongestName() const {
         const HWND list = Item(IDC_GENFILES_LIST);
-        const WindowDc dc(list);
-        const SelectedObject font(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
+        const ClientDc dc(list);
+        const Selected font(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
         LONG width = 0;
         for (const std::string& file : list_.files)
             width = std::max(width, TextSize(dc, ToLower(file) + "  ").cx);

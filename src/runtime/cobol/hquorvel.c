@@ -7,9 +7,9 @@
 #include "qvinterp.c"
 
 #define QV_ITEM_COUNT 65535U
-#define QV_ITEM_SIZE 4
-#define QV_TOP 0xFFFFU
-#define QV_DAMAGED 8 /* the RETURN-CODE when the table is not a sound system */
+#define QV_ITEM_SIZE  4
+#define QV_TOP        0xFFFFU
+#define QV_DAMAGED    8 /* the RETURN-CODE when the table is not a sound system */
 
 /* From TT_SHAPES on they hold bytes. */
 static const QvByte itemOrder[] = {TT_TABOFS, TT_STATE, TT_IO,     TT_FUZZYS,   TT_4PMBF, TT_MBF,   TT_XCOM, TT_WEIGHTS,
@@ -39,7 +39,8 @@ static int openItems(const QvByte* items, QvSystem* system, unsigned* offset) {
     memset(system, 0, sizeof *system);
     for (i = 0; i < TT_SIZE; ++i)
         offset[i] = itemAt(items, i) - 1;
-    if (offset[TT_TABOFS] != 0 || offset[TT_STATE] != TT_SIZE || !qvMeasureTables(itemOrder, offset, used, system->count))
+    if (offset[TT_TABOFS] != 0 || offset[TT_STATE] != TT_SIZE ||
+        !qvMeasureTables(itemOrder, offset, used, system->count))
         return 0;
     for (i = 0; i < used; ++i) {
         itemWords[i] = (QvWord)itemAt(items, i);

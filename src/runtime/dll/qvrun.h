@@ -22,13 +22,13 @@ typedef DWORD HQVRUN; /* never 0; 32 bits in a 64-bit program too */
 typedef UINT QVRIOI;  /* the number of an i/o value */
 
 /* Questions of qvrGetInfo. */
-#define QVR_GETINCOUNT 1
+#define QVR_GETINCOUNT  1
 #define QVR_GETOUTCOUNT 2
 #define QVR_GETDATATYPE 4
 
 /* Answers to QVR_GETDATATYPE. */
 #define QVR_INFO_DOUBLE 1025 /* the file has shell units as well as codes */
-#define QVR_INFO_FUZZY 1026  /* codes only */
+#define QVR_INFO_FUZZY  1026 /* codes only */
 
 /* Fails for a file that cannot be read, or is truncated or inconsistent. Pass 0 for `reserved`. */
 BOOL WINAPI qvrOpen(UINT reserved, LPCSTR path, HQVRUN* handle);
