@@ -44,6 +44,7 @@ public:
 
     // Title, author, comment or dates.
     virtual void OnInfoChanged() {}
+    // Comes with every edit, also when the flag was set before.
     virtual void OnModifiedChanged(bool /*modified*/) {}
     // A step came or went, or undo was switched on or off.
     virtual void OnUndoChanged() {}

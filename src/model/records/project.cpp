@@ -86,7 +86,7 @@ std::vector<Remark*> Project::remarks() const {
 }
 
 void Project::SetModified(bool modified) {
-    if (modified_ == modified)
+    if (!modified_ && !modified)
         return;
     modified_ = modified;
     Notify(&ProjectObserver::OnModifiedChanged, modified);
