@@ -1,0 +1,38 @@
+// What stands behind the services. Only the services themselves and shell/app, which fills it in, include this.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "platform/win/handles.h"
+#include "shell/services/app.h"
+#include "shell/services/layout.h"
+
+namespace qv {
+
+struct AppState {
+    Project* project = nullptr;
+    LayoutKeeper* layout = nullptr;
+
+    HWND frame = nullptr;
+    HWND mdiClient = nullptr;
+    HWND commentPopup = nullptr;
+    HMODULE lexerTables = nullptr;
+    UniqueFont font;
+    UniquePalette palette;
+
+    std::string title;
+    AppLimitTable limits;
+
+    // The project's name without extension, or an empty text while it has none of its own.
+    std::string (*proposeFileName)() = nullptr;
+
+    bool restarting = false;
+    bool arranging = false;
+    bool keepTimeStamp = false;  // while the project is being marked as Modified::ByLoading
+};
+
+AppState& App();
+
+}  // namespace qv
