@@ -6,18 +6,18 @@
 extern "C" {
 
 // Loads RPENDREL.DLL from the language folder. Reports a missing file itself, and then keeps the texts it had.
-BOOL WINAPI PendrelSetResPath(const char* folder);
+BOOL PendrelSetResPath(const char* folder);
 
 // The owner of Pendrel's dialogs and the receiver of its CTLM_ messages. Returns the window.
-HWND WINAPI PendrelSetMainWindow(HWND window);
+HWND PendrelSetMainWindow(HWND window);
 
 // Nonzero when the command was Pendrel's: IDM_REVISIONS runs the revision dialog.
-BOOL WINAPI PendrelEvaluateCommand(WPARAM wParam, LPARAM lParam);
+BOOL PendrelEvaluateCommand(WPARAM wParam, LPARAM lParam);
 
 // The frame's answer to CTLM_QUERYPRJNAME.
-void WINAPI PendrelSetPrjName(const char* projectPath);
+void PendrelSetPrjName(const char* projectPath);
 
 // The revision file that the revision dialog opens when it starts next.
-void WINAPI PendrelSetRevFileName(const char* path);
+void PendrelSetRevFileName(const char* path);
 
 }  // extern "C"

@@ -8,10 +8,19 @@
 #include "platform/win/handles.h"
 #include "shell/services/app.h"
 #include "shell/services/layout.h"
+#include "shell/services/preferences.h"
 
 namespace qv {
 
+// The work that windows ask for, but that only the application can do.
+struct AppHooks {
+    void (*showPreferences)(HWND owner, PrefPage startPage) = nullptr;
+    // The project's name without extension, or an empty text while it has none of its own.
+    std::string (*proposeFileName)() = nullptr;
+};
+
 struct AppState {
+    AppHooks hooks;
     Project* project = nullptr;
     LayoutKeeper* layout = nullptr;
 
@@ -24,9 +33,6 @@ struct AppState {
 
     std::string title;
     AppLimitTable limits;
-
-    // The project's name without extension, or an empty text while it has none of its own.
-    std::string (*proposeFileName)() = nullptr;
 
     bool restarting = false;
     bool arranging = false;

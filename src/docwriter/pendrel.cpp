@@ -1,0 +1,77 @@
+// The library's entry, and the exports that tie it to the program.
+#include "docwriter/api/pendrel.h"
+
+#include "base/file.h"
+#include "base/path.h"
+#include "docwriter/library_state.h"
+#include "docwriter/revision_dialog.h"
+#include "platform/win/module.h"
+#include "resources/ids/commands.h"
+#include "resources/ids/pendrel.h"
+
+namespace qv {
+namespace {
+
+void ReportMissingTexts(const std::string& path) {
+    MessageBeep(MB_OK);
+    if (UtGetResInstance())
+        UtMessageBoxId(nullptr, MB_ICONINFORMATION, IDS_PENDREL_ERROR, IDS_PENDREL_NO_TEXTS, {path});
+    else  // at start-up there are no texts yet to say it with
+        UtMessageBox(nullptr, "Cannot open Resource Library '" + path + "'. Check your installation procedure.",
+                     "Fuzzy Error", MB_ICONERROR);
+}
+
+void FreeTexts() {
+    if (const HINSTANCE texts = UtGetResInstance())
+        FreeLibrary(texts);
+    UtSetInstances(UtGetAppInstance(), nullptr);
+}
+
+}  // namespace
+
+PendrelState& Pendrel() {
+    static PendrelState state;
+    return state;
+}
+
+}  // namespace qv
+
+using namespace qv;
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void* processEnds) {
+    if (reason == DLL_PROCESS_ATTACH)
+        UtSetInstances(instance, nullptr);
+    else if (reason == DLL_PROCESS_DETACH && !processEnds)
+        FreeTexts();
+    return TRUE;
+}
+
+BOOL PendrelSetResPath(const char* folder) {
+    const std::string path = std::string(folder) + "\\RPENDREL.DLL";
+    if (!FileExists(path)) {
+        ReportMissingTexts(path);
+        return FALSE;
+    }
+    FreeTexts();
+    UtSetInstances(UtGetAppInstance(), LoadLibraryA(path.c_str()));
+    return UtGetResInstance() != nullptr;
+}
+
+HWND PendrelSetMainWindow(HWND window) {
+    return Pendrel().mainWindow = window;
+}
+
+BOOL PendrelEvaluateCommand(WPARAM wParam, LPARAM) {
+    if (LOWORD(wParam) != IDM_REVISIONS)
+        return FALSE;
+    RevShowDialog(Pendrel().mainWindow);
+    return TRUE;
+}
+
+void PendrelSetPrjName(const char* projectPath) {
+    Pendrel().projectFileName = GetFileName(projectPath);
+}
+
+void PendrelSetRevFileName(const char* path) {
+    Pendrel().revisionFilePath = path;
+}

@@ -1,0 +1,48 @@
+#include "shell/app/arrange_windows.h"
+
+#include "analyzers/plot3d.h"
+#include "analyzers/rule_analyzer.h"
+#include "analyzers/time_plot.h"
+#include "analyzers/transfer_plot.h"
+#include "base/scope.h"
+#include "debug/controller.h"
+#include "platform/win/geometry.h"
+#include "shell/objects/rule_editors.h"
+#include "shell/projecteditor/worksheet.h"
+#include "shell/services/app_state.h"
+
+namespace qv {
+
+void OpenVariableEditors(EditorsToOpen which) {
+    const ScopedValue arranging(App().arranging, true);
+    ArrangeCursor at;
+    LvListArrangeEditors(which, at.x, at.y, at.rowHeight);
+}
+
+void OpenRuleEditors() {
+    const ScopedValue arranging(App().arranging, true);
+    ArrangeCursor at;
+    RbArrangeEditors(at.x, at.y, at.rowHeight, true);
+}
+
+void FrameArrangeAll() {
+    const int width = Width(ClientRect(AppMdiClient()));
+    WsFitEditorToRect(WsGetObjectsRect(), true, width);
+
+    ArrangeCursor at;
+    LvListArrangeEditors(EditorsToOpen::None, at.x, at.y, at.rowHeight);
+    RbArrangeEditors(at.x, at.y, at.rowHeight, false);
+    if (!DbgGetWindow())
+        return;
+    UtArrangeNext(DbgGetWindow(), width, at);
+    const auto arrange = [&](int count, HWND (*windowOf)(int)) {
+        for (int n = 0; n < count; ++n)
+            UtArrangeNext(windowOf(n), width, at);
+    };
+    arrange(TplotGetCount(), TplotGetWindow);
+    arrange(Plot3dGetCount(), Plot3dGetWindow);
+    arrange(TrplotGetCount(), TrplotGetWindow);
+    arrange(RuleAnaGetCount(), RuleAnaGetWindow);
+}
+
+}  // namespace qv

@@ -1,0 +1,80 @@
+#include "shell/app/controller_messages.h"
+
+#include <cstring>
+
+#include "base/text.h"
+#include "base/scope.h"
+#include "debug/controller.h"
+#include "debug/file_mode.h"
+#include "debug/partner.h"
+#include "docwriter/api/pendrel.h"
+#include "platform/win/handles.h"
+#include "resources/ids/messages.h"
+#include "shell/app/frame_window.h"
+#include "shell/project/project_file.h"
+#include "shell/services/app.h"
+#include "shell/tree/project_tree.h"
+
+namespace qv {
+namespace {
+
+// The text in a global-memory block, which is freed.
+std::string TakeText(LPARAM handle) {
+    const UniqueGlobal block(reinterpret_cast<HGLOBAL>(handle));
+    const auto* text = static_cast<const char*>(GlobalLock(block.get()));
+    if (!text)
+        return {};
+    const ScopeExit unlock([&] { GlobalUnlock(block.get()); });
+    return std::string(text, strnlen(text, GlobalSize(block.get())));
+}
+
+// The name comes from a target or a revision file, and must not decide where the project is saved.
+std::string ProjectFileNamed(const std::string& name) {
+    return ToUpper(name.substr(name.find_last_of("\\/:") + 1) + ".qvl");
+}
+
+LRESULT LoadTemporaryProject(const std::string& name, const std::string& file) {
+    if (file.empty())
+        return 0;
+    const ScopeExit removeFile([&] { DeleteFileA(file.c_str()); });
+    if (!PrjOpen(file, {.check = true, .keepName = true}))
+        return 0;
+    PrjSetNameFromTarget(ProjectFileNamed(name));
+    AppSetModified(Modified::ByLoading);
+    return 1;
+}
+
+LRESULT SaveCopy(const char* path) {
+    return path && PrjWriteFile(path, PrjGetPathPart(PathPart::FullPath), {.setLastChange = true, .backup = true});
+}
+
+LRESULT PauseForBox(bool pause) {
+    DbgSetTimerState(pause ? DbgTimerState::kPaused : DbgTimerState::kResumed);
+    FileModeSetTimer(!pause);
+    return 0;
+}
+
+LRESULT SendTelegram(std::uint8_t length, std::uint8_t* data) {
+    const PartnerTelegramStatus status = data ? PartnerSendTelegram(length, data) : PartnerTelegramStatus::kNotSent;
+    if (status == PartnerTelegramStatus::kEndDebugMode && DbgGetMode() != DBGMODE_NONE)
+        PostMessageA(AppFrame(), WM_COMMAND, DbgCommandOf(DbgGetMode()), 0);
+    return status != PartnerTelegramStatus::kNotSent;
+}
+
+}  // namespace
+
+std::optional<LRESULT> OnControllerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case CTLM_LOADPROJECT:
+    case CTLM_UPLOADED: return LoadTemporaryProject(TakeText(static_cast<LPARAM>(wParam)), TakeText(lParam));
+    case CTLM_SAVEPROJECT: return SaveCopy(reinterpret_cast<const char*>(lParam));
+    case CTLM_FATALEXIT: FrameFatalExit(static_cast<int>(wParam));
+    case CTLM_QUERYPRJNAME: PendrelSetPrjName(PrjGetPathPart(PathPart::FullPath).c_str()); return 0;
+    case CTLM_MODALBOX: return PauseForBox(wParam != 0);
+    case CTLM_SENDTELEGRAM: return SendTelegram(LOBYTE(wParam), reinterpret_cast<std::uint8_t*>(lParam));
+    case CTLM_ONLINECHANGED: return SendMessageA(TreeGetWindow(), message, wParam, lParam);
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace qv
