@@ -1,5 +1,7 @@
 #include "shell/app/open_project.h"
 
+#include <utility>
+
 #include "shell/objects/model_link.h"
 #include "shell/project/project_file.h"
 #include "shell/services/app_state.h"

@@ -1,6 +1,7 @@
 #include "shell/app/preference_sheet.h"
 
 #include <charconv>
+#include <utility>
 
 #include "base/path.h"
 #include "debug/controller.h"
