@@ -90,7 +90,8 @@ private:
 Dib Photograph(HWND window) {
     if (window != AppFrame())
         ActivateMdiChild(window);
-    RedrawWindow(AppFrame(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawWindow(AppFrame(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     return PrenthCaptureWindow(window, std::nullopt, AppPalette());
 }
 
@@ -113,7 +114,8 @@ void RunPrintWindowDialog() {
     if (!window)
         return;
     const Dib picture = Photograph(window);
-    const PrintResult result = picture ? PrenthPrint(picture, WindowText(window), dialog.printer()) : PrintResult::Failed;
+    const PrintResult result =
+        picture ? PrenthPrint(picture, WindowText(window), dialog.printer()) : PrintResult::Failed;
     if (result == PrintResult::NoPrinter)
         ShowInformation(AppFrame(), IDS_NO_PRINTER);
     else if (result == PrintResult::Failed)

@@ -263,8 +263,8 @@ LRESULT CALLBACK FrameWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 
 HWND FrameCreate() {
     const SIZE size = InitialSize();
-    const HWND frame = CreateWindowExA(0, kFrameClass, "", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
-                                       size.cx, size.cy, nullptr, MenuGetMain(), UtGetAppInstance(), nullptr);
+    const HWND frame = CreateWindowExA(0, kFrameClass, "", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0,
+                                       0, size.cx, size.cy, nullptr, MenuGetMain(), UtGetAppInstance(), nullptr);
     if (!frame)
         UtInternalError("CreateWindow");
     return frame;

@@ -68,13 +68,14 @@ DebugLayout SurveyDebugWindows() {
     for (int n = 0; n < TplotGetCount(); ++n)
         layout.timePlots.push_back(SurveyTimePlot(n));
     for (int n = 0; n < TrplotGetCount(); ++n)
-        layout.transferPlots.push_back({LayoutGetWindowRect(TrplotGetWindow(n)), TrplotGetHidePanes(n), TrplotGetStep(n),
-                                        NamesOf(TrplotGetVariables(n))});
+        layout.transferPlots.push_back({LayoutGetWindowRect(TrplotGetWindow(n)), TrplotGetHidePanes(n),
+                                        TrplotGetStep(n), NamesOf(TrplotGetVariables(n))});
     for (int n = 0; n < Plot3dGetCount(); ++n)
         layout.plots3d.push_back({LayoutGetWindowRect(Plot3dGetWindow(n)), Plot3dGetStep(n),
                                   NamesOf(Plot3dGetVariables(n)), Plot3dGetLayout(n), Plot3dGetPalette(n)});
     for (int n = 0; n < RuleAnaGetCount(); ++n)
-        layout.ruleAnalyzers.push_back({LayoutGetWindowRect(RuleAnaGetWindow(n)), RuleAnaGetLvName(n), RuleAnaGetLayout(n)});
+        layout.ruleAnalyzers.push_back(
+            {LayoutGetWindowRect(RuleAnaGetWindow(n)), RuleAnaGetLvName(n), RuleAnaGetLayout(n)});
     return layout;
 }
 

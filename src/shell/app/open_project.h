@@ -4,7 +4,8 @@
 
 namespace qv {
 
-// The project behind AppProject(), for as long as this object lives. Its changes reach the frame's title and the engine.
+// The project behind AppProject(), for as long as this object lives. Its changes reach the frame's title and the
+// engine.
 class OpenProject final : private ProjectObserver {
 public:
     OpenProject();

@@ -35,7 +35,10 @@ class PreferencePage : public PropertyPage {
 public:
     PreferencePage(const char* templateName, int helpContext, Preferences& draft, std::vector<CheckBox> boxes,
                    std::vector<NumberField> numbers)
-        : PropertyPage(templateName, helpContext), draft_(draft), boxes_(std::move(boxes)), numbers_(std::move(numbers)) {}
+        : PropertyPage(templateName, helpContext),
+          draft_(draft),
+          boxes_(std::move(boxes)),
+          numbers_(std::move(numbers)) {}
 
 protected:
     bool OnInit() override {
@@ -165,8 +168,8 @@ private:
     }
 
     bool Browse(int id, UINT titleId) const {
-        const FileRequest request{window(), UtGetResInstance(), false, IDS_FILTER_PROGRAMS, UtLoadString(titleId),
-                                  GetPathName(Text(id)), {}};
+        const FileRequest request{
+            window(), UtGetResInstance(), false, IDS_FILTER_PROGRAMS, UtLoadString(titleId), GetPathName(Text(id)), {}};
         if (const auto path = SelectFile(request))
             SetText(id, *path);
         return true;

@@ -149,7 +149,8 @@ LRESULT Serve(RcuGetState& reply) {
 std::optional<int> EngineIndexOf(const std::string& name) {
     int index = 0;
     std::int16_t kind = 0;
-    return Engine().ExtLinkGetLvIndex(name.c_str(), EXTLINK_BY_INDEX, &index, &kind) ? std::optional(index) : std::nullopt;
+    return Engine().ExtLinkGetLvIndex(name.c_str(), EXTLINK_BY_INDEX, &index, &kind) ? std::optional(index)
+                                                                                     : std::nullopt;
 }
 
 LRESULT Serve(RcuInterface& reply) {

@@ -46,7 +46,8 @@ bool IsToolBar(const ViewSetting& setting) {
 void Mark(const ViewSetting& setting) {
     const bool on = PrefGet(setting.preference);
     if (setting.offCommand)
-        MenuCheckRadioItem(MENUIDX_VIEW, setting.command, setting.offCommand, on ? setting.command : setting.offCommand);
+        MenuCheckRadioItem(MENUIDX_VIEW, setting.command, setting.offCommand,
+                           on ? setting.command : setting.offCommand);
     else
         MenuCheckItem(MENUIDX_VIEW, setting.command, on);
 }

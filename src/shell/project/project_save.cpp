@@ -120,9 +120,7 @@ int PrjQuerySaveChanges() {
                                       {PrjGetPathPart(PathPart::Name)});
     if (answer != IDYES)
         return answer;
-    int saved = 0;
-    FrameCommand(IDM_SAVE, reinterpret_cast<LPARAM>(&saved));
-    return saved ? IDYES : IDCANCEL;
+    return FrameCommand(IDM_SAVE) ? IDYES : IDCANCEL;
 }
 
 void PrjBackupTick() {
