@@ -1,0 +1,133 @@
+// The variable property sheet and the variable wizard, which show the same controls under the same ids. Controls are
+// shown and hidden by ranges of ids, so even the labels have ids of their own.
+#pragma once
+
+#define IDC_LVPROP_DESCRIPTION 100
+
+#define IDC_LVWIZ_BACK   101
+#define IDC_LVWIZ_NEXT   102
+#define IDC_LVWIZ_FINISH 103
+#define IDC_LVWIZ_HELP   104
+
+// Name and interface
+#define IDC_LVNAME_GROUP       105
+#define IDC_LVNAME_NAMELABEL   108
+#define IDC_LVNAME_NAME        109
+#define IDC_LVNAME_PARAMLABEL  110
+#define IDC_LVNAME_PARAM       111
+#define IDC_LVNAME_HIDENAME    112
+#define IDC_LVNAME_COLOUR      113
+#define IDC_LVNAME_KINDGROUP   114
+#define IDC_LVNAME_INPUT       115
+#define IDC_LVNAME_OUTPUT      116
+#define IDC_LVNAME_NONE        117
+#define IDC_LVNAME_METHODLABEL 118
+#define IDC_LVNAME_METHOD      119
+
+// Range: 201-207 are always shown, 208-218 for a crisp variable, 231-234 for any other.
+#define IDC_LVRANGE_GROUP        201
+#define IDC_LVRANGE_MINLABEL     202
+#define IDC_LVRANGE_MAXLABEL     203
+#define IDC_LVRANGE_VALUEHEAD    204
+#define IDC_LVRANGE_CODEHEAD     205
+#define IDC_LVRANGE_DEFAULTLABEL 208
+#define IDC_LVRANGE_MIN          209
+#define IDC_LVRANGE_MAX          210
+#define IDC_LVRANGE_DEFAULT      211
+#define IDC_LVRANGE_MINCODE      212
+#define IDC_LVRANGE_MAXCODE      213
+#define IDC_LVRANGE_LOWESTCODE   214
+#define IDC_LVRANGE_HIGHESTCODE  215
+#define IDC_LVRANGE_UNITLABEL    216
+#define IDC_LVRANGE_UNIT         217
+#define IDC_LVRANGE_KEEPTERMS    218
+#define IDC_LVGRID_GROUP         219
+#define IDC_LVGRID_XLABEL        220
+#define IDC_LVGRID_X             221
+#define IDC_LVGRID_XCOUNTLABEL   222
+#define IDC_LVGRID_XCOUNT        223
+#define IDC_LVGRID_YLABEL        225
+#define IDC_LVGRID_Y             226
+#define IDC_LVGRID_YCOUNTLABEL   227
+#define IDC_LVGRID_YCOUNT        228
+#define IDC_LVGRID_SNAP          230
+#define IDC_LVDEGREE_MIN         231
+#define IDC_LVDEGREE_MAX         232
+#define IDC_LVDEGREE_MINCODE     233
+#define IDC_LVDEGREE_MAXCODE     234
+
+// Terms (wizard only)
+#define IDC_LVTERMS_GROUP           301
+#define IDC_LVTERMS_COUNTLABEL      303
+#define IDC_LVTERMS_COUNT           304
+#define IDC_LVTERMS_SCHEMELABEL     305
+#define IDC_LVTERMS_SCHEME          306
+#define IDC_LVTERMS_ENDSGROUP       307
+#define IDC_LVTERMS_SHOULDERS       308
+#define IDC_LVTERMS_TRIANGLES       309
+#define IDC_LVTERMS_MARGINLABEL     310
+#define IDC_LVTERMS_MARGIN          311
+#define IDC_LVTERMS_MARGINUNIT      312
+#define IDC_LVTERMS_MARGINBAR       313
+#define IDC_LVTERMS_DISTORTIONGROUP 314
+#define IDC_LVTERMS_SYMMETRIC       315
+#define IDC_LVTERMS_ONESIDED        316
+#define IDC_LVTERMS_DISTORTIONLABEL 317
+#define IDC_LVTERMS_DISTORTION      318
+#define IDC_LVTERMS_DISTORTIONUNIT  319
+#define IDC_LVTERMS_DISTORTIONBAR   320
+#define IDC_LVTERMS_PREVIEWGROUP    321
+#define IDC_LVTERMS_PREVIEW         322
+
+// Comment
+#define IDC_LVTEXT_GROUP            401
+#define IDC_LVTEXT_EXPLANATIONLABEL 406
+#define IDC_LVTEXT_EXPLANATION      407
+#define IDC_LVTEXT_COMMENTLABEL     408
+#define IDC_LVTEXT_COMMENT          409
+
+#define HELP_VARIABLE_NAME    116
+#define HELP_VARIABLE_RANGE   117
+#define HELP_VARIABLE_DEGREES 118
+#define HELP_VARIABLE_TERMS   119
+#define HELP_VARIABLE_COMMENT 120
+
+#define IDS_LVPROP_TITLE         111
+#define IDS_LVPROP_INPUT_LIMIT   381
+#define IDS_LVPROP_OUTPUT_LIMIT  382
+#define IDS_LVPROP_CAPTION       385
+#define IDS_LVPROP_CRISP_RANGE   386
+#define IDS_LVPROP_FUZZY_RANGE   387
+#define IDS_METHOD_CMBF          390
+#define IDS_METHOD_FCMBF         391
+#define IDS_METHOD_LUT           392
+#define IDS_METHOD_DISPLAY       393
+#define IDS_METHOD_COM           394
+#define IDS_METHOD_MOM           395
+#define IDS_METHOD_MOMBSUM       396
+#define IDS_METHOD_FCOA          397
+#define IDS_METHOD_FCOABSUM      398
+#define IDS_METHOD_COA           399
+#define IDS_METHOD_COABSUM       400
+#define IDS_METHOD_HYPERCOM      401
+#define IDS_METHOD_FORCE         402
+#define IDS_METHOD_FUZZY         403
+#define IDS_LVPROP_CODE_SPAN     420
+#define IDS_LVPROP_RANGE_LIMITS  421
+#define IDS_LVPROP_CODE_ORDER    422
+#define IDS_LVPROP_RANGE_ORDER   423
+#define IDS_LVPROP_DEFAULT       424
+#define IDS_LVPROP_CODE_LIMITS   425
+#define IDS_LVPROP_MUCH_WIDER    464
+#define IDS_LVPROP_NARROWER      466
+#define IDS_LVPROP_POINTS_LOST   467
+#define IDS_LVPROP_GRID_LIMITS   487
+#define IDS_LVPROP_NO_UNIT       527
+#define IDS_LVPROP_NO_NAME       539
+#define IDS_LVWIZ_TITLE          592
+#define IDS_LVWIZ_MARGIN         593
+#define IDS_LVWIZ_DISTORTION     594
+#define IDS_LVWIZ_NAME_PAGE      595
+#define IDS_LVWIZ_RANGE_PAGE     596
+#define IDS_LVWIZ_TERMS_PAGE     597
+#define IDS_LVWIZ_COMMENT_PAGE   598
