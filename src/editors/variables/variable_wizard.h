@@ -3,15 +3,9 @@
 
 #include <windows.h>
 
-#include "model/records/ling_var.h"
+#include "editors/variables/logic/wizard_plan.h"
 
 namespace qv {
-
-enum class LvWizMode {
-    Terms = 0,  // the terms of a variable of the project; records its own undo step
-    New = 1,    // a fresh record that is not in the project yet
-    Copy = 2,   // a copy that is not in the project yet
-};
 
 // Runs the wizard; false after Cancel. In the modes New and Copy it only fills the record (name, range, terms,
 // interface kind and method); the caller then adds it to the project and gives it its place on the worksheet.

@@ -123,7 +123,6 @@
 #define IDS_LVPROP_POINTS_LOST   467
 #define IDS_LVPROP_GRID_LIMITS   487
 #define IDS_LVPROP_NO_UNIT       527
-#define IDS_LVPROP_NO_NAME       539
 #define IDS_LVWIZ_TITLE          592
 #define IDS_LVWIZ_MARGIN         593
 #define IDS_LVWIZ_DISTORTION     594

@@ -70,7 +70,7 @@ PixelPath CurveCreate(const TermShape& shape, std::span<const Pixel> points) {
     if (shape.kind != SHAPE_S || points.empty()) return {points.begin(), points.end()};
 
     PixelPath curve{points.front()};
-    for (const Pixel point : points.subspan(1)) AppendSSegment(curve, point, shape.s);
+    for (const Pixel point : points.subspan(1)) AppendSSegment(curve, point, shape.parameter);
     return curve;
 }
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "editors/variables/logic/pixels.h"
-#include "model/records/term.h"
+#include "engine/api/fuzzy_types.h"
 
 namespace qv {
 
