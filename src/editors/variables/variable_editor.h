@@ -11,9 +11,10 @@ namespace qv {
 struct LingVar;
 struct Term;
 
-// Window procedures, for class registration. The plot's class "Quorvel_editlvmbf" uses the default procedure.
+// Window procedures, for class registration.
 LRESULT CALLBACK LvEdWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);         // Quorvel_editlv
 LRESULT CALLBACK LvEdCursorWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);   // Quorvel_editlvcur
+LRESULT CALLBACK MbfPlotWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);  // Quorvel_editlvmbf
 LRESULT CALLBACK MbfDefPointWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);  // Quorvel_defpoint
 
 // The variable's editor (an MDI child), or null while it is closed.

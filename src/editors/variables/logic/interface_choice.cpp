@@ -76,10 +76,14 @@ bool LvPropIsKindFixed(const LingVar& variable) {
            (ItfcGetMethod(variable) == ITFC_OUT_HYPERCOM && LvCountTermsBySign(variable, TermSign::Negative) > 0);
 }
 
-bool LvPropCheckKind(const LingVar& variable, ItfcKind kind) {
+bool LvPropHasRoomFor(const LingVar& variable, ItfcKind kind) {
     // A copy has its kind already, but is not counted yet.
     const bool counted = IsInProject(variable) && variable.kind == kind;
-    if (kind == ITFC_KIND_NONE || counted || ItfcCanAdd(variable.project, kind)) return true;
+    return kind == ITFC_KIND_NONE || counted || ItfcCanAdd(variable.project, kind);
+}
+
+bool LvPropCheckKind(const LingVar& variable, ItfcKind kind) {
+    if (LvPropHasRoomFor(variable, kind)) return true;
 
     const int limits = variable.project.limits().Restriction(RESTR_ITFCS);
     if (kind == ITFC_KIND_INPUT)
@@ -87,6 +91,10 @@ bool LvPropCheckKind(const LingVar& variable, ItfcKind kind) {
     else
         variable.project.prompter().Warn(IDS_LVPROP_OUTPUT_LIMIT, {limits >> 8});
     return false;
+}
+
+NameValues LvGetNameValues(const LingVar& variable) {
+    return {variable.name, variable.colour, LvGetInterfaceChoice(variable), variable.paramStr, variable.nameHidden};
 }
 
 bool LvPropCheckName(LingVar& variable, const NameValues& values) {

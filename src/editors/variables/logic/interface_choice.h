@@ -32,7 +32,8 @@ std::vector<MethodLine> LvPropMethodLines(const LingVar& variable, ItfcKind kind
 // Whether the variable is tied to its kind: by negative terms, or by being a DISPLAY or FORCE variable.
 bool LvPropIsKindFixed(const LingVar& variable);
 
-// Whether the project has room for the variable as an interface of that kind; warns when it has not.
+// Whether the project has room for the variable as an interface of that kind. The second warns when it has not.
+bool LvPropHasRoomFor(const LingVar& variable, ItfcKind kind);
 bool LvPropCheckKind(const LingVar& variable, ItfcKind kind);
 
 struct NameValues {
@@ -42,6 +43,8 @@ struct NameValues {
     std::string paramStr;
     bool nameHidden = false;
 };
+
+NameValues LvGetNameValues(const LingVar& variable);
 
 // Explains what is wrong, and asks before inverse terms are given up.
 bool LvPropCheckName(LingVar& variable, const NameValues& values);

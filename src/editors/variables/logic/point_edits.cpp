@@ -72,7 +72,10 @@ bool MbfMovePoints(Term& term, const PointSelection& selection, std::span<const 
         // Snapping can carry a point beyond a neighbour that lies off the grid.
         const auto [least, most] = RoomOf(term, selection, i);
         const TermPoint target = scale.MbfPixelToCode(pixels[i]);
-        trial.points[i] = {std::min(std::max(target.x, least), most), target.y};
+        // A coordinate is finer than a pixel: one that was not moved keeps its exact value.
+        const Pixel before = scale.MbfValueToPixel(term.points[i]);
+        if (pixels[i].x != before.x) trial.points[i].x = std::min(std::max(target.x, least), most);
+        if (pixels[i].y != before.y) trial.points[i].y = target.y;
     }
     for (size_t i = 0; i < pixels.size(); ++i)
         if (selection.IsSelected(i) && !ValidatePoint(trial, i)) return false;

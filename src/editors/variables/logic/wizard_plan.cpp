@@ -72,7 +72,7 @@ void FinishCopy(LingVar& variable, const LvWizPlan& plan) {
 LvWizPlan LvWizInit(const LingVar& variable, LvWizMode mode) {
     LvWizPlan plan;
     plan.mode = mode;
-    plan.identity = {variable.name, variable.colour, LvGetInterfaceChoice(variable), variable.paramStr, variable.nameHidden};
+    plan.identity = LvGetNameValues(variable);
     plan.range = LvGetRangeValues(variable);
     plan.baseVar = variable.baseVar;
 
