@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "model/records/project.h"
-#include "platform/kestil/kestil.h"
+#include "platform/kestil/buttons.h"
 #include "resources/ids/variable_sheet.h"
 
 namespace qv {

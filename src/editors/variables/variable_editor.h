@@ -60,7 +60,4 @@ void LvEdEnableValueCursor(const LingVar& variable);
 // Repaints the term list and the learning button: learning ranges changed.
 void LvEdRefreshTermList(const LingVar& variable);
 
-// Forgets that the add-on's items are in the editor's popup menu. Call it before the menus are destroyed.
-void LvEdResetMenuState();
-
 }  // namespace qv

@@ -63,6 +63,12 @@ bool MbfInsertPoint(Term& term, TermPoint point) {
     return true;
 }
 
+TermPoint MbfMovedPoint(TermPoint point, Pixel pixel, const PlotScale& scale) {
+    const Pixel before = scale.MbfValueToPixel(point);
+    const TermPoint target = scale.MbfPixelToCode(pixel);
+    return {pixel.x == before.x ? point.x : target.x, pixel.y == before.y ? point.y : target.y};
+}
+
 bool MbfMovePoints(Term& term, const PointSelection& selection, std::span<const Pixel> pixels, const PlotScale& scale) {
     if (pixels.size() != term.points.size()) return false;
 
@@ -71,11 +77,8 @@ bool MbfMovePoints(Term& term, const PointSelection& selection, std::span<const 
         if (!selection.IsSelected(i)) continue;
         // Snapping can carry a point beyond a neighbour that lies off the grid.
         const auto [least, most] = RoomOf(term, selection, i);
-        const TermPoint target = scale.MbfPixelToCode(pixels[i]);
-        // A coordinate is finer than a pixel: one that was not moved keeps its exact value.
-        const Pixel before = scale.MbfValueToPixel(term.points[i]);
-        if (pixels[i].x != before.x) trial.points[i].x = std::min(std::max(target.x, least), most);
-        if (pixels[i].y != before.y) trial.points[i].y = target.y;
+        const TermPoint target = MbfMovedPoint(term.points[i], pixels[i], scale);
+        trial.points[i] = {std::min(std::max(target.x, least), most), target.y};
     }
     for (size_t i = 0; i < pixels.size(); ++i)
         if (selection.IsSelected(i) && !ValidatePoint(trial, i)) return false;

@@ -21,6 +21,9 @@ bool MbfMovePoints(Term& term, const PointSelection& selection, std::span<const 
 // Sets the current point's base value (kAxisX) or degree (kAxisY), snapped to the grid and held between its neighbours.
 bool LvEdApplyPointValue(Term& term, LvAxes axis, double value);
 
+// The codes of a point that was dragged to `pixel`. Codes are finer than pixels: one that has not moved stays exact.
+TermPoint MbfMovedPoint(TermPoint point, Pixel pixel, const PlotScale& scale);
+
 // A point's base value and degree as the editor shows them.
 TermPoint MbfPointValues(const Term& term, size_t index);
 
