@@ -69,6 +69,8 @@ PartnerTelegramStatus PartnerSendTelegram(std::uint8_t&, std::uint8_t*) {
     return PartnerTelegramStatus::kNotSent;
 }
 
+void AddonEditLearnRange(HWND, LingVar&, Term*) {}
+
 bool AddonImportSamples() {
     return false;
 }

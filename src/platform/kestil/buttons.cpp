@@ -130,11 +130,13 @@ void SubclassButton(HWND control, HINSTANCE resources, UINT statusTextId, UINT t
     SetWindowSubclass(control, HintProcedure, 0, reinterpret_cast<DWORD_PTR>(hints));
 }
 
-void DrawToolBarLine(HWND dialog, HWND button) {
+void DrawToolBarLine(HWND dialog, HWND button, HDC dc) {
     constexpr int kGap = 3;
+    if (!dc)
+        return DrawToolBarLine(dialog, button, ClientDc(dialog));
     const RECT rect = RectInParent(button);
     if (IsWindowVisible(button))
-        FillSolid(ClientDc(dialog), {rect.right + kGap, rect.top + 1, rect.right + kGap + 1, rect.bottom - 1},
+        FillSolid(dc, {rect.right + kGap, rect.top + 1, rect.right + kGap + 1, rect.bottom - 1},
                   GetSysColor(COLOR_3DSHADOW));
 }
 

@@ -21,8 +21,8 @@ KESTIL_API void DrawButton(const DRAWITEMSTRUCT& item, ButtonType type, HBITMAP 
 // and counts a double click as two clicks. The control may be destroyed inside its own click.
 KESTIL_API void SubclassButton(HWND control, HINSTANCE resources, UINT statusTextId, UINT tipTextId,
                                bool toolBarButton = true);
-// A separator to the right of the button.
-KESTIL_API void DrawToolBarLine(HWND dialog, HWND button);
+// A separator to the right of the button, drawn into `dc` if the dialog is being painted.
+KESTIL_API void DrawToolBarLine(HWND dialog, HWND button, HDC dc = nullptr);
 // The line under a tool bar that lies along the top of the dialog.
 KESTIL_API void ToolBarUnderline(HWND dialog, HDC dc);
 

@@ -7,6 +7,7 @@
 #include "model/records/interface.h"
 #include "model/records/project.h"
 #include "model/records/term_layout.h"
+#include "resources/ids/objects.h"
 #include "resources/ids/records.h"
 #include "resources/ids/variable_editor.h"
 
@@ -128,7 +129,7 @@ bool LvEdAllTermsOpen(const LingVar& variable) {
 void LvEdToggleLearning(LingVar& variable) {
     const bool open = !LvEdAllTermsOpen(variable);
     if (open && variable.kind == ITFC_KIND_NONE)
-        return variable.project.prompter().Inform(IDS_NO_INTERFACE_TO_LEARN, {variable.name});
+        return variable.project.prompter().Inform(IDS_LEARNING_NEEDS_INTERFACE, {variable.name});
 
     LvPushUndo(variable);
     for (const auto& term : variable.terms)
