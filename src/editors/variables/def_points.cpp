@@ -31,7 +31,8 @@ PointClick ClickWith(bool control, bool shift) {
 }
 
 void UpdateKernel(const Term& term) {
-    if (DbgGetMode() != DBGMODE_NONE) LvEdSendTermPoints(*term.owner, term);
+    if (DbgGetMode() != DBGMODE_NONE)
+        LvEdSendTermPoints(*term.owner, term);
 }
 
 // The window of one point. Its control id is the point's index.
@@ -60,7 +61,8 @@ LRESULT CALLBACK MbfDefPointWndProc(HWND window, UINT message, WPARAM wParam, LP
 bool MbfCheckTermEditable(const Term& term, bool show) {
     if (!TermIsNegative(term) || DbgGetMode() != DBGMODE_ONLINEEDIT)
         return DbgIsOperationAllowed(DBGOP_EDITMBF, DBGMODE_NONE, show);
-    if (show) ShowInformation(AppFrame(), IDS_LVED_NEGATIVE_ONLINE);
+    if (show)
+        ShowInformation(AppFrame(), IDS_LVED_NEGATIVE_ONLINE);
     return false;
 }
 
@@ -81,20 +83,23 @@ void DefPoints::MbfPlaceDefPoints(HWND plot, Term* term) {
         Repaint();
         listener_.OnPointSelectionChanged();
     }
-    if (term_ && dragged_.empty()) MoveWindows(scale_.PixelsOf(*term_));
+    if (term_ && dragged_.empty())
+        MoveWindows(scale_.PixelsOf(*term_));
 }
 
 void DefPoints::SetWindowCount(size_t count) {
     while (windows_.size() > count) {
         const HWND window = windows_.back();
         windows_.pop_back();
-        if (GetFocus() == window && count > 0) SetFocus(windows_[count - 1]);
+        if (GetFocus() == window && count > 0)
+            SetFocus(windows_[count - 1]);
         DestroyWindow(window);
     }
     const DefPoint::Params params{this};
     while (windows_.size() < count)
-        windows_.push_back(UtCreateWindow("Quorvel_defpoint", "", WS_CHILD | WS_CLIPSIBLINGS, {0, 0, kPointSize, kPointSize},
-                                          plot_, static_cast<int>(windows_.size()), &params));
+        windows_.push_back(UtCreateWindow("Quorvel_defpoint", "", WS_CHILD | WS_CLIPSIBLINGS,
+                                          {0, 0, kPointSize, kPointSize}, plot_, static_cast<int>(windows_.size()),
+                                          &params));
 }
 
 void DefPoints::MoveWindows(std::span<const Pixel> pixels) const {
@@ -104,7 +109,8 @@ void DefPoints::MoveWindows(std::span<const Pixel> pixels) const {
 }
 
 void DefPoints::Repaint() const {
-    for (const HWND window : windows_) InvalidateRect(window, nullptr, FALSE);
+    for (const HWND window : windows_)
+        InvalidateRect(window, nullptr, FALSE);
 }
 
 void DefPoints::Paint(size_t index) const {
@@ -117,32 +123,41 @@ void DefPoints::Paint(size_t index) const {
 }
 
 bool DefPoints::Focus(bool last) const {
-    if (!windows_.empty()) SetFocus(last ? windows_.back() : windows_.front());
+    if (!windows_.empty())
+        SetFocus(last ? windows_.back() : windows_.front());
     return !windows_.empty();
 }
 
 void DefPoints::Insert(Pixel pixel) {
-    if (!scale_.variable().selectedTerm) return ShowInformation(plot_, IDS_LVED_NO_TERM_SELECTED);
+    if (!scale_.variable().selectedTerm)
+        return ShowInformation(plot_, IDS_LVED_NO_TERM_SELECTED);
     Term* const term = term_;
-    if (!term || !MbfCheckTermEditable(*term, true) || !MbfInsertPoint(*term, scale_.MbfPixelToCode(pixel))) return;
+    if (!term || !MbfCheckTermEditable(*term, true) || !MbfInsertPoint(*term, scale_.MbfPixelToCode(pixel)))
+        return;
     UpdateKernel(*term);
-    if (term == term_) Select(term->currentPoint, PointClick::Plain);
+    if (term == term_)
+        Select(term->currentPoint, PointClick::Plain);
 }
 
 void DefPoints::Delete() {
     Term* const term = term_;
-    if (!term || !IsChild(plot_, GetFocus()) || mouse_.active() || !MbfCheckTermEditable(*term, true)) return;
+    if (!term || !IsChild(plot_, GetFocus()) || mouse_.active() || !MbfCheckTermEditable(*term, true))
+        return;
 
     Prompter& prompter = term->owner->project.prompter();
-    if (selection_.selectedCount() > 1) return prompter.Warn(IDS_LVED_DELETE_ONE_POINT);
-    if (!prompter.Confirm(IDS_LVED_CONFIRM_DELETE_POINT)) return;
-    if (!TermDeletePoint(*term)) return prompter.Warn(IDS_LVED_END_POINT_STAYS);
+    if (selection_.selectedCount() > 1)
+        return prompter.Warn(IDS_LVED_DELETE_ONE_POINT);
+    if (!prompter.Confirm(IDS_LVED_CONFIRM_DELETE_POINT))
+        return;
+    if (!TermDeletePoint(*term))
+        return prompter.Warn(IDS_LVED_END_POINT_STAYS);
     UpdateKernel(*term);
 }
 
 std::optional<LRESULT> DefPoints::OnMessage(size_t index, UINT message, WPARAM wParam, LPARAM lParam) {
     // A window that is being created or destroyed is not in the list.
-    if (index >= windows_.size()) return std::nullopt;
+    if (index >= windows_.size())
+        return std::nullopt;
 
     switch (message) {
     case WM_ERASEBKGND: return 1;
@@ -158,7 +173,9 @@ std::optional<LRESULT> DefPoints::OnMessage(size_t index, UINT message, WPARAM w
     case WM_KEYDOWN: OnKey(index, wParam); break;
     case WM_KEYUP: mouse_.OnKeyUp(); break;
     case WM_LBUTTONDOWN: BeginDrag(index, wParam, ToScreen(windows_[index], PointFrom(lParam))); break;
-    case WM_MOUSEMOVE: mouse_.active() ? Drag(index, wParam, ToScreen(windows_[index], PointFrom(lParam))) : Hover(index); break;
+    case WM_MOUSEMOVE:
+        mouse_.active() ? Drag(index, wParam, ToScreen(windows_[index], PointFrom(lParam))) : Hover(index);
+        break;
     case WM_LBUTTONUP: FinishDrag(); break;
     default: return std::nullopt;
     }
@@ -166,9 +183,12 @@ std::optional<LRESULT> DefPoints::OnMessage(size_t index, UINT message, WPARAM w
 }
 
 void DefPoints::OnKey(size_t index, WPARAM key) {
-    if (mouse_.OnKeyDown(windows_[index], key) || mouse_.active()) return;
-    if (key == VK_TAB) Tab(index, IsHeld(VK_SHIFT));
-    if (key == VK_SPACE && MbfCheckTermEditable(*term_, true)) Select(index, ClickWith(IsHeld(VK_CONTROL), IsHeld(VK_SHIFT)));
+    if (mouse_.OnKeyDown(windows_[index], key) || mouse_.active())
+        return;
+    if (key == VK_TAB)
+        Tab(index, IsHeld(VK_SHIFT));
+    if (key == VK_SPACE && MbfCheckTermEditable(*term_, true))
+        Select(index, ClickWith(IsHeld(VK_CONTROL), IsHeld(VK_SHIFT)));
 }
 
 void DefPoints::Tab(size_t index, bool backwards) const {
@@ -184,7 +204,8 @@ void DefPoints::Tab(size_t index, bool backwards) const {
 bool DefPoints::Select(size_t index, PointClick click) {
     // First the focus: a coordinate that is still being typed belongs to the point that was current until now.
     SetFocus(windows_[index]);
-    if (index >= windows_.size()) return false;
+    if (index >= windows_.size())
+        return false;
     selection_.Click(index, click);
     term_->currentPoint = static_cast<int>(index);
     Repaint();
@@ -199,33 +220,38 @@ void DefPoints::Hover(size_t index) const {
 }
 
 void DefPoints::BeginDrag(size_t index, WPARAM keys, POINT mouse) {
-    if (mouse_.active() || !MbfCheckTermEditable(*term_, true)) return;
-    if (!Select(index, keys & kKeyboardMouse ? PointClick::Keyboard : ClickWith(keys & MK_CONTROL, keys & MK_SHIFT))) return;
+    if (mouse_.active() || !MbfCheckTermEditable(*term_, true))
+        return;
+    if (!Select(index, keys & kKeyboardMouse ? PointClick::Keyboard : ClickWith(keys & MK_CONTROL, keys & MK_SHIFT)))
+        return;
 
     dragStart_ = mouse;
     dragLimits_ = MbfDragLimits(scale_.PixelsOf(*term_), selection_, scale_.box());
     mouseMoves_ = 0;
-    mouse_.Begin(windows_[index], {mouse.x + dragLimits_.left, mouse.y + dragLimits_.top, mouse.x + dragLimits_.right + 1,
-                                   mouse.y + dragLimits_.bottom + 1});
+    mouse_.Begin(windows_[index], {mouse.x + dragLimits_.left, mouse.y + dragLimits_.top,
+                                   mouse.x + dragLimits_.right + 1, mouse.y + dragLimits_.bottom + 1});
     SetCursor(UtLoadCursor(nullptr, IDC_CROSS));
 }
 
 void DefPoints::Drag(size_t index, WPARAM keys, POINT mouse) {
     // A hand seldom clicks without moving a little.
-    if (++mouseMoves_ == 1 && !(keys & kKeyboardMouse)) return;
+    if (++mouseMoves_ == 1 && !(keys & kKeyboardMouse))
+        return;
 
     const int dx = std::clamp<int>(mouse.x - dragStart_.x, dragLimits_.left, dragLimits_.right);
     const int dy = std::clamp<int>(mouse.y - dragStart_.y, dragLimits_.top, dragLimits_.bottom);
     dragged_ = scale_.PixelsOf(*term_);
     for (size_t i = 0; i < dragged_.size(); ++i) {
-        if (!selection_.IsSelected(i)) continue;
+        if (!selection_.IsSelected(i))
+            continue;
         const Pixel snapped = scale_.MbfSnapPixel({dragged_[i].x + dx, dragged_[i].y + dy});
         dragged_[i] = {dx != 0 ? snapped.x : dragged_[i].x, dy != 0 ? snapped.y : dragged_[i].y};
     }
     MoveWindows(dragged_);
     RedrawWindow(plot_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 
-    const TermPoint values = LvPointFromCode(scale_.variable(), MbfMovedPoint(term_->points[index], dragged_[index], scale_));
+    const TermPoint values =
+        LvPointFromCode(scale_.variable(), MbfMovedPoint(term_->points[index], dragged_[index], scale_));
     listener_.MbfShowPointInEdits(values);
     MbfShowPointValues(values, dragStart_);
 }
@@ -234,15 +260,18 @@ void DefPoints::FinishDrag() {
     const PixelPath pixels = dragged_;
     Term* const term = term_;
     AbandonDrag();
-    if (!pixels.empty() && MbfMovePoints(*term, selection_, pixels, scale_)) UpdateKernel(*term);
+    if (!pixels.empty() && MbfMovePoints(*term, selection_, pixels, scale_))
+        UpdateKernel(*term);
 }
 
 void DefPoints::AbandonDrag() {
     Repaint();
-    if (!mouse_.active()) return;
+    if (!mouse_.active())
+        return;
     mouse_.End();
     FrameHideComment();
-    if (std::exchange(dragged_, {}).empty()) return;
+    if (std::exchange(dragged_, {}).empty())
+        return;
     MoveWindows(scale_.PixelsOf(*term_));
     InvalidateRect(plot_, nullptr, FALSE);
     listener_.OnPointSelectionChanged();

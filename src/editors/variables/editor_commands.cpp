@@ -40,51 +40,65 @@ Term* SelectedOrdinaryTerm(const LingVar& variable) {
 
 void LvEdEditTerm(HWND editor, LingVar& variable) {
     Term* const term = SelectedOrdinaryTerm(variable);
-    if (!term || IsIconic(editor) || !LvEdIsCommandEnabled(variable, IDM_PROPERTIES, false)) return;
+    if (!term || IsIconic(editor) || !LvEdIsCommandEnabled(variable, IDM_PROPERTIES, false))
+        return;
 
     const TermShape shapeBefore = term->shape;
     const std::optional<TermProperties> properties = TermPropShowDialog(editor, *term);
-    if (!properties) return;
+    if (!properties)
+        return;
     TermPropApply(*term, *properties);
-    if (IsDebugging() && term->shape != shapeBefore) LvEdSendTermPoints(variable, *term);
+    if (IsDebugging() && term->shape != shapeBefore)
+        LvEdSendTermPoints(variable, *term);
 }
 
 void NewTerm(HWND editor, LingVar& variable) {
     const std::shared_ptr<Term> term = IsDebugging() ? nullptr : LvEdNewTerm(variable);
-    if (!term) return;
-    if (const std::optional<TermProperties> properties = TermPropShowDialog(editor, *term)) LvEdInsertTerm(term, *properties);
+    if (!term)
+        return;
+    if (const std::optional<TermProperties> properties = TermPropShowDialog(editor, *term))
+        LvEdInsertTerm(term, *properties);
 }
 
 void EditRange(HWND editor, LingVar& variable, LvSheetMode mode) {
-    if (!ItfcIsNonCrisp(variable) && IsPermitted(DBGOP_EDITRANGE)) LvListEditProperties(variable, editor, mode);
+    if (!ItfcIsNonCrisp(variable) && IsPermitted(DBGOP_EDITRANGE))
+        LvListEditProperties(variable, editor, mode);
 }
 
 void Distribute(HWND editor, LingVar& variable) {
-    if (!IsPermitted(DBGOP_EDITTERM)) return;
+    if (!IsPermitted(DBGOP_EDITTERM))
+        return;
     if (PrefGet(PREF_CONFIRM) && UtMessageBoxId(editor, MB_OKCANCEL | MB_ICONINFORMATION, MBCAP_INFORMATION,
                                                 IDS_LVED_CONFIRM_DISTRIBUTE, {variable.name}) != IDOK)
         return;
     LvDistributeTerms(variable, true);
-    if (IsDebugging()) LvEdSendAllTermPoints(variable);
+    if (IsDebugging())
+        LvEdSendAllTermPoints(variable);
 }
 
 void RunWizard(HWND editor, LingVar& variable) {
-    if (!IsPermitted(DBGOP_EDITTERM)) return;
-    if (LvGetOrdinaryTermCount(variable) < 2) return ShowWarning(editor, IDS_LVED_WIZARD_NEEDS_TERMS);
+    if (!IsPermitted(DBGOP_EDITTERM))
+        return;
+    if (LvGetOrdinaryTermCount(variable) < 2)
+        return ShowWarning(editor, IDS_LVED_WIZARD_NEEDS_TERMS);
     LvWizRun(editor, variable, LvWizMode::Terms, variable.kind);
 }
 
 void EditLearning(HWND editor, LingVar& variable, Term* term) {
-    if (!Addon() || variable.terms.empty()) return;
+    if (!Addon() || variable.terms.empty())
+        return;
     AddonEditLearnRange(editor, variable, term);
     LvEdRefreshTermList(variable);
 }
 
 // The menu is loaded anew when the language changes, so it is asked whether it has them.
 void InsertAddonItems(HMENU popup) {
-    if (!Addon() || GetMenuState(popup, IDM_LEARNTERM, MF_BYCOMMAND) != static_cast<UINT>(-1)) return;
-    InsertMenuA(popup, kLearnTermPosition, MF_BYPOSITION, IDM_LEARNTERM, UtLoadString(IDS_LVED_MENU_LEARN_TERM).c_str());
-    InsertMenuA(popup, kLearnAllPosition, MF_BYPOSITION, IDM_LEARNALLTERMS, UtLoadString(IDS_LVED_MENU_LEARN_ALL).c_str());
+    if (!Addon() || GetMenuState(popup, IDM_LEARNTERM, MF_BYCOMMAND) != static_cast<UINT>(-1))
+        return;
+    InsertMenuA(popup, kLearnTermPosition, MF_BYPOSITION, IDM_LEARNTERM,
+                UtLoadString(IDS_LVED_MENU_LEARN_TERM).c_str());
+    InsertMenuA(popup, kLearnAllPosition, MF_BYPOSITION, IDM_LEARNALLTERMS,
+                UtLoadString(IDS_LVED_MENU_LEARN_ALL).c_str());
 }
 
 }  // namespace
@@ -119,13 +133,16 @@ bool LvEdRunCommand(HWND editor, LingVar& variable, int command) {
     case IDM_LVWIZARD: RunWizard(editor, variable); break;
     case IDM_LEARNALLTERMS: EditLearning(editor, variable, nullptr); break;
     case IDM_LEARNTERM:
-        if (Term* term = SelectedOrdinaryTerm(variable)) EditLearning(editor, variable, term);
+        if (Term* term = SelectedOrdinaryTerm(variable))
+            EditLearning(editor, variable, term);
         break;
     case IDM_NEWINVERSETERM:
-        if (!IsDebugging()) LvEdInsertInverseTerm(variable);
+        if (!IsDebugging())
+            LvEdInsertInverseTerm(variable);
         break;
     case IDM_SORTTERMS:
-        if (!IsDebugging()) LvEdSortTerms(variable);
+        if (!IsDebugging())
+            LvEdSortTerms(variable);
         break;
     default: return false;
     }
@@ -136,7 +153,8 @@ void LvEdShowPopup(HWND editor, const LingVar& variable, POINT point, bool termL
     const HMENU popup = MenuGetPopup(POPUP_VARIABLEEDITOR);
     InsertAddonItems(popup);
     for (int position = 0; position < GetMenuItemCount(popup); ++position) {
-        const bool enabled = LvEdIsCommandEnabled(variable, static_cast<int>(GetMenuItemID(popup, position)), termListFocused);
+        const bool enabled =
+            LvEdIsCommandEnabled(variable, static_cast<int>(GetMenuItemID(popup, position)), termListFocused);
         EnableMenuItem(popup, position, MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED));
     }
     CheckMenuItem(popup, IDM_TERMLIST, variable.termListHidden ? MF_UNCHECKED : MF_CHECKED);

@@ -10,6 +10,7 @@
 #include "editors/variables/logic/result_shapes.h"
 #include "editors/variables/logic/term_edits.h"
 #include "editors/variables/term_list.h"
+#include "engine/api/profile_codes.h"
 #include "model/records/interface.h"
 #include "model/records/project.h"
 #include "platform/win/gdi.h"
@@ -50,7 +51,8 @@ std::vector<ToolButton> ToolButtons() {
     std::vector<ToolButton> buttons;
     for (const EditorButton& button : kButtons) {
         const int number = button.id - IDC_LVED_NEXTTERM;
-        buttons.push_back({button.id, button.picture, IDS_LVED_FIRST_STATUS + number, IDS_LVED_FIRST_TIP + number, button.startsGroup});
+        buttons.push_back({button.id, button.picture, IDS_LVED_FIRST_STATUS + number, IDS_LVED_FIRST_TIP + number,
+                           button.startsGroup});
     }
     return buttons;
 }
@@ -77,8 +79,10 @@ ValueCursor* EditorDialog::cursor() const {
 
 bool EditorDialog::OnInit() {
     layout_.Capture(*this);
-    if (!Addon()) DestroyWindow(Item(IDC_LVED_LEARN));
-    if (!(variable_.project.limits().AllowedMethods(false) & METHODBIT_HYPERCOM)) DestroyWindow(Item(IDC_LVED_RESULTVIEW));
+    if (!Addon())
+        DestroyWindow(Item(IDC_LVED_LEARN));
+    if (!(variable_.project.limits().AllowedMethods(false) & METHODBIT_HYPERCOM))
+        DestroyWindow(Item(IDC_LVED_RESULTVIEW));
     toolBar_.Attach(window(), ToolButtons());
 
     UtSubclassListBox(Item(IDC_LVED_TERMLIST));
@@ -98,9 +102,12 @@ void EditorDialog::CreatePlotAndCursor() {
 }
 
 void EditorDialog::LvEdRefresh() {
-    if (!plot()) return;
-    if (LvGetTermIndex(variable_, variable_.selectedTerm) < 0) variable_.selectedTerm = LvGetTerm(variable_, 0);
-    if (ItfcIsNonCrisp(variable_)) LvEdSpreadTermCentres(variable_);
+    if (!plot())
+        return;
+    if (LvGetTermIndex(variable_, variable_.selectedTerm) < 0)
+        variable_.selectedTerm = LvGetTerm(variable_, 0);
+    if (ItfcIsNonCrisp(variable_))
+        LvEdSpreadTermCentres(variable_);
 
     toolBar_.Show(PrefGet(PREF_TBVAREDIT));
     LvEdFillTermList(Item(IDC_LVED_TERMLIST), variable_);
@@ -112,7 +119,8 @@ void EditorDialog::LvEdRefresh() {
 }
 
 void EditorDialog::Arrange() {
-    if (!cursor()) return;
+    if (!cursor())
+        return;
     layout_.Arrange(*this, variable_, top());
     cursor()->LvEdMoveValueCursor();
     InvalidateRect(window(), nullptr, FALSE);
@@ -121,7 +129,8 @@ void EditorDialog::Arrange() {
 void EditorDialog::LvEdUpdateControls() {
     const bool crisp = !ItfcIsNonCrisp(variable_);
     for (const EditorButton& button : kButtons)
-        if (button.command) Enable(button.id, LvEdIsCommandEnabled(variable_, button.command, false));
+        if (button.command)
+            Enable(button.id, LvEdIsCommandEnabled(variable_, button.command, false));
 
     const bool hasViews = IsDebugging() && ItfcGetMethod(variable_) == ITFC_OUT_HYPERCOM;
     Enable(IDC_LVED_RESULTVIEW, hasViews);
@@ -136,7 +145,8 @@ void EditorDialog::LvEdUpdateControls() {
 }
 
 void EditorDialog::ShowValues() {
-    if (!cursor()) return;
+    if (!cursor())
+        return;
     plot()->LvEdShowResult();
     InvalidateRect(Item(IDC_LVED_TERMLIST), nullptr, FALSE);
     cursor()->LvEdMoveValueCursor();
@@ -145,8 +155,10 @@ void EditorDialog::ShowValues() {
 
 void EditorDialog::LvEdShowValue() const {
     std::string text = variable_.baseVar;
-    if (IsDebugging() && !ItfcIsNonCrisp(variable_)) text.insert(0, Format("%.*lf ", PrefGet(PREF_DIGITS), variable_.value));
-    if (text != Text(IDC_LVED_VALUE)) SetText(IDC_LVED_VALUE, text);
+    if (IsDebugging() && !ItfcIsNonCrisp(variable_))
+        text.insert(0, Format("%.*lf ", PrefGet(PREF_DIGITS), variable_.value));
+    if (text != Text(IDC_LVED_VALUE))
+        SetText(IDC_LVED_VALUE, text);
 }
 
 void EditorDialog::LvEdEnableValueCursor() const {
@@ -156,15 +168,18 @@ void EditorDialog::LvEdEnableValueCursor() const {
 
 void EditorDialog::SetActive(bool active) {
     active_ = active;
-    if (plot()) plot()->SetActive(active);
+    if (plot())
+        plot()->SetActive(active);
     InvalidateRect(window(), nullptr, FALSE);
 }
 
 void EditorDialog::SelectTerm(Term* term) {
-    if (!term || term == variable_.selectedTerm) return;
+    if (!term || term == variable_.selectedTerm)
+        return;
     // A coordinate that is still being typed belongs to the term that was selected until now.
     for (const int id : {IDC_LVED_POINTX, IDC_LVED_POINTY})
-        if (SendMessageA(Item(id), EM_GETMODIFY, 0, 0)) LvEdApplyPoint(id);
+        if (SendMessageA(Item(id), EM_GETMODIFY, 0, 0))
+            LvEdApplyPoint(id);
     variable_.selectedTerm = term;
     LvEdRefresh();
 }
@@ -182,21 +197,25 @@ void EditorDialog::ShowPopup(POINT point) const {
 }
 
 bool EditorDialog::OnCommand(int id, int notification) {
-    if (const auto button = std::ranges::find(kButtons, id, &EditorButton::id); button != std::end(kButtons) && button->command) {
+    if (const auto button = std::ranges::find(kButtons, id, &EditorButton::id);
+        button != std::end(kButtons) && button->command) {
         SendToEditor(button->command);
         return true;
     }
     const int selected = List(IDC_LVED_TERMLIST).Selection();
     switch (id) {
     case IDC_LVED_TERMLIST:
-        if (notification == LBN_SELCHANGE) SelectTerm(LvGetTerm(variable_, selected));
-        if (notification == LBN_DBLCLK) SendToEditor(IDM_PROPERTIES);
+        if (notification == LBN_SELCHANGE)
+            SelectTerm(LvGetTerm(variable_, selected));
+        if (notification == LBN_DBLCLK)
+            SendToEditor(IDM_PROPERTIES);
         return true;
     case IDC_LVED_NEXTTERM:
         SelectTerm(LvGetTerm(variable_, selected + 1 < LvGetTermCount(variable_) ? selected + 1 : 0));
         return true;
     case IDC_LVED_RESULTVIEW:
-        if (IsDebugging()) variable_.resultView = (variable_.resultView + 1) % std::ssize(kResultViewPictures);
+        if (IsDebugging())
+            variable_.resultView = (variable_.resultView + 1) % std::ssize(kResultViewPictures);
         LvEdRefresh();
         return true;
     case IDC_LVED_LEARN: LvEdToggleLearning(variable_); return true;
@@ -212,11 +231,12 @@ std::optional<LRESULT> EditorDialog::OnMessage(UINT message, WPARAM wParam, LPAR
     case WM_SIZE: Arrange(); break;
     case WM_MOUSEMOVE: FrameHideComment(); break;
     case WM_RBUTTONUP: ShowPopup(PointFrom(lParam)); break;
-    case WM_LBUTTONUP: wParam & MK_SHIFT ? ShowPopup(PointFrom(lParam)) : Click(PointFrom(lParam), false); break;
+    case WM_LBUTTONUP: wParam& MK_SHIFT ? ShowPopup(PointFrom(lParam)) : Click(PointFrom(lParam), false); break;
     case WM_LBUTTONDBLCLK: Click(PointFrom(lParam), true); break;
     case WMU_EDITCHANGED: LvEdApplyPoint(static_cast<int>(wParam)); break;
     case WMU_LISTENTER:
-        if (lParam) SendToEditor(IDM_PROPERTIES);
+        if (lParam)
+            SendToEditor(IDM_PROPERTIES);
         break;
     default: return std::nullopt;
     }
@@ -227,14 +247,16 @@ void EditorDialog::Paint() const {
     const BufferedPaintDc dc(window());
     FillSolid(dc, dc.area(), GetSysColor(COLOR_BTNFACE));
     toolBar_.DrawLines(dc);
-    if (!plot()) return;
+    if (!plot())
+        return;
     const PlotLabels labels(window(), *plot(), top());
     labels.LvEdDrawAxisLabels(dc);
     labels.LvEdDrawLabels(dc, active_);
 }
 
 void EditorDialog::DrawItem(const DRAWITEMSTRUCT& item) {
-    if (!toolBar_.DrawItem(item)) LvEdDrawTermListItem(item, variable_);
+    if (!toolBar_.DrawItem(item))
+        LvEdDrawTermListItem(item, variable_);
 }
 
 void EditorDialog::Click(POINT point, bool doubleClick) {
@@ -242,24 +264,29 @@ void EditorDialog::Click(POINT point, bool doubleClick) {
         return SendToEditor(IDM_LVRANGE);
     Term* const term = PlotLabels(window(), *plot(), top()).TermAt(point);
     SelectTerm(term);
-    if (term && doubleClick) SendToEditor(IDM_PROPERTIES);
+    if (term && doubleClick)
+        SendToEditor(IDM_PROPERTIES);
 }
 
 void EditorDialog::MbfShowPointInEdits(TermPoint values) {
     // The mouse passing over a point must not wipe out what is being typed.
     const auto isTyping = [this](int id) { return HasFocus(id) && SendMessageA(Item(id), EM_GETMODIFY, 0, 0); };
-    if (!isTyping(IDC_LVED_POINTX)) pointX_.Show(values.x, PrefGet(PREF_DIGITS));
-    if (!isTyping(IDC_LVED_POINTY)) pointY_.Show(values.y, PrefGet(PREF_DIGITS));
+    if (!isTyping(IDC_LVED_POINTX))
+        pointX_.Show(values.x, PrefGet(PREF_DIGITS));
+    if (!isTyping(IDC_LVED_POINTY))
+        pointY_.Show(values.y, PrefGet(PREF_DIGITS));
 }
 
 void EditorDialog::OnPointSelectionChanged() {
     const Term* const term = plot() ? plot()->points().term() : nullptr;
     const size_t selected = term ? plot()->points().MbfCountSelectedPoints() : 0;
-    if (selected > 0) MbfShowPointInEdits(MbfPointValues(*term, term->currentPoint));
+    if (selected > 0)
+        MbfShowPointInEdits(MbfPointValues(*term, term->currentPoint));
 
     const bool editable = selected == 1 && !variable_.termListHidden && MbfCheckTermEditable(*term, false);
     for (const int id : {IDC_LVED_POINTX, IDC_LVED_POINTY}) {
-        if (selected == 0) SetText(id, "");
+        if (selected == 0)
+            SetText(id, "");
         Enable(id, editable);
     }
 }
@@ -268,7 +295,8 @@ void EditorDialog::LvEdApplyPoint(int id) {
     SendMessageA(Item(id), EM_SETMODIFY, FALSE, 0);
     Term* const term = variable_.selectedTerm;
     const std::optional<double> typed = (id == IDC_LVED_POINTX ? pointX_ : pointY_).Read();
-    if (!term || !typed || !IsWindowEnabled(Item(id))) return;
+    if (!term || !typed || !IsWindowEnabled(Item(id)))
+        return;
 
     if (LvEdApplyPointValue(*term, id == IDC_LVED_POINTX ? kAxisX : kAxisY, *typed) && IsDebugging())
         LvEdSendTermPoints(variable_, *term);

@@ -33,7 +33,8 @@ void EditorLayout::Arrange(const Dialog& dialog, const LingVar& variable, int to
         dialog.Enable(id, listShown);
         dialog.Show(id, listShown);
     }
-    for (const int id : kEditControls) dialog.Show(id, listShown && crisp);
+    for (const int id : kEditControls)
+        dialog.Show(id, listShown && crisp);
     dialog.Show(IDC_LVED_VALUE, crisp);
 
     const RECT client = ClientRect(dialog.window());

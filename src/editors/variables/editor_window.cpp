@@ -33,7 +33,8 @@ VariableEditor::VariableEditor(const Params& params)
 
 VariableEditor* VariableEditor::Of(const LingVar& variable) {
     for (HWND child = GetWindow(AppMdiClient(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        if (VariableEditor* editor = From<VariableEditor>(child); editor && editor->variable_.get() == &variable) return editor;
+        if (VariableEditor* editor = From<VariableEditor>(child); editor && editor->variable_.get() == &variable)
+            return editor;
     return nullptr;
 }
 
@@ -42,14 +43,16 @@ SIZE VariableEditor::MinimumSize(const LingVar& variable) {
 }
 
 LRESULT VariableEditor::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (OnBusMessage(message, wParam, lParam)) return 0;
+    if (OnBusMessage(message, wParam, lParam))
+        return 0;
 
     switch (message) {
     case WM_CREATE: Open(); break;
     case WM_DESTROY: Close(); break;
     case WM_ERASEBKGND: return 1;
     case WM_COMMAND:
-        if (OnCommand(LOWORD(wParam))) return 0;
+        if (OnCommand(LOWORD(wParam)))
+            return 0;
         break;
     case WM_GETMINMAXINFO: {
         const LRESULT result = Default(message, wParam, lParam);
@@ -58,7 +61,8 @@ LRESULT VariableEditor::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return result;
     }
     case WM_MOUSEACTIVATE:
-        if (!IsIconic(window()) && AppActiveChild() != window()) ActivateMdiChild(window());
+        if (!IsIconic(window()) && AppActiveChild() != window())
+            ActivateMdiChild(window());
         break;
     case WM_MDIACTIVATE:
         FrameHideComment();
@@ -83,7 +87,8 @@ void VariableEditor::Open() {
     variable_->project.Subscribe(*this);
     Engine().DBGControlLogonWindow(window(), 0);
 
-    if (DbgGetMode() == DBGMODE_NONE) return;
+    if (DbgGetMode() == DBGMODE_NONE)
+        return;
     LvEdRequestFuzzyValues(*variable_, window());
     RequestTermCentres();
 }
@@ -95,16 +100,21 @@ void VariableEditor::Close() {
 }
 
 void VariableEditor::OnVariableChanged(LingVar& variable, unsigned changes) {
-    if (&variable != variable_.get() || !(changes & ~(kLvPosition | kLvLabel))) return;
-    if (ItfcIsDisplayOrForce(variable)) return DestroyMdiChild(window());
+    if (&variable != variable_.get() || !(changes & ~(kLvPosition | kLvLabel)))
+        return;
+    if (ItfcIsDisplayOrForce(variable))
+        return DestroyMdiChild(window());
 
-    if (changes & kLvName) SetWindowTextA(window(), variable.name.c_str());
+    if (changes & kLvName)
+        SetWindowTextA(window(), variable.name.c_str());
     dialog_.LvEdRefresh();
-    if (changes & kLvInterface) RequestTermCentres();
+    if (changes & kLvInterface)
+        RequestTermCentres();
 }
 
 void VariableEditor::OnVariableRemoved(LingVar& variable) {
-    if (&variable == variable_.get()) DestroyMdiChild(window());
+    if (&variable == variable_.get())
+        DestroyMdiChild(window());
 }
 
 bool VariableEditor::OnCommand(int command) {
@@ -129,10 +139,12 @@ bool VariableEditor::OnBusMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const LvId id = variable_->id;
     switch (message) {
     case DBGM_CRISPVALUE:
-        if (BusRecord<const CrispValueRecord>(lParam).lvId == id) LvEdRequestFuzzyValues(*variable_, window());
+        if (BusRecord<const CrispValueRecord>(lParam).lvId == id)
+            LvEdRequestFuzzyValues(*variable_, window());
         break;
     case DBGM_FUZZYVALUES:
-        if (BusRecord<const TermValuesRecord>(lParam).lvId == id) dialog_.ShowValues();
+        if (BusRecord<const TermValuesRecord>(lParam).lvId == id)
+            dialog_.ShowValues();
         break;
     case DBGM_XCOMVALUES: TakeTermCentres(BusRecord<const TermValuesRecord>(lParam)); break;
     case DBGM_SETCRISP:
@@ -140,16 +152,20 @@ bool VariableEditor::OnBusMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             dialog_.ShowValues();
         break;
     case DBGM_SETFUZZY:
-        if (BusRecord<const SetFuzzyCommand>(wParam).lvId == id) dialog_.ShowValues();
+        if (BusRecord<const SetFuzzyCommand>(wParam).lvId == id)
+            dialog_.ShowValues();
         break;
     case DBGM_SETDEFUZZ:
-        if (BusRecord<const SetDefuzzCommand>(wParam).lvId == id) dialog_.ShowValues();
+        if (BusRecord<const SetDefuzzCommand>(wParam).lvId == id)
+            dialog_.ShowValues();
         break;
     case DBGM_SETTERMS:
-        if (wParam && BusRecord<const TermUpdateRecord>(lParam).lvId == id) RequestTermCentres();
+        if (wParam && BusRecord<const TermUpdateRecord>(lParam).lvId == id)
+            RequestTermCentres();
         break;
     case DBGM_REFRESH:
-        if (!wParam) break;
+        if (!wParam)
+            break;
         [[fallthrough]];
     case DBGM_KBLOADED:
         dialog_.LvEdRefresh();
@@ -163,11 +179,13 @@ bool VariableEditor::OnBusMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void VariableEditor::RequestTermCentres() const {
-    if (DbgGetMode() != DBGMODE_NONE && ItfcIsMaximumMethod(*variable_)) LvEdRequestTermCentres(*variable_, window());
+    if (DbgGetMode() != DBGMODE_NONE && ItfcIsMaximumMethod(*variable_))
+        LvEdRequestTermCentres(*variable_, window());
 }
 
 void VariableEditor::TakeTermCentres(const TermValuesRecord& centres) {
-    if (centres.lvId != variable_->id) return;
+    if (centres.lvId != variable_->id)
+        return;
     for (int i = 0; i < std::min<int>(centres.count, LvGetTermCount(*variable_)); ++i)
         variable_->terms[i]->barPos = centres.values[i];
     dialog_.ShowValues();

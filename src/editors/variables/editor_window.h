@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "editors/variables/editor_dialog.h"
+#include "engine/api/bus_messages.h"
 #include "model/records/observer.h"
 #include "platform/win/dialog_host.h"
 

@@ -17,7 +17,8 @@ void SendAndEnd(HWND sender, const Command& command) {
 
 // The kernel knows an inverse term by the index of its base term, which travels in the shape's parameter.
 TermShape ShapeForKernel(const LingVar& variable, const Term& term) {
-    if (!TermIsInverse(term)) return term.shape;
+    if (!TermIsInverse(term))
+        return term.shape;
     return {SHAPE_INVERSE, static_cast<double>(LvGetTermIndex(variable, LvFindBaseTerm(variable, term)))};
 }
 
@@ -33,7 +34,8 @@ void LvEdSendTermPoints(const LingVar& variable, const Term& term) {
 }
 
 void LvEdSendAllTermPoints(const LingVar& variable) {
-    if (variable.terms.empty() || ItfcGetMethod(variable) == ITFC_OUT_FORCE) return;
+    if (variable.terms.empty() || ItfcGetMethod(variable) == ITFC_OUT_FORCE)
+        return;
 
     // Only the last term takes the bus, so that the windows and a connected target see one change.
     for (int index = 0; index + 1 < LvGetTermCount(variable); ++index) {
@@ -45,13 +47,15 @@ void LvEdSendAllTermPoints(const LingVar& variable) {
 }
 
 void LvEdSendTermValue(HWND sender, const LingVar& variable, const Term& term) {
-    Engine().SendCommand(sender, SetFuzzyCommand{variable.id, {{LvGetTermIndex(variable, &term), TermGetFuzzyValue(term)}}});
+    Engine().SendCommand(sender,
+                         SetFuzzyCommand{variable.id, {{LvGetTermIndex(variable, &term), TermGetFuzzyValue(term)}}});
 }
 
 void LvEdSendFuzzyInputs(HWND sender, std::span<const LingVar* const> inputs) {
     const LingVar* previous = nullptr;
     for (const LingVar* variable : inputs) {
-        if (variable == previous || variable->method != ITFC_IN_FUZZY) continue;
+        if (variable == previous || variable->method != ITFC_IN_FUZZY)
+            continue;
         previous = variable;
         SetFuzzyCommand command{variable->id, {}};
         for (int index = 0; index < LvGetTermCount(*variable); ++index)
@@ -63,9 +67,11 @@ void LvEdSendFuzzyInputs(HWND sender, std::span<const LingVar* const> inputs) {
 void LvEdSendCrispInputs(HWND sender, std::span<const LingVar* const> inputs, std::span<const LingVar* const> outputs) {
     std::vector<SetCrispCommand::Entry> values;
     for (const LingVar* input : inputs)
-        if (input->method != ITFC_IN_FUZZY) values.push_back({input->id, input->value});
+        if (input->method != ITFC_IN_FUZZY)
+            values.push_back({input->id, input->value});
     for (const LingVar* output : outputs)
-        if (output->method == ITFC_OUT_FORCE) values.push_back({output->id, output->value});
+        if (output->method == ITFC_OUT_FORCE)
+            values.push_back({output->id, output->value});
 
     for (auto first = values.begin(); first != values.end();) {
         const auto end = first + std::min<ptrdiff_t>(values.end() - first, SetCrispCommand::kMaxValues);
@@ -78,10 +84,12 @@ void LvEdSendCrispValue(const LingVar& variable, HWND sender, double value) {
     SendAndEnd(sender, SetCrispCommand{{{variable.id, value}}});
 }
 
-void LvEdSendCrispPair(HWND sender, const LingVar& first, double firstValue, const LingVar& second, double secondValue) {
+void LvEdSendCrispPair(HWND sender, const LingVar& first, double firstValue, const LingVar& second,
+                       double secondValue) {
     SendAndEnd(sender, SetCrispCommand{{{first.id, firstValue}, {second.id, secondValue}}});
     for (const LingVar* variable : {&first, &second})
-        if (variable->kind == ITFC_KIND_INPUT) LvEdRequestFuzzyValues(*variable, sender);
+        if (variable->kind == ITFC_KIND_INPUT)
+            LvEdRequestFuzzyValues(*variable, sender);
 }
 
 void LvEdSendRange(const LingVar& variable) {

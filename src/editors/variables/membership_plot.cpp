@@ -32,8 +32,8 @@ MembershipPlot::MembershipPlot(const Params& params)
     : variable_(*params.variable), scale_(variable_, 0, 0, 0), points_(scale_, *params.listener) {}
 
 HWND MembershipPlot::Create(HWND parent, int id, const RECT& rect, const Params& params) {
-    return UtCreateWindow("Quorvel_editlvmbf", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_TABSTOP, rect, parent, id,
-                          &params);
+    return UtCreateWindow("Quorvel_editlvmbf", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_TABSTOP, rect, parent,
+                          id, &params);
 }
 
 void MembershipPlot::SetActive(bool active) {
@@ -47,13 +47,15 @@ void MembershipPlot::MbfRefreshPlot() {
 
     Term* const term = variable_.selectedTerm;
     const bool editable = active_ && term && !TermIsInverse(*term) && !ItfcIsNonCrisp(variable_);
-    if (editable && (term->currentPoint < 0 || term->currentPoint >= std::ssize(term->points))) term->currentPoint = 0;
+    if (editable && (term->currentPoint < 0 || term->currentPoint >= std::ssize(term->points)))
+        term->currentPoint = 0;
     points_.MbfPlaceDefPoints(window(), editable ? term : nullptr);
     Invalidate();
 }
 
 void MembershipPlot::LvEdDrawCursorLine(int x) {
-    if (std::exchange(valueLine_, x) != x) Invalidate();
+    if (std::exchange(valueLine_, x) != x)
+        Invalidate();
 }
 
 LRESULT MembershipPlot::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -80,7 +82,8 @@ void MembershipPlot::Paint() const {
 // The plot itself takes no keys.
 void MembershipPlot::PassFocusOn() const {
     const bool backwards = GetKeyState(VK_SHIFT) < 0;
-    if (points_.Focus(backwards)) return;
+    if (points_.Focus(backwards))
+        return;
     if (const HWND next = GetNextDlgTabItem(GetParent(window()), window(), backwards); next && next != window())
         SetFocus(next);
 }
@@ -95,7 +98,8 @@ void MembershipPlot::Press() {
 }
 
 void MembershipPlot::Hover(POINT mouse) const {
-    if (!active_ || GetActiveWindow() != AppFrame()) return;
+    if (!active_ || GetActiveWindow() != AppFrame())
+        return;
     MbfShowPointValues(scale_.MbfPixelToValue(PixelFrom(mouse)), ToScreen(window(), mouse));
     TRACKMOUSEEVENT tracking{sizeof tracking, TME_LEAVE, window(), 0};
     TrackMouseEvent(&tracking);
@@ -105,7 +109,8 @@ void MembershipPlot::Hover(POINT mouse) const {
 void MembershipPlot::Leave() const {
     POINT mouse{};
     GetCursorPos(&mouse);
-    if (!IsChild(window(), WindowFromPoint(mouse))) FrameHideComment();
+    if (!IsChild(window(), WindowFromPoint(mouse)))
+        FrameHideComment();
 }
 
 }  // namespace qv

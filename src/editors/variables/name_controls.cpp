@@ -32,13 +32,16 @@ void NameControls::UpdateEnabling() const {
     EnableParamStr();
     const DbgMode mode = DbgGetMode();
     if (mode == DBGMODE_NONE) {
-        if (LvPropIsKindFixed(variable_)) EnableControlRange(dialog_.window(), IDC_LVNAME_KINDGROUP, IDC_LVNAME_NONE, false);
+        if (LvPropIsKindFixed(variable_))
+            EnableControlRange(dialog_.window(), IDC_LVNAME_KINDGROUP, IDC_LVNAME_NONE, false);
         return;
     }
 
     // All that a running kernel can take is another crisp method for an output.
-    for (const int id : {IDC_LVNAME_NAMELABEL, IDC_LVNAME_NAME, IDC_LVNAME_COLOUR}) dialog_.Enable(id, false);
-    for (int id = IDC_LVNAME_INPUT; id <= IDC_LVNAME_NONE; ++id) dialog_.Enable(id, id == ButtonOf(kind_));
+    for (const int id : {IDC_LVNAME_NAMELABEL, IDC_LVNAME_NAME, IDC_LVNAME_COLOUR})
+        dialog_.Enable(id, false);
+    for (int id = IDC_LVNAME_INPUT; id <= IDC_LVNAME_NONE; ++id)
+        dialog_.Enable(id, id == ButtonOf(kind_));
     if (kind_ == ITFC_KIND_INPUT || variable_.method == ITFC_OUT_NO || variable_.method == ITFC_OUT_HYPERCOM ||
         mode == DBGMODE_ONLINEVIEW)
         EnableControlRange(dialog_.window(), IDC_LVNAME_KINDGROUP, IDC_LVNAME_METHOD, false);
@@ -51,14 +54,16 @@ bool NameControls::OnCommand(int id, int notification) {
     case IDC_LVNAME_NONE: ChooseKind(ITFC_KIND_NONE); return true;
     case IDC_LVNAME_COLOUR: colour_ = ColourChoose(dialog_.window(), colour_); return true;
     case IDC_LVNAME_METHOD:
-        if (notification == LBN_SELCHANGE) LvPropUpdateParamStr();
+        if (notification == LBN_SELCHANGE)
+            LvPropUpdateParamStr();
         return true;
     default: return false;
     }
 }
 
 void NameControls::ChooseKind(ItfcKind kind) {
-    if (kind == kind_) return;
+    if (kind == kind_)
+        return;
     if (LvPropHasRoomFor(variable_, kind)) {
         kind_ = kind;
         CheckKindButton();
@@ -88,7 +93,8 @@ void NameControls::FillMethods() {
 void NameControls::LvPropUpdateParamStr() {
     EnableParamStr();
     const bool crisp = LvPropGetInterface().IsCrisp();
-    if (crisp == paramStrShown_) return;
+    if (crisp == paramStrShown_)
+        return;
     paramStrShown_ = crisp;
     dialog_.SetText(IDC_LVNAME_PARAM, crisp ? variable_.paramStr : "");
     dialog_.SetChecked(IDC_LVNAME_HIDENAME, crisp && variable_.nameHidden);
@@ -96,7 +102,8 @@ void NameControls::LvPropUpdateParamStr() {
 
 void NameControls::EnableParamStr() const {
     const bool crisp = LvPropGetInterface().IsCrisp();
-    for (const int id : {IDC_LVNAME_PARAMLABEL, IDC_LVNAME_PARAM}) dialog_.Enable(id, crisp && DbgGetMode() == DBGMODE_NONE);
+    for (const int id : {IDC_LVNAME_PARAMLABEL, IDC_LVNAME_PARAM})
+        dialog_.Enable(id, crisp && DbgGetMode() == DBGMODE_NONE);
     dialog_.Enable(IDC_LVNAME_HIDENAME, crisp);
 }
 
@@ -115,7 +122,8 @@ NameValues NameControls::Read() const {
 bool NameControls::LvPropCheckNamePage() const {
     const NameValues values = Read();
     int errorPosition = 0;
-    if (!values.paramStr.empty() && !Engine().TSCheckIOMapping(dialog_.window(), values.paramStr.c_str(), &errorPosition)) {
+    if (!values.paramStr.empty() &&
+        !Engine().TSCheckIOMapping(dialog_.window(), values.paramStr.c_str(), &errorPosition)) {
         dialog_.Focus(IDC_LVNAME_PARAM);
         SendMessageA(dialog_.Item(IDC_LVNAME_PARAM), EM_SETSEL, errorPosition, -1);
         return false;

@@ -66,12 +66,15 @@ void PlotLabels::LvEdDrawAxisLabels(HDC dc) const {
 
     for (const Tick& tick : scale_.degreeTicks()) {
         const int top = plot_.top + tick.pixel - (height + 1) / 2;
-        if (tick.labelled) DrawLabel(dc, DegreeTickLabel(tick.value), {0, top, plot_.left - kDegreeGap, top + height}, DT_RIGHT);
+        if (tick.labelled)
+            DrawLabel(dc, DegreeTickLabel(tick.value), {0, top, plot_.left - kDegreeGap, top + height}, DT_RIGHT);
     }
-    if (ItfcIsNonCrisp(variable_)) return;
+    if (ItfcIsNonCrisp(variable_))
+        return;
 
     for (const Tick& tick : scale_.baseTicks()) {
-        if (!tick.labelled) continue;
+        if (!tick.labelled)
+            continue;
         const std::string text = BaseTickLabel(tick.value);
         const LONG width = TextSize(dc, text).cx;
         const LONG left = std::max(0L, std::min(plot_.left + tick.pixel - (width + 1) / 2, client_.right - width - 1));
@@ -80,7 +83,8 @@ void PlotLabels::LvEdDrawAxisLabels(HDC dc) const {
 }
 
 Term* PlotLabels::TermAt(POINT point) const {
-    if (point.y <= top_ || point.y >= bottom_) return nullptr;
+    if (point.y <= top_ || point.y >= bottom_)
+        return nullptr;
     return LvGetTerm(variable_, LvEdLabelAtPoint(Layout(ClientDc(nullptr)), point.x, selected_));
 }
 

@@ -29,7 +29,8 @@ constexpr int kTickReach = 3;  // to either side of the axis; a labelled tick re
 template <typename Points>
 std::vector<POINT> ToPoints(const Points& path) {
     std::vector<POINT> points;
-    for (const auto& pixel : path) points.push_back({pixel.x, pixel.y});
+    for (const auto& pixel : path)
+        points.push_back({pixel.x, pixel.y});
     return points;
 }
 
@@ -52,16 +53,20 @@ void DrawAxes(HDC dc, const RECT& client, const PlotScale& scale) {
     const PixelBox box = scale.box();
     const bool grid = scale.variable().showGrid;
     const Selected pen(dc, SolidPen(kAxisColour));
-    for (const int x : {box.left, box.right}) DrawLine(dc, {x, 0}, {x, client.bottom});
-    for (const int y : {box.top, box.bottom}) DrawLine(dc, {0, y}, {client.right, y});
+    for (const int x : {box.left, box.right})
+        DrawLine(dc, {x, 0}, {x, client.bottom});
+    for (const int y : {box.top, box.bottom})
+        DrawLine(dc, {0, y}, {client.right, y});
 
     for (const Tick& tick : InnerTicks(scale.degreeTicks())) {
         const int reach = kTickReach + tick.labelled;
-        DrawLine(dc, {box.left - reach, tick.pixel}, {grid && tick.gridLine ? box.right : box.left + reach + 1, tick.pixel});
+        DrawLine(dc, {box.left - reach, tick.pixel},
+                 {grid && tick.gridLine ? box.right : box.left + reach + 1, tick.pixel});
     }
     for (const Tick& tick : InnerTicks(scale.baseTicks())) {
         const int reach = kTickReach + tick.labelled;
-        DrawLine(dc, {tick.pixel, box.bottom + reach}, {tick.pixel, grid && tick.gridLine ? box.top : box.bottom - reach - 1});
+        DrawLine(dc, {tick.pixel, box.bottom + reach},
+                 {tick.pixel, grid && tick.gridLine ? box.top : box.bottom - reach - 1});
     }
 }
 
@@ -100,8 +105,10 @@ void MbfDrawHyperResult(HDC dc, const PlotScale& scale) {
 void DrawResult(HDC dc, const PlotScale& scale) {
     const LingVar& variable = scale.variable();
     const ResultKind kind = MbfResultKind(variable);
-    if (kind == ResultKind::Area) MbfDrawArea(dc, scale);
-    if (kind == ResultKind::Hyper) MbfDrawHyperResult(dc, scale);
+    if (kind == ResultKind::Area)
+        MbfDrawArea(dc, scale);
+    if (kind == ResultKind::Hyper)
+        MbfDrawHyperResult(dc, scale);
 
     const bool positiveArrows = kind == ResultKind::Hyper && variable.resultView != kNegativeView;
     for (const auto& term : variable.terms) {
@@ -113,14 +120,16 @@ void DrawResult(HDC dc, const PlotScale& scale) {
 }
 
 void TermDrawCurve(HDC dc, const Term& term, std::span<const Pixel> points) {
-    if (!TermIsInverse(term)) DrawPath(dc, CurveCreate(term.shape, points), term.colour, PrefGet(PREF_THICKLINES) ? 2 : 1);
+    if (!TermIsInverse(term))
+        DrawPath(dc, CurveCreate(term.shape, points), term.colour, PrefGet(PREF_THICKLINES) ? 2 : 1);
 }
 
 // Earlier terms lie over later ones, and the selected term over all.
 void DrawCurves(HDC dc, const PlotScale& scale, std::span<const Pixel> draggedPoints) {
     const LingVar& variable = scale.variable();
     for (auto term = variable.terms.rbegin(); term != variable.terms.rend(); ++term)
-        if (term->get() != variable.selectedTerm) TermDrawCurve(dc, **term, scale.PixelsOf(**term));
+        if (term->get() != variable.selectedTerm)
+            TermDrawCurve(dc, **term, scale.PixelsOf(**term));
 
     if (const Term* selected = variable.selectedTerm) {
         const PixelPath stored = scale.PixelsOf(*selected);
@@ -134,8 +143,10 @@ void MbfPaintPlot(HDC dc, const RECT& client, const PlotScale& scale, const Plot
     FillSolid(dc, client, kPaper);
     DrawAxes(dc, client, scale);
     DrawSunkenBorder(dc, client);
-    if (DbgGetMode() != DBGMODE_NONE) DrawResult(dc, scale);
-    if (!ItfcIsNonCrisp(scale.variable())) DrawCurves(dc, scale, overlay.draggedPoints);
+    if (DbgGetMode() != DBGMODE_NONE)
+        DrawResult(dc, scale);
+    if (!ItfcIsNonCrisp(scale.variable()))
+        DrawCurves(dc, scale, overlay.draggedPoints);
     if (const auto x = overlay.valueLine; x && ItfcIsCrispInput(scale.variable(), true))
         DrawPath(dc, {{*x, 0}, {*x, static_cast<int>(client.bottom)}}, GetSysColor(COLOR_ACTIVECAPTION));
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "debug/policy.h"
+#include "engine/api/profile_codes.h"
 #include "model/records/project.h"
 #include "platform/win/module.h"
 #include "platform/win/wizard_pages.h"
@@ -21,7 +22,8 @@ void RangeControls::Init(const RangeValues& values, const std::string& baseVar) 
     default_.Attach(dialog_.Item(IDC_LVRANGE_DEFAULT));
     minCode_.Attach(dialog_.Item(IDC_LVRANGE_MINCODE));
     maxCode_.Attach(dialog_.Item(IDC_LVRANGE_MAXCODE));
-    for (const int id : {IDC_LVRANGE_DEFAULT, IDC_LVRANGE_MINCODE, IDC_LVRANGE_MAXCODE}) dialog_.LimitText(id, kLongestNumber);
+    for (const int id : {IDC_LVRANGE_DEFAULT, IDC_LVRANGE_MINCODE, IDC_LVRANGE_MAXCODE})
+        dialog_.LimitText(id, kLongestNumber);
     UtSubclassEdit(dialog_.Item(IDC_LVRANGE_UNIT), EDITF_IDENT);
     dialog_.LimitText(IDC_LVRANGE_UNIT, kMaxNameLength);
 
@@ -62,7 +64,8 @@ void RangeControls::ShowLimits(double min, double max) {
 }
 
 bool RangeControls::CheckBaseVar() const {
-    if (!ReadBaseVar().empty()) return true;
+    if (!ReadBaseVar().empty())
+        return true;
     ShowWarning(dialog_.window(), IDS_LVPROP_NO_UNIT);
     dialog_.Focus(IDC_LVRANGE_UNIT);
     return false;
@@ -70,7 +73,8 @@ bool RangeControls::CheckBaseVar() const {
 
 bool RangeControls::CheckNumbers(bool checkDefault) const {
     const std::optional<int> faulty = LvPropFindRangeFault(project_, Read(), checkDefault);
-    if (faulty && IsWindowEnabled(dialog_.Item(*faulty))) dialog_.Focus(*faulty);
+    if (faulty && IsWindowEnabled(dialog_.Item(*faulty)))
+        dialog_.Focus(*faulty);
     return !faulty;
 }
 

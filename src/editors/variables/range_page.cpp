@@ -5,6 +5,7 @@
 
 #include "debug/policy.h"
 #include "editors/variables/kernel_updates.h"
+#include "engine/api/profile_codes.h"
 #include "model/records/interface.h"
 #include "model/records/project.h"
 #include "model/records/term_layout.h"
@@ -49,14 +50,17 @@ bool RangePage::OnInit() {
 }
 
 bool RangePage::OnCommand(int id, int notification) {
-    if ((id == IDC_LVGRID_X || id == IDC_LVGRID_Y) && notification == EN_CHANGE) LvPropShowGridCounts();
+    if ((id == IDC_LVGRID_X || id == IDC_LVGRID_Y) && notification == EN_CHANGE)
+        LvPropShowGridCounts();
     return range_.OnCommand(id);
 }
 
 std::optional<LRESULT> RangePage::OnMessage(UINT message, WPARAM wParam, LPARAM) {
     const int id = static_cast<int>(wParam);
-    if (message == WMU_EDITCHANGED) TakeLimits();
-    if (message == kFocusLater && IsWindowEnabled(Item(id))) Focus(id);
+    if (message == WMU_EDITCHANGED)
+        TakeLimits();
+    if (message == kFocusLater && IsWindowEnabled(Item(id)))
+        Focus(id);
     return std::nullopt;
 }
 
@@ -71,19 +75,22 @@ void RangePage::OnActivate() {
     ShowControls(IDC_LVRANGE_DEFAULTLABEL, IDC_LVRANGE_KEEPTERMS, crisp);
     ShowControls(IDC_LVDEGREE_MIN, IDC_LVDEGREE_MAXCODE, !crisp);
     ShowControls(IDC_LVGRID_GROUP, IDC_LVGRID_SNAP, HasGrid());
-    if (!crisp) return;
+    if (!crisp)
+        return;
 
     const bool editable = DbgIsOperationAllowed(DBGOP_EDITRANGE, DBGMODE_NONE, HasGrid());
     range_.LvPropEnableCodeRange();
     Enable(IDC_LVRANGE_MIN, editable);
     Enable(IDC_LVRANGE_MAX, editable);
     Enable(IDC_LVRANGE_KEEPTERMS, editable && HasGrid());
-    if (HasGrid()) LvPropShowGridGroup(editable);
+    if (HasGrid())
+        LvPropShowGridGroup(editable);
 }
 
 void RangePage::ShowControls(int first, int last, bool shown) const {
     EnableControlRange(window(), first, last, shown);
-    for (int id = first; id <= last; ++id) Show(id, shown);
+    for (int id = first; id <= last; ++id)
+        Show(id, shown);
 }
 
 void RangePage::LvPropShowGridGroup(bool editable) const {
@@ -114,8 +121,10 @@ void RangePage::TakeLimits() {
         ShowWarning(window(), IDS_LVPROP_RANGE_ORDER);
         return;
     }
-    for (const int id : {IDC_LVRANGE_MIN, IDC_LVRANGE_MAX}) SendMessageA(Item(id), EM_SETMODIFY, FALSE, 0);
-    if (typed.min == grid_.min && typed.max == grid_.max) return;
+    for (const int id : {IDC_LVRANGE_MIN, IDC_LVRANGE_MAX})
+        SendMessageA(Item(id), EM_SETMODIFY, FALSE, 0);
+    if (typed.min == grid_.min && typed.max == grid_.max)
+        return;
 
     grid_.xGrid = xStep_.Read().value_or(0);
     grid_.yGrid = yStep_.Read().value_or(0);
@@ -124,16 +133,22 @@ void RangePage::TakeLimits() {
 }
 
 bool RangePage::OnLeave() {
-    if (!choice_.IsCrisp()) return true;
+    if (!choice_.IsCrisp())
+        return true;
     // A limit that is still being typed is judged here; it must not report again when a message takes the focus.
-    for (const int id : {IDC_LVRANGE_MIN, IDC_LVRANGE_MAX}) SendMessageA(Item(id), EM_SETMODIFY, FALSE, 0);
-    if (!range_.CheckBaseVar() || !range_.CheckNumbers(true)) return false;
+    for (const int id : {IDC_LVRANGE_MIN, IDC_LVRANGE_MAX})
+        SendMessageA(Item(id), EM_SETMODIFY, FALSE, 0);
+    if (!range_.CheckBaseVar() || !range_.CheckNumbers(true))
+        return false;
     TakeLimits();
-    if (!ConfirmKeepingTerms()) return false;
-    if (!HasGrid()) return true;
+    if (!ConfirmKeepingTerms())
+        return false;
+    if (!HasGrid())
+        return true;
 
     grid_.snapToGrid = IsChecked(IDC_LVGRID_SNAP);
-    if (LvPropCheckGrid(grid_, xStep_.Read().value_or(0), yStep_.Read().value_or(0))) return true;
+    if (LvPropCheckGrid(grid_, xStep_.Read().value_or(0), yStep_.Read().value_or(0)))
+        return true;
     LvPropExplainGrid(variable_.project, grid_);
     PostMessageA(window(), kFocusLater, IDC_LVGRID_X, 0);
     return false;
@@ -141,19 +156,22 @@ bool RangePage::OnLeave() {
 
 bool RangePage::ConfirmKeepingTerms() const {
     const RangeGrowth growth = LvPropRangeGrowth(variable_, range_.Read());
-    if (!IsChecked(IDC_LVRANGE_KEEPTERMS) || growth == RangeGrowth::Modest) return true;
+    if (!IsChecked(IDC_LVRANGE_KEEPTERMS) || growth == RangeGrowth::Modest)
+        return true;
 
     const int answer =
         growth == RangeGrowth::CutsOff
             ? UtMessageBoxId(window(), MB_OKCANCEL | MB_ICONINFORMATION, MBCAP_INFORMATION, IDS_LVPROP_NARROWER)
             : UtMessageBoxId(window(), MB_YESNOCANCEL | MB_ICONQUESTION, MBCAP_QUESTION, IDS_LVPROP_MUCH_WIDER);
-    if (answer == IDCANCEL) return false;
+    if (answer == IDCANCEL)
+        return false;
     SetChecked(IDC_LVRANGE_KEEPTERMS, answer == IDYES);
     return true;
 }
 
 bool RangePage::OnApply() {
-    if (!choice_.IsCrisp()) return true;
+    if (!choice_.IsCrisp())
+        return true;
 
     const RangeValues before = LvGetRangeValues(variable_);
     const bool gridChanged = HasGrid() && (grid_.snapToGrid != variable_.snapToGrid || grid_.xGrid != variable_.xGrid ||
@@ -161,8 +179,10 @@ bool RangePage::OnApply() {
     variable_.project.SetModified();
     LvSetBaseVar(variable_, range_.ReadBaseVar());
     const bool rangeChanged = LvPropStoreRange(variable_, range_.Read());
-    if (gridChanged) LvSetResolution(variable_, grid_.xGrid, grid_.yGrid, grid_.snapToGrid, grid_.showGrid);
-    if (rangeChanged || gridChanged) LvApplyRangeChange(before);
+    if (gridChanged)
+        LvSetResolution(variable_, grid_.xGrid, grid_.yGrid, grid_.snapToGrid, grid_.showGrid);
+    if (rangeChanged || gridChanged)
+        LvApplyRangeChange(before);
 
     if (DbgGetMode() != DBGMODE_NONE)
         UpdateKernel(rangeChanged, gridChanged);
@@ -174,19 +194,24 @@ bool RangePage::OnApply() {
 
 void RangePage::LvApplyRangeChange(const RangeValues& before) {
     LvRescaleTerms(variable_, IsChecked(IDC_LVRANGE_KEEPTERMS), before.min, before.max);
-    if (LvSnapTermsToGrid(variable_) || !variable_.project.prompter().WantsConfirmations()) return;
-    regretted_ = UtMessageBoxId(window(), MB_YESNO | MB_ICONINFORMATION, MBCAP_INFORMATION, IDS_LVPROP_POINTS_LOST) == IDNO;
+    if (LvSnapTermsToGrid(variable_) || !variable_.project.prompter().WantsConfirmations())
+        return;
+    regretted_ =
+        UtMessageBoxId(window(), MB_YESNO | MB_ICONINFORMATION, MBCAP_INFORMATION, IDS_LVPROP_POINTS_LOST) == IDNO;
 }
 
 void RangePage::UpdateKernel(bool rangeChanged, bool gridChanged) {
-    if (rangeChanged) LvEdSendRange(variable_);
+    if (rangeChanged)
+        LvEdSendRange(variable_);
     if (rangeChanged || gridChanged) {
         LvEdSendAllTermPoints(variable_);
-        if (variable_.kind == ITFC_KIND_OUTPUT) LvEdRequestValue(variable_);
+        if (variable_.kind == ITFC_KIND_OUTPUT)
+            LvEdRequestValue(variable_);
     }
 
     const bool valueFits = variable_.value >= variable_.min && variable_.value <= variable_.max;
-    if (valueFits && variable_.method != ITFC_OUT_FORCE) return;
+    if (valueFits && variable_.method != ITFC_OUT_FORCE)
+        return;
     LvSetValue(variable_, variable_.defaultOutput);
     if (variable_.kind == ITFC_KIND_INPUT && DbgIsOperationAllowed(DBGOP_PCVALUES))
         LvEdSendCrispValue(variable_, window(), variable_.defaultOutput);

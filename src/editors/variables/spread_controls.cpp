@@ -49,7 +49,8 @@ void SpreadControls::Init() {
     const RECT frame = RectInParent(dialog_.Item(IDC_LVTERMS_PREVIEWGROUP));
     DestroyWindow(dialog_.Item(IDC_LVTERMS_PREVIEW));
     LvWizCreatePreview(dialog_.window(), IDC_LVTERMS_PREVIEW,
-                       {frame.left + kPreviewInset, frame.top + kPreviewTop, frame.right - kPreviewInset, frame.bottom - kPreviewInset},
+                       {frame.left + kPreviewInset, frame.top + kPreviewTop, frame.right - kPreviewInset,
+                        frame.bottom - kPreviewInset},
                        plan_);
 
     dialog_.SetChecked(IDC_LVTERMS_SHOULDERS, true);
@@ -69,7 +70,8 @@ void SpreadControls::Init() {
 void SpreadControls::UpdateEnabling() const {
     if (!plan_.identity.choice.IsCrisp())
         EnableControlRange(dialog_.window(), IDC_LVTERMS_ENDSGROUP, IDC_LVTERMS_PREVIEW, false);
-    if (plan_.mode != LvWizMode::Terms) return;
+    if (plan_.mode != LvWizMode::Terms)
+        return;
     dialog_.Focus(IDC_LVTERMS_MARGIN);
     EnableControlRange(dialog_.window(), IDC_LVTERMS_COUNTLABEL, IDC_LVTERMS_SCHEME, false);
 }
@@ -114,7 +116,8 @@ bool SpreadControls::TakeField(int id) {
 bool SpreadControls::TakePage() {
     if (plan_.mode == LvWizMode::New) {
         const int line = dialog_.List(IDC_LVTERMS_SCHEME).Selection();
-        if (!TakeCount()) return false;
+        if (!TakeCount())
+            return false;
         TakeScheme(line);
     }
     return TakeField(IDC_LVTERMS_MARGIN) && TakeField(IDC_LVTERMS_DISTORTION);
@@ -129,18 +132,22 @@ bool SpreadControls::TakeCount() {
         InvalidateRect(dialog_.Item(IDC_LVTERMS_PREVIEW), nullptr, FALSE);
     }
     count_.Show(spread_.termCount);
-    if (!valid) ShowWarning(dialog_.window(), IDS_WIZ_TERM_COUNT, {AppLimits().terms});
+    if (!valid)
+        ShowWarning(dialog_.window(), IDS_WIZ_TERM_COUNT, {AppLimits().terms});
     return valid;
 }
 
 bool SpreadControls::TakePercentage(int id, NumberField& field, double& value, int least, int most, int messageId) {
     const std::optional<double> typed = field.Read();
     const bool valid = typed && *typed >= least && *typed <= most;
-    if (valid) value = *typed;
+    if (valid)
+        value = *typed;
     field.Show(value);
-    SetBar(dialog_.Item(id == IDC_LVTERMS_MARGIN ? IDC_LVTERMS_MARGINBAR : IDC_LVTERMS_DISTORTIONBAR), least, most, value);
+    SetBar(dialog_.Item(id == IDC_LVTERMS_MARGIN ? IDC_LVTERMS_MARGINBAR : IDC_LVTERMS_DISTORTIONBAR), least, most,
+           value);
     InvalidateRect(dialog_.Item(IDC_LVTERMS_PREVIEW), nullptr, FALSE);
-    if (valid) return true;
+    if (valid)
+        return true;
 
     ShowWarning(dialog_.window(), messageId, {least, most});
     // Posted, as the focus may be on its way out of the field.
@@ -151,13 +158,15 @@ bool SpreadControls::TakePercentage(int id, NumberField& field, double& value, i
 void SpreadControls::LvWizFillSchemes() {
     const ItemList list = dialog_.List(IDC_LVTERMS_SCHEME);
     list.Clear();
-    for (const int scheme : NameSchemesFor(spread_.termCount)) list.Add(UtLoadString(scheme), scheme);
+    for (const int scheme : NameSchemesFor(spread_.termCount))
+        list.Add(UtLoadString(scheme), scheme);
     list.Select(std::max(0, list.FindData(scheme_)));
 }
 
 void SpreadControls::TakeScheme(int line) {
     const ItemList list = dialog_.List(IDC_LVTERMS_SCHEME);
-    if (line < 0 || line >= list.Count()) line = 0;
+    if (line < 0 || line >= list.Count())
+        line = 0;
     list.Select(line);
     scheme_ = static_cast<int>(list.Data(line));
     plan_.termNames = NameSchemeTerms(scheme_, list.Text(line), spread_.termCount);
@@ -167,7 +176,8 @@ void SpreadControls::ShowSpread() {
     margin_.Show(spread_.margin);
     distortion_.Show(spread_.distortion);
     SetBar(dialog_.Item(IDC_LVTERMS_MARGINBAR), 0, TermSpread::kMostMargin, spread_.margin);
-    SetBar(dialog_.Item(IDC_LVTERMS_DISTORTIONBAR), spread_.leastDistortion(), TermSpread::kMostDistortion, spread_.distortion);
+    SetBar(dialog_.Item(IDC_LVTERMS_DISTORTIONBAR), spread_.leastDistortion(), TermSpread::kMostDistortion,
+           spread_.distortion);
     RedrawWindow(dialog_.Item(IDC_LVTERMS_PREVIEW), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 

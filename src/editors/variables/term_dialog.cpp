@@ -4,6 +4,7 @@
 
 #include "debug/policy.h"
 #include "editors/variables/logic/term_edits.h"
+#include "engine/api/profile_codes.h"
 #include "model/records/interface.h"
 #include "model/records/project.h"
 #include "platform/win/dialog.h"
@@ -30,7 +31,8 @@ public:
           term_(term),
           variable_(*term.owner),
           crisp_(!ItfcIsNonCrisp(variable_)),
-          properties_{term.name, term.colour, term.shape, std::max(0, LvGetTermIndex(variable_, &term)), std::nullopt} {}
+          properties_{term.name, term.colour, term.shape, std::max(0, LvGetTermIndex(variable_, &term)), std::nullopt} {
+    }
 
     const TermProperties& properties() const { return properties_; }
 
@@ -88,11 +90,13 @@ void TermDialog::InitShape(bool debugging) {
 void TermDialog::InitPosition(bool debugging) {
     LimitText(IDC_TERM_PARAM, kMaxTermParamLength);
     SetText(IDC_TERM_PARAM, term_.paramStr);
-    for (const int id : {IDC_TERM_PARAMLABEL, IDC_TERM_PARAM}) Enable(id, variable_.kind != ITFC_KIND_NONE && !debugging);
+    for (const int id : {IDC_TERM_PARAMLABEL, IDC_TERM_PARAM})
+        Enable(id, variable_.kind != ITFC_KIND_NONE && !debugging);
 
     const ItemList list = List(IDC_TERM_POSITION);
     for (const auto& other : variable_.terms)
-        if (other.get() != &term_) list.Add(other->name);
+        if (other.get() != &term_)
+            list.Add(other->name);
     list.Add(kEndOfList);
     list.Insert(properties_.position, kNamelessEntry);
     Enable(IDC_TERM_POSITION, !debugging);
@@ -109,12 +113,15 @@ bool TermDialog::OnCommand(int id, int notification) {
     case IDC_TERM_NEGATIVE: TermPropUpdateSFields(); break;
     case IDC_TERM_NAME:
     case IDC_TERM_SPARAM:
-        if (notification != EN_CHANGE) return false;
+        if (notification != EN_CHANGE)
+            return false;
         TermPropUpdateSFields();
-        if (!crisp_) MoveTo(properties_.position);
+        if (!crisp_)
+            MoveTo(properties_.position);
         break;
     case IDC_TERM_POSITION:
-        if (notification == LBN_SELCHANGE) MoveAboveClickedEntry();
+        if (notification == LBN_SELCHANGE)
+            MoveAboveClickedEntry();
         break;
     default: return false;
     }
@@ -122,15 +129,18 @@ bool TermDialog::OnCommand(int id, int notification) {
 }
 
 std::optional<LRESULT> TermDialog::OnMessage(UINT message, WPARAM wParam, LPARAM) {
-    if (message == WM_VKEYTOITEM) return MoveByKey(LOWORD(wParam));
-    if (message != WM_CLOSE) return std::nullopt;
+    if (message == WM_VKEYTOITEM)
+        return MoveByKey(LOWORD(wParam));
+    if (message != WM_CLOSE)
+        return std::nullopt;
     End(IDCANCEL);
     return 0;
 }
 
 void TermDialog::TermPropUpdateSFields() {
     const bool sShaped = IsChecked(IDC_TERM_SSHAPE);
-    if (sShaped && Text(IDC_TERM_SPARAM).empty()) sParameter_.Show(kEvenS);
+    if (sShaped && Text(IDC_TERM_SPARAM).empty())
+        sParameter_.Show(kEvenS);
     Enable(IDC_TERM_SPARAM, sShaped);
     Enable(IDOK, !Text(IDC_TERM_NAME).empty());
 }
@@ -174,7 +184,8 @@ void TermDialog::Accept() {
     } else if (variable_.kind != ITFC_KIND_NONE) {
         properties_.paramStr = Text(IDC_TERM_PARAM);
     }
-    if (TermPropValidate(term_, properties_)) End(IDOK);
+    if (TermPropValidate(term_, properties_))
+        End(IDOK);
 }
 
 void TermDialog::Cancel() {
@@ -189,7 +200,8 @@ void TermDialog::Cancel() {
 
 std::optional<TermProperties> TermPropShowDialog(HWND owner, Term& term) {
     TermDialog dialog(term);
-    if (dialog.RunModal(owner) != IDOK) return std::nullopt;
+    if (dialog.RunModal(owner) != IDOK)
+        return std::nullopt;
     return dialog.properties();
 }
 

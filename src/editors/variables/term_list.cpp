@@ -18,9 +18,11 @@ COLORREF ReadableOn(COLORREF background) {
 }
 
 bool ListsTheTerms(const ItemList& list, const LingVar& variable) {
-    if (list.Count() != LvGetTermCount(variable)) return false;
+    if (list.Count() != LvGetTermCount(variable))
+        return false;
     for (int index = 0; index < list.Count(); ++index)
-        if (list.Text(index) != variable.terms[index]->name) return false;
+        if (list.Text(index) != variable.terms[index]->name)
+            return false;
     return true;
 }
 
@@ -32,7 +34,8 @@ void LvEdFillTermList(HWND list, const LingVar& variable) {
     if (!ListsTheTerms(lines, variable)) {
         const RedrawPause pause(list);
         lines.Clear();
-        for (const auto& term : variable.terms) lines.Add(term->name);
+        for (const auto& term : variable.terms)
+            lines.Add(term->name);
     }
     if (const int selected = LvGetTermIndex(variable, variable.selectedTerm); selected != lines.Selection())
         lines.Select(selected);
@@ -41,7 +44,8 @@ void LvEdFillTermList(HWND list, const LingVar& variable) {
 
 void LvEdDrawTermListItem(const DRAWITEMSTRUCT& item, const LingVar& variable) {
     const Term* term = LvGetTerm(variable, static_cast<int>(item.itemID));
-    if (!term) return;
+    if (!term)
+        return;
 
     const HDC dc = item.hDC;
     const SavedDc saved(dc);
@@ -57,10 +61,12 @@ void LvEdDrawTermListItem(const DRAWITEMSTRUCT& item, const LingVar& variable) {
         const std::string degree = Format("%.2lf", TermGetFuzzyValue(*term));
         DrawLabel(dc, degree, room, DT_RIGHT | DT_VCENTER);
         room.right -= TextSize(dc, degree).cx * 3 / 2;
-        while (!text.empty() && room.left + TextSize(dc, text).cx > room.right) text.pop_back();
+        while (!text.empty() && room.left + TextSize(dc, text).cx > room.right)
+            text.pop_back();
     }
     DrawLabel(dc, text, room, DT_LEFT | DT_VCENTER);
-    if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &item.rcItem);
+    if (item.itemState & ODS_FOCUS)
+        DrawFocusRect(dc, &item.rcItem);
 }
 
 }  // namespace qv

@@ -31,10 +31,12 @@ void LvPropInitTexts(const Dialog& dialog, const LingVar& variable) {
 void LvPropApplyTexts(const Dialog& dialog, LingVar& variable, bool keepWhenEmpty) {
     for (const TextField field : kTextFields) {
         std::string text = dialog.Text(field.id);
-        if (text == variable.*field.text || (text.empty() && keepWhenEmpty)) continue;
+        if (text == variable.*field.text || (text.empty() && keepWhenEmpty))
+            continue;
         variable.*field.text = std::move(text);
         // A variable that the wizard is still making may never join the project.
-        if (variable.id != 0) variable.project.SetModified();
+        if (variable.id != 0)
+            variable.project.SetModified();
         LvNotify(variable, kLvLabel);
     }
 }

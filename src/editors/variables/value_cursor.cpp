@@ -23,7 +23,8 @@ HWND ValueCursor::Create(HWND parent, int id, const Params& params) {
 
 void ValueCursor::LvEdMoveValueCursor() {
     // While the user holds it, it stays in the hand.
-    if (!mouse_.active()) MoveTo(plot_.scale().BaseToPixel(variable_.value));
+    if (!mouse_.active())
+        MoveTo(plot_.scale().BaseToPixel(variable_.value));
 }
 
 LRESULT ValueCursor::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -51,7 +52,8 @@ void ValueCursor::Paint() const {
     const RECT client = ClientRect(window());
     FillSolid(dc, client, GetSysColor(COLOR_BTNFACE));
     DrawPicture(dc, arrow_.get(), {0, 0});
-    if (GetFocus() == window() && ItfcIsCrispInput(variable_, true)) DrawFocusRect(dc, &client);
+    if (GetFocus() == window() && ItfcIsCrispInput(variable_, true))
+        DrawFocusRect(dc, &client);
 }
 
 void ValueCursor::MoveTo(int x) {
@@ -64,7 +66,8 @@ void ValueCursor::MoveTo(int x) {
 }
 
 void ValueCursor::BeginDrag(POINT mouse) {
-    if (mouse_.active() || !IsWindowEnabled(window()) || !ItfcIsCrispInput(variable_, true)) return;
+    if (mouse_.active() || !IsWindowEnabled(window()) || !ItfcIsCrispInput(variable_, true))
+        return;
     SetFocus(window());
     valueBefore_ = variable_.value;
     grabOffset_ = mouse.x - x_;
@@ -75,7 +78,8 @@ void ValueCursor::BeginDrag(POINT mouse) {
 void ValueCursor::Drag(POINT mouse) {
     const PixelBox track = plot_.scale().box();
     const int x = std::clamp<int>(mouse.x - grabOffset_, track.left, track.right);
-    if (!mouse_.HoldsMouse() || x == x_) return;
+    if (!mouse_.HoldsMouse() || x == x_)
+        return;
     MoveTo(x);
     LvSetValueFromPlot();
     RedrawWindow(GetParent(window()), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -88,7 +92,8 @@ void ValueCursor::LvSetValueFromPlot() const {
 
 // The kernel hears of the value once, at the end.
 void ValueCursor::FinishDrag() {
-    if (!mouse_.active()) return;
+    if (!mouse_.active())
+        return;
     mouse_.End();
     LvSetValueFromPlot();
     LvEdSendCrispValue(variable_, GetParent(window()), variable_.value);
@@ -96,7 +101,8 @@ void ValueCursor::FinishDrag() {
 
 void ValueCursor::AbandonDrag() {
     Invalidate();
-    if (!mouse_.active()) return;
+    if (!mouse_.active())
+        return;
     mouse_.End();
     LvSetValue(variable_, valueBefore_);
     LvEdShowValue(variable_);

@@ -29,7 +29,8 @@ bool IsWanted(EditorsToOpen open, const LingVar& variable) {
 }
 
 void SetTermListHidden(LingVar& variable, bool hidden) {
-    if (variable.termListHidden == hidden) return;
+    if (variable.termListHidden == hidden)
+        return;
     if (const HWND editor = LvGetEditorWindow(variable))
         SendMessageA(editor, WM_COMMAND, IDM_TERMLIST, 0);
     else
@@ -45,13 +46,16 @@ HWND LvGetEditorWindow(const LingVar& variable) {
 
 HWND LvListOpen(LingVar& variable, HWND owner) {
     if (ItfcIsDisplayOrForce(variable)) {
-        if (DbgGetMode() == DBGMODE_NONE) LvListEditProperties(variable, owner, LvSheetMode::Range);
+        if (DbgGetMode() == DBGMODE_NONE)
+            LvListEditProperties(variable, owner, LvSheetMode::Range);
         return nullptr;
     }
     const HWND editor = LvGetEditorWindow(variable);
-    if (!editor) return LvListOpenEditor(variable);
+    if (!editor)
+        return LvListOpenEditor(variable);
     ActivateMdiChild(editor);
-    if (!IsZoomed(editor)) UtKeepInParent(AppMdiClient(), editor);
+    if (!IsZoomed(editor))
+        UtKeepInParent(AppMdiClient(), editor);
     return editor;
 }
 
@@ -61,30 +65,36 @@ HWND LvListOpenEditor(LingVar& variable, int x, int y) {
     const bool minimised = stored && stored->IsMinimised();
     const bool maximised = stored && stored->IsMaximised();
     WindowPlace place{x, y, kDefaultWidth, static_cast<int>(VariableEditor::MinimumSize(variable).cy) * 3 / 2};
-    if (stored && !minimised && !maximised) place = {stored->x, stored->y, stored->width, stored->height};
+    if (stored && !minimised && !maximised)
+        place = {stored->x, stored->y, stored->width, stored->height};
 
     const VariableEditor::Params params{&variable};
     const HWND editor = CreateMdiChild(AppMdiClient(), "Quorvel_editlv", variable.name, place,
                                        WS_CLIPCHILDREN | (maximised ? WS_MAXIMIZE : 0), &params);
     ActivateMdiChild(editor);
-    if (minimised) ShowWindow(editor, SW_MINIMIZE);
+    if (minimised)
+        ShowWindow(editor, SW_MINIMIZE);
     return editor;
 }
 
 void LvEdClose(const LingVar& variable) {
-    if (const HWND editor = LvGetEditorWindow(variable)) DestroyMdiChild(editor);
+    if (const HWND editor = LvGetEditorWindow(variable))
+        DestroyMdiChild(editor);
 }
 
 void LvListCloseEditors() {
-    for (const LingVar* variable : AppProject().variables()) LvEdClose(*variable);
+    for (const LingVar* variable : AppProject().variables())
+        LvEdClose(*variable);
 }
 
 void LvListArrangeEditors(EditorsToOpen open, int& x, int& y, int& rowHeight) {
     ArrangeCursor cursor{x, y, rowHeight};
     for (LingVar* variable : AppProject().variables()) {
         HWND editor = LvGetEditorWindow(*variable);
-        if (!editor && IsWanted(open, *variable)) editor = LvListOpenEditor(*variable, cursor.x, cursor.y);
-        if (editor) UtArrangeNext(editor, ClientRect(AppMdiClient()).right, cursor);
+        if (!editor && IsWanted(open, *variable))
+            editor = LvListOpenEditor(*variable, cursor.x, cursor.y);
+        if (editor)
+            UtArrangeNext(editor, ClientRect(AppMdiClient()).right, cursor);
     }
     x = cursor.x;
     y = cursor.y;
@@ -92,12 +102,14 @@ void LvListArrangeEditors(EditorsToOpen open, int& x, int& y, int& rowHeight) {
 }
 
 void LvListSetTermListHidden(bool hidden) {
-    for (LingVar* variable : AppProject().variables()) SetTermListHidden(*variable, hidden);
+    for (LingVar* variable : AppProject().variables())
+        SetTermListHidden(*variable, hidden);
 }
 
 HGLOBAL LvListCaptureEditor(LingVar& variable) {
     const HWND editor = ItfcIsDisplayOrForce(variable) ? nullptr : LvListOpen(variable, AppFrame());
-    if (!editor) return nullptr;
+    if (!editor)
+        return nullptr;
 
     const ScopedValue restoreList(variable.termListHidden, variable.termListHidden);
     SetTermListHidden(variable, true);
@@ -107,7 +119,8 @@ HGLOBAL LvListCaptureEditor(LingVar& variable) {
     RedrawWindow(editor, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 
     RECT part = ClientRect(editor);
-    if (PrefGet(PREF_TBVAREDIT)) part.top += kCapturedToolBar;
+    if (PrefGet(PREF_TBVAREDIT))
+        part.top += kCapturedToolBar;
     Dib picture = PrenthCaptureWindow(editor, part, AppPalette());
     DestroyMdiChild(editor);
     return picture.release();
@@ -115,7 +128,8 @@ HGLOBAL LvListCaptureEditor(LingVar& variable) {
 
 void LvEdTermCommand(LingVar& variable, Term* term, HWND owner, int command) {
     const HWND editor = LvListOpen(variable, owner);
-    if (!editor) return;
+    if (!editor)
+        return;
     VariableEditor::Of(variable)->dialog().SelectTerm(term);
     if (command != IDM_DELETE)
         SendMessageA(editor, WM_COMMAND, command, 0);
@@ -124,7 +138,8 @@ void LvEdTermCommand(LingVar& variable, Term* term, HWND owner, int command) {
 }
 
 void LvEdActivate(LingVar& variable, bool activate) {
-    if (ItfcIsDisplayOrForce(variable)) return;
+    if (ItfcIsDisplayOrForce(variable))
+        return;
     const HWND editor = LvGetEditorWindow(variable);
     if (activate || !editor)
         SetFocus(LvListOpen(variable, AppFrame()));
@@ -133,15 +148,18 @@ void LvEdActivate(LingVar& variable, bool activate) {
 }
 
 void LvEdShowValue(const LingVar& variable) {
-    if (VariableEditor* editor = VariableEditor::Of(variable)) editor->dialog().LvEdShowValue();
+    if (VariableEditor* editor = VariableEditor::Of(variable))
+        editor->dialog().LvEdShowValue();
 }
 
 void LvEdEnableValueCursor(const LingVar& variable) {
-    if (VariableEditor* editor = VariableEditor::Of(variable)) editor->dialog().LvEdEnableValueCursor();
+    if (VariableEditor* editor = VariableEditor::Of(variable))
+        editor->dialog().LvEdEnableValueCursor();
 }
 
 void LvEdRefreshTermList(const LingVar& variable) {
-    if (VariableEditor* editor = VariableEditor::Of(variable)) editor->dialog().LvEdRefresh();
+    if (VariableEditor* editor = VariableEditor::Of(variable))
+        editor->dialog().LvEdRefresh();
 }
 
 }  // namespace qv

@@ -14,7 +14,7 @@ struct Term;
 // Window procedures, for class registration.
 LRESULT CALLBACK LvEdWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);         // Quorvel_editlv
 LRESULT CALLBACK LvEdCursorWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);   // Quorvel_editlvcur
-LRESULT CALLBACK MbfPlotWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);  // Quorvel_editlvmbf
+LRESULT CALLBACK MbfPlotWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);      // Quorvel_editlvmbf
 LRESULT CALLBACK MbfDefPointWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);  // Quorvel_defpoint
 
 // The variable's editor (an MDI child), or null while it is closed.

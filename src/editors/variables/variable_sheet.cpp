@@ -45,7 +45,8 @@ private:
     bool OnApply() override {
         variable_.project.SetModified();
         LvPropApplyName(variable_, controls_.Read());
-        if (DbgGetMode() != DBGMODE_NONE && variable_.kind == ITFC_KIND_OUTPUT) LvEdSendDefuzz(variable_);
+        if (DbgGetMode() != DBGMODE_NONE && variable_.kind == ITFC_KIND_OUTPUT)
+            LvEdSendDefuzz(variable_);
         return true;
     }
 
@@ -66,7 +67,8 @@ private:
     void OnActivate() override { LvPropSetTitle(window(), namePage_.Values().name); }
 
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM) override {
-        if (message != WM_CHAR || wParam != VK_ESCAPE) return std::nullopt;
+        if (message != WM_CHAR || wParam != VK_ESCAPE)
+            return std::nullopt;
         return SendMessageA(GetParent(window()), WM_COMMAND, IDCANCEL, 0);
     }
 
@@ -90,10 +92,12 @@ bool LvPropShowSheet(HWND owner, LingVar& variable, LvSheetMode mode) {
     });
     CommentPage commentPage(variable, namePage);
     std::vector<PropertyPage*> pages{&rangePage, &commentPage};
-    if (mode == LvSheetMode::All) pages.insert(pages.begin(), &namePage);
+    if (mode == LvSheetMode::All)
+        pages.insert(pages.begin(), &namePage);
 
     const bool hadInterface = variable.kind != ITFC_KIND_NONE;
-    if (!RunPropertySheet(owner, UtLoadString(IDS_LVPROP_CAPTION), pages)) return false;
+    if (!RunPropertySheet(owner, UtLoadString(IDS_LVPROP_CAPTION), pages))
+        return false;
 
     if (rangePage.regretted()) {
         // Posted: our caller has yet to record the step.

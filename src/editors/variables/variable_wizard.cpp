@@ -66,18 +66,23 @@ bool VariableWizard::OnInit() {
 }
 
 bool VariableWizard::OnCommand(int id, int notification) {
-    if (name_.OnCommand(id, notification) || range_.OnCommand(id) || spread_.OnCommand(id)) return true;
-    if (id == IDC_LVWIZ_NEXT && page() == LvWizPage::Comment) id = IDC_LVWIZ_FINISH;
+    if (name_.OnCommand(id, notification) || range_.OnCommand(id) || spread_.OnCommand(id))
+        return true;
+    if (id == IDC_LVWIZ_NEXT && page() == LvWizPage::Comment)
+        id = IDC_LVWIZ_FINISH;
 
     switch (id) {
     case IDC_LVWIZ_BACK:
-        if (page() != LvWizFirstPage(plan_) && LvWizCheckPage()) LvWizShowPage(LvWizPreviousPage(plan_, page()));
+        if (page() != LvWizFirstPage(plan_) && LvWizCheckPage())
+            LvWizShowPage(LvWizPreviousPage(plan_, page()));
         return true;
     case IDC_LVWIZ_NEXT:
-        if (LvWizCheckPage()) LvWizShowPage(LvWizNextPage(plan_, page()));
+        if (LvWizCheckPage())
+            LvWizShowPage(LvWizNextPage(plan_, page()));
         return true;
     case IDC_LVWIZ_FINISH:
-        if (LvWizCheckPage()) End(IDOK);
+        if (LvWizCheckPage())
+            End(IDOK);
         return true;
     case IDC_LVWIZ_HELP: OnHelp(); return true;
     case IDCANCEL: End(IDCANCEL); return true;
@@ -106,7 +111,8 @@ void VariableWizard::LvWizShowPage(LvWizPage page) {
 
     if (page == LvWizPage::Name) {
         name_.UpdateEnabling();
-        if (plan_.mode == LvWizMode::Copy) EnableControlRange(window(), IDC_LVNAME_KINDGROUP, IDC_LVNAME_NONE, false);
+        if (plan_.mode == LvWizMode::Copy)
+            EnableControlRange(window(), IDC_LVNAME_KINDGROUP, IDC_LVNAME_NONE, false);
     } else if (page == LvWizPage::Range) {
         range_.LvPropEnableCodeRange();
     } else if (page == LvWizPage::Terms) {
@@ -118,7 +124,8 @@ void VariableWizard::LvWizShowPage(LvWizPage page) {
 bool VariableWizard::LvWizCheckPage() {
     switch (page()) {
     case LvWizPage::Name:
-        if (!name_.LvPropCheckNamePage()) return false;
+        if (!name_.LvPropCheckNamePage())
+            return false;
         plan_.identity = name_.Read();
         return true;
     case LvWizPage::Range: return TakeRangePage();
@@ -136,8 +143,10 @@ bool VariableWizard::TakeRangePage() {
         return false;
     }
     // The default needs no check: it is pulled into the range.
-    if (!range_.CheckNumbers(false) || !range_.CheckBaseVar()) return false;
-    if (std::isnan(typed.defaultOutput)) typed.defaultOutput = plan_.range.defaultOutput;
+    if (!range_.CheckNumbers(false) || !range_.CheckBaseVar())
+        return false;
+    if (std::isnan(typed.defaultOutput))
+        typed.defaultOutput = plan_.range.defaultOutput;
     plan_.range = typed;
     plan_.baseVar = range_.ReadBaseVar();
     return true;
@@ -147,11 +156,14 @@ bool VariableWizard::TakeRangePage() {
 
 bool LvWizRun(HWND owner, LingVar& variable, LvWizMode mode, ItfcKind presetKind) {
     LvWizPlan plan = LvWizInit(variable, mode);
-    if (mode == LvWizMode::New && LvPropHasRoomFor(variable, presetKind)) plan.identity.choice.kind = presetKind;
-    if (VariableWizard(variable, plan).RunModal(owner) != IDOK) return false;
+    if (mode == LvWizMode::New && LvPropHasRoomFor(variable, presetKind))
+        plan.identity.choice.kind = presetKind;
+    if (VariableWizard(variable, plan).RunModal(owner) != IDOK)
+        return false;
 
     LvWizFinish(variable, plan);
-    if (mode == LvWizMode::Terms && DbgGetMode() != DBGMODE_NONE) LvEdSendAllTermPoints(variable);
+    if (mode == LvWizMode::Terms && DbgGetMode() != DBGMODE_NONE)
+        LvEdSendAllTermPoints(variable);
     return true;
 }
 

@@ -59,7 +59,8 @@ private:
 void WizardPreview::LvWizDrawPreview(HDC dc) const {
     const RECT client = ClientRect(window());
     FillSolid(dc, client, kBackground);
-    if (!IsWindowEnabled(window())) return;
+    if (!IsWindowEnabled(window()))
+        return;
 
     const PixelBox box = GridBox(client);
     DrawGrid(dc, box);
@@ -90,7 +91,8 @@ void WizardPreview::DrawLabels(HDC dc, PixelBox box) const {
         const int x = box.left + column * step;
         const int left = alignment == DT_LEFT ? x : alignment == DT_RIGHT ? x - 2 * step : x - step;
         const double value = plan_.range.min + column * (plan_.range.max - plan_.range.min) / kColumns;
-        DrawLabel(dc, Format("%lg", value), {left, box.bottom + kLabelGap, left + 2 * step, box.bottom + kLabelRoom}, alignment);
+        DrawLabel(dc, Format("%lg", value), {left, box.bottom + kLabelGap, left + 2 * step, box.bottom + kLabelRoom},
+                  alignment);
     }
 }
 
@@ -102,7 +104,8 @@ void WizardPreview::DrawTerms(HDC dc, PixelBox box) const {
     int previous = box.left;
     for (size_t i = 0; i < centres.size(); ++i) {
         const int x = static_cast<int>(UtInterpolate(0, 1, box.left, box.right, centres[i]));
-        if (i > 0) DrawLine(dc, {previous, box.top}, {x, box.bottom});
+        if (i > 0)
+            DrawLine(dc, {previous, box.top}, {x, box.bottom});
         DrawLine(dc, {previous, i == 0 ? outerLevel : box.bottom}, {x, box.top});
         previous = x;
     }

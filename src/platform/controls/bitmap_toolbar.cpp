@@ -24,7 +24,8 @@ void BitmapToolBar::Attach(HWND dialog, std::span<const ToolButton> buttons) {
     int x = kFirstButton.x;
     for (const ToolButton& button : buttons) {
         const HWND window = GetDlgItem(dialog, button.id);
-        if (!window) continue;
+        if (!window)
+            continue;
         if (!buttons_.empty()) {
             buttons_.back().endsGroup = button.startsGroup;
             x += button.startsGroup ? kGroupStep : kButtonStep;
@@ -37,7 +38,8 @@ void BitmapToolBar::Attach(HWND dialog, std::span<const ToolButton> buttons) {
 
 void BitmapToolBar::Show(bool shown) {
     shown_ = shown;
-    for (const Button& button : buttons_) ShowWindow(button.window, shown ? SW_SHOWNA : SW_HIDE);
+    for (const Button& button : buttons_)
+        ShowWindow(button.window, shown ? SW_SHOWNA : SW_HIDE);
 }
 
 void BitmapToolBar::SetPressed(int id, bool pressed) {
@@ -52,7 +54,8 @@ void BitmapToolBar::SetPicture(int id, const char* picture) {
 
 bool BitmapToolBar::DrawItem(const DRAWITEMSTRUCT& item) {
     Button* button = Find(static_cast<int>(item.CtlID));
-    if (!button) return false;
+    if (!button)
+        return false;
 
     const std::string name =
         button->picture + (button->pressed ? "_PRESSED" : "") + (item.itemState & ODS_DISABLED ? "_GRAY" : "");
@@ -60,15 +63,18 @@ bool BitmapToolBar::DrawItem(const DRAWITEMSTRUCT& item) {
         button->loaded = UtLoadBitmap(name.c_str());
         button->loadedName = name;
     }
-    DrawButton(item, GetButtonType(item, ButtonKind::ToolBar, button->pressed), button->loaded.get(), ButtonKind::ToolBar);
+    DrawButton(item, GetButtonType(item, ButtonKind::ToolBar, button->pressed), button->loaded.get(),
+               ButtonKind::ToolBar);
     return true;
 }
 
 void BitmapToolBar::DrawLines(HDC dc) const {
-    if (!shown_) return;
+    if (!shown_)
+        return;
     ToolBarUnderline(dialog_, dc);
     for (const Button& button : buttons_)
-        if (button.endsGroup) DrawToolBarLine(dialog_, button.window, dc);
+        if (button.endsGroup)
+            DrawToolBarLine(dialog_, button.window, dc);
 }
 
 BitmapToolBar::Button* BitmapToolBar::Find(int id) {

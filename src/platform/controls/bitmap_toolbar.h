@@ -11,7 +11,7 @@
 namespace qv {
 
 struct ToolButton {
-    int id;  // of a BS_OWNERDRAW button in the dialog
+    int id;               // of a BS_OWNERDRAW button in the dialog
     const char* picture;  // the bitmap's name; its _GRAY and _PRESSED variants are found by themselves
     int statusTextId;
     int tipTextId;

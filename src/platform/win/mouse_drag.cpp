@@ -14,10 +14,13 @@ void MouseDrag::Begin(HWND window, const RECT& clip) {
 
 void MouseDrag::End() {
     const HWND window = std::exchange(window_, nullptr);
-    if (!window) return;
+    if (!window)
+        return;
     ClipCursor(nullptr);
-    if (GetCapture() == window) ReleaseCapture();
-    if (const auto before = std::exchange(mouseBefore_, std::nullopt)) SetCursorPos(before->x, before->y);
+    if (GetCapture() == window)
+        ReleaseCapture();
+    if (const auto before = std::exchange(mouseBefore_, std::nullopt))
+        SetCursorPos(before->x, before->y);
 }
 
 bool MouseDrag::HoldsMouse() const {
@@ -33,7 +36,8 @@ bool MouseDrag::OnKeyDown(HWND window, WPARAM key) {
         SendMessageA(window_, WM_LBUTTONUP, kKeyboardMouse, MAKELPARAM(mouse.x, mouse.y));
         return true;
     }
-    if (key < VK_LEFT || key > VK_DOWN) return false;
+    if (key < VK_LEFT || key > VK_DOWN)
+        return false;
 
     if (byKeyboard())
         UtArrowKeyMouse(window_, key, false, speed_);
@@ -45,7 +49,8 @@ bool MouseDrag::OnKeyDown(HWND window, WPARAM key) {
 void MouseDrag::BeginByKeyboard(HWND window, WPARAM key) {
     POINT before{};
     GetCursorPos(&before);
-    if (!UtArrowKeyMouse(window, key, true, speed_)) return;
+    if (!UtArrowKeyMouse(window, key, true, speed_))
+        return;
     // The window may have declined the drag.
     if (active())
         mouseBefore_ = before;

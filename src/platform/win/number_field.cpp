@@ -10,7 +10,8 @@ namespace qv {
 void NumberField::Attach(HWND edit, bool reports) {
     edit_ = edit;
     UtSubclassEdit(edit, EDITF_REAL);
-    if (reports) UtSubclassEditNotify(edit);
+    if (reports)
+        UtSubclassEditNotify(edit);
 }
 
 void NumberField::Show(double value) {
@@ -24,7 +25,8 @@ void NumberField::Show(double value, int decimals) {
 void NumberField::Set(double value, const std::string& text) {
     shownValue_ = value;
     shownText_ = text;
-    if (WindowText(edit_) != text) SetWindowTextA(edit_, text.c_str());
+    if (WindowText(edit_) != text)
+        SetWindowTextA(edit_, text.c_str());
     SendMessageA(edit_, EM_SETMODIFY, FALSE, 0);
 }
 

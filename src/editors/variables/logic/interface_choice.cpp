@@ -1,5 +1,6 @@
 #include "editors/variables/logic/interface_choice.h"
 
+#include "engine/api/profile_codes.h"
 #include "model/records/interface.h"
 #include "model/records/project.h"
 #include "model/records/term_layout.h"
@@ -56,7 +57,8 @@ InterfaceChoice LvGetInterfaceChoice(const LingVar& variable) {
 }
 
 std::vector<MethodLine> LvPropMethodLines(const LingVar& variable, ItfcKind kind, bool creating) {
-    if (kind == ITFC_KIND_NONE) return {{ITFC_METHOD_NONE, IDS_METHOD_FUZZY}};
+    if (kind == ITFC_KIND_NONE)
+        return {{ITFC_METHOD_NONE, IDS_METHOD_FUZZY}};
 
     const Project& project = variable.project;
     const bool input = kind == ITFC_KIND_INPUT;
@@ -66,7 +68,8 @@ std::vector<MethodLine> LvPropMethodLines(const LingVar& variable, ItfcKind kind
     std::vector<MethodLine> lines;
     for (const MethodOffer& offer : input ? InputOffers(project, creating) : OutputOffers(project, current, creating)) {
         const bool available = offer.offered && (project.limits().AllowedMethods(input) & offer.engineBit);
-        if (fixed ? offer.line.method == current : available) lines.push_back(offer.line);
+        if (fixed ? offer.line.method == current : available)
+            lines.push_back(offer.line);
     }
     return lines;
 }
@@ -83,7 +86,8 @@ bool LvPropHasRoomFor(const LingVar& variable, ItfcKind kind) {
 }
 
 bool LvPropCheckKind(const LingVar& variable, ItfcKind kind) {
-    if (LvPropHasRoomFor(variable, kind)) return true;
+    if (LvPropHasRoomFor(variable, kind))
+        return true;
 
     const int limits = variable.project.limits().Restriction(RESTR_ITFCS);
     if (kind == ITFC_KIND_INPUT)
@@ -103,26 +107,32 @@ bool LvPropCheckName(LingVar& variable, const NameValues& values) {
         return false;
     }
     const bool ownName = IsInProject(variable) && values.name == variable.name;
-    if (!ownName && !LvListCheckName(variable.project, values.name, true)) return false;
-    if (!LvPropCheckKind(variable, values.choice.kind)) return false;
+    if (!ownName && !LvListCheckName(variable.project, values.name, true))
+        return false;
+    if (!LvPropCheckKind(variable, values.choice.kind))
+        return false;
     return !ItfcIsCrispInput(variable) || values.choice.IsCrispInput() || LvCanConvertInverseTerms(variable);
 }
 
 void LvPropApplyName(LingVar& variable, const NameValues& values) {
-    if (values.name != variable.name) LvSetName(variable, values.name);
+    if (values.name != variable.name)
+        LvSetName(variable, values.name);
     variable.colour = values.colour;
     ItfcSetParamStr(variable, values.paramStr, values.nameHidden);
     LvNotify(variable, kLvLabel);
 
-    if (values.choice == LvGetInterfaceChoice(variable)) return;
+    if (values.choice == LvGetInterfaceChoice(variable))
+        return;
     // Only a crisp input can have inverse terms.
-    if (ItfcIsCrispInput(variable) && !values.choice.IsCrispInput()) LvConvertInverseTerms(variable);
+    if (ItfcIsCrispInput(variable) && !values.choice.IsCrispInput())
+        LvConvertInverseTerms(variable);
     ItfcSetKind(variable, values.choice.kind);
     ItfcSetMethod(variable, values.choice.method);
 
     // Nor can the add-on learn the terms of a variable without a crisp value.
     if (!values.choice.IsCrisp() && variable.project.limits().IsAddonLoaded()) {
-        for (const auto& term : variable.terms) term->learnRange.open = false;
+        for (const auto& term : variable.terms)
+            term->learnRange.open = false;
         LvNotify(variable, kLvTermShapes);
     }
 }

@@ -40,7 +40,8 @@ void CutOverlaps(std::vector<Label>& labels) {
 
 void MakeRoomFor(std::vector<Label>& labels, int selected, LabelSpan room) {
     const auto chosen = std::ranges::find(labels, selected, &Label::index);
-    if (chosen == labels.end()) return;
+    if (chosen == labels.end())
+        return;
     const LabelSpan whole = chosen->span = NaturalSpan(chosen->wish, room);
     for (auto label = labels.begin(); label != chosen; ++label)
         label->span = {std::min(label->span.left, whole.left), std::min(label->span.right, whole.left)};
@@ -55,8 +56,10 @@ void GrowBack(std::vector<Label>& labels, LabelSpan room) {
         const int width = labels[k].wish.width;
         const int leftLimit = k > 0 ? labels[k - 1].span.right : room.left;
         const int rightLimit = k + 1 < labels.size() ? labels[k + 1].span.left : room.right;
-        if (span.width() < width && leftLimit < span.left) span.left = std::max(span.right - width, leftLimit);
-        if (span.width() < width && rightLimit > span.right) span.right = std::min(span.left + width, rightLimit);
+        if (span.width() < width && leftLimit < span.left)
+            span.left = std::max(span.right - width, leftLimit);
+        if (span.width() < width && rightLimit > span.right)
+            span.right = std::min(span.left + width, rightLimit);
     }
 }
 
@@ -64,7 +67,8 @@ void GrowBack(std::vector<Label>& labels, LabelSpan room) {
 
 std::vector<LabelSpan> LvEdLayoutLabels(std::span<const LabelWish> wishes, LabelSpan room, int selected) {
     std::vector<Label> labels;
-    for (const LabelWish wish : wishes) labels.push_back({static_cast<int>(labels.size()), wish, NaturalSpan(wish, room)});
+    for (const LabelWish wish : wishes)
+        labels.push_back({static_cast<int>(labels.size()), wish, NaturalSpan(wish, room)});
 
     SortByAnchor(labels);
     CutOverlaps(labels);
@@ -72,13 +76,15 @@ std::vector<LabelSpan> LvEdLayoutLabels(std::span<const LabelWish> wishes, Label
     GrowBack(labels, room);
 
     std::vector<LabelSpan> spans(labels.size());
-    for (const Label& label : labels) spans[label.index] = label.span;
+    for (const Label& label : labels)
+        spans[label.index] = label.span;
     return spans;
 }
 
 int LvEdLabelAtPoint(std::span<const LabelSpan> labels, int x, int selected) {
     const auto holds = [x](LabelSpan label) { return label.left <= x && x <= label.right; };
-    if (selected >= 0 && selected < std::ssize(labels) && holds(labels[selected])) return selected;
+    if (selected >= 0 && selected < std::ssize(labels) && holds(labels[selected]))
+        return selected;
     const auto hit = std::ranges::find_if(labels, holds);
     return hit == labels.end() ? -1 : static_cast<int>(hit - labels.begin());
 }

@@ -21,7 +21,8 @@ Pixel PlotScale::MbfValueToPixel(TermPoint codes) const {
 
 PixelPath PlotScale::PixelsOf(const Term& term) const {
     PixelPath pixels;
-    for (const TermPoint point : term.points) pixels.push_back(MbfValueToPixel(point));
+    for (const TermPoint point : term.points)
+        pixels.push_back(MbfValueToPixel(point));
     return pixels;
 }
 
@@ -51,7 +52,8 @@ Pixel PlotScale::MbfSnapPixel(Pixel pixel) const {
 
 double PlotScale::PixelToFineValue(int x) const {
     const double value = PixelToBase(x);
-    if (x <= box_.left || x >= box_.right) return value;
+    if (x <= box_.left || x >= box_.right)
+        return value;
     const double step = LvGetGridWork(*variable_).minXStep;
     return step > 0 ? std::min(std::max(UtRound(value / step) * step, variable_->min), variable_->max) : value;
 }

@@ -16,7 +16,8 @@ constexpr int kEdgeClearance = 10;  // pixels that an inner tick keeps from the 
 // A round step whose ticks lie 20 to 50 pixels apart.
 double BaseStep(double span, int width) {
     double power = std::pow(10.0, std::trunc(std::log10(span)));
-    while (power * width / span >= 20) power /= 10;
+    while (power * width / span >= 20)
+        power /= 10;
     const double spacing = 10 * power * width / span;
     return 10 * power / (spacing > 100 ? 5 : spacing > 40 ? 2 : 1);
 }
@@ -36,10 +37,12 @@ Ticks InnerBaseTicks(double min, double max, int width, int offset, double step)
     for (int k = 0; k < width; ++k) {
         const double value = origin + k * step;
         const int pixel = static_cast<int>(UtInterpolate(min, max, 0, width, value) + 0.5);
-        if (pixel > width - kEdgeClearance) break;
+        if (pixel > width - kEdgeClearance)
+            break;
         // Zero is seldom hit exactly when it is reached in steps.
         const double exact = std::abs(value) < step * 1e-9 ? 0.0 : value;
-        if (pixel >= kEdgeClearance) ticks.push_back({pixel + offset, exact, false, true});
+        if (pixel >= kEdgeClearance)
+            ticks.push_back({pixel + offset, exact, false, true});
     }
     return ticks;
 }
@@ -64,7 +67,8 @@ Ticks MbfDegreeTicks(int height, int offset, int textHeight) {
 
     const int spacing = ticks[0].pixel - ticks[1].pixel;
     const int interval = spacing > 1.5 * textHeight ? 1 : 2 * spacing > textHeight ? 2 : 5;
-    for (int k = interval; k < kDegreeSteps; k += interval) ticks[k].labelled = ticks[k].gridLine = true;
+    for (int k = interval; k < kDegreeSteps; k += interval)
+        ticks[k].labelled = ticks[k].gridLine = true;
     ticks.front().labelled = ticks.back().labelled = true;
     return ticks;
 }
@@ -88,7 +92,8 @@ Ticks MbfBaseTicks(double min, double max, int width, int offset) {
 
 std::optional<double> TickValueAt(const Ticks& ticks, int pixel) {
     for (const Tick& tick : ticks)
-        if (tick.pixel == pixel) return tick.value;
+        if (tick.pixel == pixel)
+            return tick.value;
     return std::nullopt;
 }
 

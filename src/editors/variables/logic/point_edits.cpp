@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/api/profile_codes.h"
 #include "model/records/project.h"
 #include "resources/ids/variable_editor.h"
 
@@ -37,8 +38,10 @@ std::pair<double, double> RoomOf(const Term& term, const PointSelection& selecti
     size_t before = index;
     size_t after = index;
     if (index > 0 && index < last) {
-        while (before > 0 && selection.IsSelected(before)) --before;
-        while (after < last && selection.IsSelected(after)) ++after;
+        while (before > 0 && selection.IsSelected(before))
+            --before;
+        while (after < last && selection.IsSelected(after))
+            ++after;
     }
     return {term.points[before].x, term.points[after].x};
 }
@@ -55,10 +58,12 @@ bool MbfInsertPoint(Term& term, TermPoint point) {
     Term trial = TrialOf(term);
     const auto segment = std::ranges::adjacent_find(
         trial.points, [point](TermPoint left, TermPoint right) { return left.x <= point.x && point.x <= right.x; });
-    if (segment == trial.points.end()) return false;
+    if (segment == trial.points.end())
+        return false;
     const size_t index = segment - trial.points.begin() + 1;
     trial.points.insert(segment + 1, point);
-    if (!ValidatePoint(trial, index)) return false;
+    if (!ValidatePoint(trial, index))
+        return false;
     Commit(term, trial, trial.currentPoint);
     return true;
 }
@@ -70,24 +75,28 @@ TermPoint MbfMovedPoint(TermPoint point, Pixel pixel, const PlotScale& scale) {
 }
 
 bool MbfMovePoints(Term& term, const PointSelection& selection, std::span<const Pixel> pixels, const PlotScale& scale) {
-    if (pixels.size() != term.points.size()) return false;
+    if (pixels.size() != term.points.size())
+        return false;
 
     Term trial = TrialOf(term);
     for (size_t i = 0; i < pixels.size(); ++i) {
-        if (!selection.IsSelected(i)) continue;
+        if (!selection.IsSelected(i))
+            continue;
         // Snapping can carry a point beyond a neighbour that lies off the grid.
         const auto [least, most] = RoomOf(term, selection, i);
         const TermPoint target = MbfMovedPoint(term.points[i], pixels[i], scale);
         trial.points[i] = {std::min(std::max(target.x, least), most), target.y};
     }
     for (size_t i = 0; i < pixels.size(); ++i)
-        if (selection.IsSelected(i) && !ValidatePoint(trial, i)) return false;
+        if (selection.IsSelected(i) && !ValidatePoint(trial, i))
+            return false;
     Commit(term, trial, term.currentPoint);
     return true;
 }
 
 bool LvEdApplyPointValue(Term& term, LvAxes axis, double value) {
-    if (term.currentPoint < 0 || term.currentPoint >= std::ssize(term.points)) return false;
+    if (term.currentPoint < 0 || term.currentPoint >= std::ssize(term.points))
+        return false;
 
     const LingVar& variable = *term.owner;
     const TermPoint within{std::min(std::max(value, variable.min), variable.max), std::clamp(value, 0.0, 1.0)};
@@ -96,7 +105,8 @@ bool LvEdApplyPointValue(Term& term, LvAxes axis, double value) {
 
     Term trial = TrialOf(term);
     trial.points[term.currentPoint].*coordinate = wanted.*coordinate;
-    if (trial.points == term.points || !ValidatePoint(trial, term.currentPoint)) return false;
+    if (trial.points == term.points || !ValidatePoint(trial, term.currentPoint))
+        return false;
     Commit(term, trial, term.currentPoint);
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "engine/api/profile_codes.h"
 #include "model/records/project.h"
 #include "resources/ids/variable_sheet.h"
 
@@ -22,7 +23,7 @@ struct RangeCheck {
     bool passed;
     int control;
     int textId;
-    PromptArguments arguments = {};
+    FormatArguments arguments = {};
 };
 
 std::string Real(double value) {
@@ -37,7 +38,8 @@ std::string RealWithPoint(double value) {
 std::optional<double> FitStep(double step, double smallest, double span) {
     // The fitted grid of an untouched page may be the whole span rounded up.
     const double largest = std::max(span, UtRound(span / smallest) * smallest);
-    if (!(step >= smallest * (1 - kTolerance) && step <= largest * (1 + kTolerance))) return std::nullopt;
+    if (!(step >= smallest * (1 - kTolerance) && step <= largest * (1 + kTolerance)))
+        return std::nullopt;
     return UtRound(step / smallest) * smallest;
 }
 
@@ -55,7 +57,7 @@ std::optional<int> LvPropFindRangeFault(const Project& project, const RangeValue
     };
     const double codeSpan = std::trunc(values.maxCode) - std::trunc(values.minCode);
     const int leastCodeSpan = limits.Restriction(RESTR_MINBVSPAN);
-    const PromptArguments extremes{Real(-kLargestValue), Real(kLargestValue)};
+    const FormatArguments extremes{Real(-kLargestValue), Real(kLargestValue)};
     const bool defaultFits = values.min <= values.defaultOutput && values.defaultOutput <= values.max;
 
     // Each condition is false for NaN.
@@ -70,7 +72,8 @@ std::optional<int> LvPropFindRangeFault(const Project& project, const RangeValue
         {codeSpan >= leastCodeSpan, IDC_LVRANGE_MAXCODE, IDS_LVPROP_CODE_SPAN, {leastCodeSpan}},
     };
     for (const RangeCheck& check : checks) {
-        if (check.passed) continue;
+        if (check.passed)
+            continue;
         project.prompter().Warn(check.textId, check.arguments);
         return check.control;
     }
@@ -79,20 +82,23 @@ std::optional<int> LvPropFindRangeFault(const Project& project, const RangeValue
 
 bool LvPropStoreRange(LingVar& variable, const RangeValues& values) {
     const RangeValues before = LvGetRangeValues(variable);
-    if (values == before) return false;
+    if (values == before)
+        return false;
     LvSetRange(variable, values.min, values.max, static_cast<uint16_t>(values.minCode),
                static_cast<uint16_t>(values.maxCode), values.defaultOutput);
     return LvGetRangeValues(variable) != before;
 }
 
 RangeGrowth LvPropRangeGrowth(const LingVar& variable, const RangeValues& values) {
-    if (values.min > variable.min || values.max < variable.max) return RangeGrowth::CutsOff;
+    if (values.min > variable.min || values.max < variable.max)
+        return RangeGrowth::CutsOff;
     return values.max - values.min > kMuchWider * (variable.max - variable.min) ? RangeGrowth::MuchWider
                                                                                 : RangeGrowth::Modest;
 }
 
 void LvPropScaleGrid(const EngineLimits& limits, LvGridWork& grid, double min, double max) {
-    if (grid.max > grid.min) grid.xGrid = grid.xGrid / (grid.max - grid.min) * (max - min);
+    if (grid.max > grid.min)
+        grid.xGrid = grid.xGrid / (grid.max - grid.min) * (max - min);
     grid.min = min;
     grid.max = max;
     LvPropFitGrid(limits, grid);
@@ -101,7 +107,8 @@ void LvPropScaleGrid(const EngineLimits& limits, LvGridWork& grid, double min, d
 bool LvPropCheckGrid(LvGridWork& grid, double xStep, double yStep) {
     const std::optional<double> x = FitStep(xStep, grid.minXStep, grid.max - grid.min);
     const std::optional<double> y = FitStep(yStep, grid.minYStep, 1);
-    if (!x || !y) return false;
+    if (!x || !y)
+        return false;
     grid.xGrid = *x;
     grid.yGrid = *y;
     return true;
@@ -113,7 +120,8 @@ void LvPropExplainGrid(const Project& project, const LvGridWork& grid) {
 }
 
 std::string LvPropGridCount(double span, double step) {
-    if (!(step >= DBL_EPSILON)) return "inf";
+    if (!(step >= DBL_EPSILON))
+        return "inf";
     return Real(std::floor(span / step * (1 + kTolerance)));
 }
 

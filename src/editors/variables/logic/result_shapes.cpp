@@ -21,7 +21,8 @@ bool IsBoundedSum(ItfcMethod method) {
 
 double LinearDegreeAt(std::span<const TermPoint> points, double x) {
     const auto after = std::ranges::upper_bound(points, x, {}, &TermPoint::x);
-    if (after == points.begin()) return after->y;
+    if (after == points.begin())
+        return after->y;
     const TermPoint before = *(after - 1);
     return after == points.end() ? before.y : UtInterpolate(before.x, after->x, before.y, after->y, x);
 }
@@ -32,7 +33,8 @@ std::vector<double> SampleTerm(const PlotScale& scale, const Term& term, int cou
     std::vector<double> samples(count);
     if (term.shape.kind != SHAPE_S) {
         const double step = static_cast<double>(variable.maxDef - variable.minDef) / count;
-        for (int k = 0; k < count; ++k) samples[k] = LinearDegreeAt(term.points, variable.minDef + k * step);
+        for (int k = 0; k < count; ++k)
+            samples[k] = LinearDegreeAt(term.points, variable.minDef + k * step);
         return samples;
     }
 
@@ -49,7 +51,8 @@ std::vector<double> SampleTerm(const PlotScale& scale, const Term& term, int cou
 }  // namespace
 
 ResultKind MbfResultKind(const LingVar& variable) {
-    if (ItfcIsNonCrisp(variable)) return ResultKind::Bars;
+    if (ItfcIsNonCrisp(variable))
+        return ResultKind::Bars;
     switch (variable.method) {
     case ITFC_OUT_COM: return ResultKind::Arrows;
     case ITFC_OUT_HYPERCOM: return ResultKind::Hyper;
@@ -66,7 +69,8 @@ ResultKind MbfResultKind(const LingVar& variable) {
 ComMarker MbfComMarker(const PlotScale& scale, const Term& term) {
     const LingVar& variable = scale.variable();
     double peak = variable.minFuzzy;
-    for (const TermPoint point : term.points) peak = std::max(peak, point.y);
+    for (const TermPoint point : term.points)
+        peak = std::max(peak, point.y);
 
     const auto [x, top] = scale.MbfValueToPixel({term.barPos, peak});
     const int level = scale.MbfValueToPixel({term.barPos, peak / variable.maxFuzzy * term.fuzzyValue}).y;
@@ -78,11 +82,24 @@ ComMarker MbfComMarker(const PlotScale& scale, const Term& term) {
 
     if (level <= neck) {
         return {{{left, top}, {left, level}, {right, level}, {right, top}},
-                {{left, level}, {left, neck}, {x - kHeadLeft, neck}, tip, {x + kHeadRight, neck}, {right, neck}, {right, level}}};
+                {{left, level},
+                 {left, neck},
+                 {x - kHeadLeft, neck},
+                 tip,
+                 {x + kHeadRight, neck},
+                 {right, neck},
+                 {right, level}}};
     }
     // The level cuts through the arrow's head.
     const int half = static_cast<int>(UtRound((base - level) * 0.9));
-    return {{{left, top}, {left, neck}, {x - kHeadLeft, neck}, {x - half, level}, {x + half, level}, {x + kHeadRight, neck}, {right, neck}, {right, top}},
+    return {{{left, top},
+             {left, neck},
+             {x - kHeadLeft, neck},
+             {x - half, level},
+             {x + half, level},
+             {x + kHeadRight, neck},
+             {right, neck},
+             {right, top}},
             {{x - half, level}, tip, {x + half, level}}};
 }
 
@@ -94,12 +111,14 @@ DegreeMark MbfDegreeMark(const PlotScale& scale, const Term& term) {
 
 std::vector<double> TermAggregateArea(const PlotScale& scale) {
     const int count = std::min(kMostAreaSamples, scale.box().width() - 2);
-    if (count <= 0 || scale.box().height() <= 0) return {};
+    if (count <= 0 || scale.box().height() <= 0)
+        return {};
 
     const LingVar& variable = scale.variable();
     std::vector<double> area(count);
     for (const auto& term : variable.terms) {
-        if (TermIsInverse(*term) || term->points.empty()) continue;
+        if (TermIsInverse(*term) || term->points.empty())
+            continue;
         const std::vector<double> samples = SampleTerm(scale, *term, count);
         for (int k = 0; k < count; ++k) {
             const double cut = std::min(samples[k], term->fuzzyValue);
@@ -111,7 +130,8 @@ std::vector<double> TermAggregateArea(const PlotScale& scale) {
 }
 
 PixelPath MbfAreaPolygon(const PlotScale& scale, std::span<const double> samples) {
-    if (samples.empty()) return {};
+    if (samples.empty())
+        return {};
 
     const LingVar& variable = scale.variable();
     const PixelBox box = scale.box();

@@ -20,7 +20,8 @@ struct SSegment {
     // The order of the integer divisions decides every pixel: do not rearrange them.
     Pixel At(int x) const {
         const int64_t done = x - low.x;
-        if (done == 0) return low;
+        if (done == 0)
+            return low;
         const int64_t left = high.x - x;
         const int64_t rising = steepWeight * done / left;
         const int64_t lagging = left * flatWeight / done;
@@ -58,7 +59,8 @@ void AppendSSegment(PixelPath& curve, Pixel to, double s) {
         PixelPath run{segment.low};
         CurveSubdivideS(segment, segment.At(segment.low.x + (segment.high.x - segment.low.x) / 2), run);
         CurveSubdivideS(segment, segment.high, run);
-        if (!rising) std::ranges::reverse(run);
+        if (!rising)
+            std::ranges::reverse(run);
         curve.insert(curve.end(), run.begin() + 1, run.end() - 1);
     }
     curve.push_back(to);
@@ -67,17 +69,21 @@ void AppendSSegment(PixelPath& curve, Pixel to, double s) {
 }  // namespace
 
 PixelPath CurveCreate(const TermShape& shape, std::span<const Pixel> points) {
-    if (shape.kind != SHAPE_S || points.empty()) return {points.begin(), points.end()};
+    if (shape.kind != SHAPE_S || points.empty())
+        return {points.begin(), points.end()};
 
     PixelPath curve{points.front()};
-    for (const Pixel point : points.subspan(1)) AppendSSegment(curve, point, shape.parameter);
+    for (const Pixel point : points.subspan(1))
+        AppendSSegment(curve, point, shape.parameter);
     return curve;
 }
 
 int CurveGetY(std::span<const Pixel> curve, int x) {
     const auto after = std::ranges::find_if(curve, [x](Pixel point) { return point.x >= x; });
-    if (after == curve.end()) return 0;
-    if (after == curve.begin()) return after->y;
+    if (after == curve.end())
+        return 0;
+    if (after == curve.begin())
+        return after->y;
     const Pixel before = *(after - 1);
     return before.y + (after->y - before.y) * (x - before.x) / (after->x - before.x);
 }

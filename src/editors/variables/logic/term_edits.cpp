@@ -24,8 +24,10 @@ bool IsOrdinary(const std::shared_ptr<Term>& term) {
 void Assign(Term& term, const TermProperties& properties) {
     TermSetName(term, properties.name);
     term.colour = properties.colour;
-    if (!ItfcIsNonCrisp(*term.owner)) TermSetShape(term, properties.shape);
-    if (properties.paramStr) TermSetParamStr(term, *properties.paramStr);
+    if (!ItfcIsNonCrisp(*term.owner))
+        TermSetShape(term, properties.shape);
+    if (properties.paramStr)
+        TermSetParamStr(term, *properties.paramStr);
 }
 
 void FinishEdit(LingVar& variable) {
@@ -37,7 +39,8 @@ void FinishEdit(LingVar& variable) {
 
 std::string TermPropFreeName(const LingVar& variable) {
     for (int number = 1;; ++number)
-        if (std::string name = "term" + std::to_string(number); !LvFindTermByName(variable, name)) return name;
+        if (std::string name = "term" + std::to_string(number); !LvFindTermByName(variable, name))
+            return name;
 }
 
 bool TermPropValidate(const Term& term, const TermProperties& properties) {
@@ -47,11 +50,13 @@ bool TermPropValidate(const Term& term, const TermProperties& properties) {
     const bool listed = LvGetTermIndex(variable, &term) >= 0;
     const TermShape shape = properties.shape;
 
-    if (crisp && shape.kind == SHAPE_S && !(shape.parameter >= kLeastSParameter && shape.parameter <= kMostSParameter)) {
+    if (crisp && shape.kind == SHAPE_S &&
+        !(shape.parameter >= kLeastSParameter && shape.parameter <= kMostSParameter)) {
         prompter.Warn(IDS_LVED_S_PARAMETER);
         return false;
     }
-    if (!LvCheckTermName(variable, &term, properties.name, true)) return false;
+    if (!LvCheckTermName(variable, &term, properties.name, true))
+        return false;
     if (listed && LvFindInverseTerm(variable, term) && properties.name.size() > kLongestBaseName) {
         prompter.Inform(IDS_NAME_TOO_LONG_FOR_INVERSE, {kLongestBaseName});
         return false;
@@ -84,7 +89,8 @@ void TermPropApply(Term& term, const TermProperties& properties) {
 }
 
 std::shared_ptr<Term> LvEdNewTerm(LingVar& variable) {
-    if (!LvCheckTermLimit(variable)) return nullptr;
+    if (!LvCheckTermLimit(variable))
+        return nullptr;
     const Colour colour = ColourGetByIndex(LvGetOrdinaryTermCount(variable));
     return TermCreate(variable, "", colour, {static_cast<ShapeKind>(variable.defaultShape), 0.5});
 }
@@ -96,18 +102,23 @@ void LvEdInsertTerm(std::shared_ptr<Term> term, const TermProperties& properties
     Assign(*term, properties);
     const int position = crisp ? LvGetOrdinaryTermCount(variable) : properties.position;
     variable.selectedTerm = &LvInsertTerm(variable, std::move(term), position);
-    if (crisp) LvSortTerms(variable);
+    if (crisp)
+        LvSortTerms(variable);
     FinishEdit(variable);
 }
 
 void LvEdInsertInverseTerm(LingVar& variable) {
     const Term* base = variable.selectedTerm;
-    if (!ItfcIsCrispInput(variable) || !LvCheckTermLimit(variable) || !base) return;
+    if (!ItfcIsCrispInput(variable) || !LvCheckTermLimit(variable) || !base)
+        return;
 
     Prompter& prompter = variable.project.prompter();
-    if (TermIsInverse(*base)) return prompter.Inform(IDS_LVED_INVERSE_OF_INVERSE);
-    if (LvFindInverseTerm(variable, *base)) return prompter.Inform(IDS_LVED_INVERSE_EXISTS);
-    if (base->name.size() > kLongestBaseName) return prompter.Inform(IDS_LVED_INVERSE_NAME_LONG, {kLongestBaseName});
+    if (TermIsInverse(*base))
+        return prompter.Inform(IDS_LVED_INVERSE_OF_INVERSE);
+    if (LvFindInverseTerm(variable, *base))
+        return prompter.Inform(IDS_LVED_INVERSE_EXISTS);
+    if (base->name.size() > kLongestBaseName)
+        return prompter.Inform(IDS_LVED_INVERSE_NAME_LONG, {kLongestBaseName});
 
     LvPushUndoWithRules(variable);
     variable.selectedTerm = LvAddInverseTerm(variable, *base);
@@ -133,14 +144,16 @@ void LvEdToggleLearning(LingVar& variable) {
 
     LvPushUndo(variable);
     for (const auto& term : variable.terms)
-        if (IsOrdinary(term)) term->learnRange = {open, variable.min, variable.max};
+        if (IsOrdinary(term))
+            term->learnRange = {open, variable.min, variable.max};
     variable.project.SetModified();
     LvNotify(variable, kLvTermShapes);
 }
 
 std::string LvEdTermListItem(const Term& term) {
     std::string text = term.learnRange.open ? "L: " : "";
-    if (ItfcGetMethod(*term.owner) == ITFC_OUT_HYPERCOM) text += TermIsNegative(term) ? '-' : '+';
+    if (ItfcGetMethod(*term.owner) == ITFC_OUT_HYPERCOM)
+        text += TermIsNegative(term) ? '-' : '+';
     return text + term.name;
 }
 

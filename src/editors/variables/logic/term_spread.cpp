@@ -8,7 +8,8 @@ namespace {
 // 1 + factor + factor^2 ... up to the given power.
 double SumOfPowers(double factor, int highest) {
     double sum = 0;
-    for (int power = 0; power <= highest; ++power) sum += std::pow(factor, power);
+    for (int power = 0; power <= highest; ++power)
+        sum += std::pow(factor, power);
     return sum;
 }
 
@@ -43,20 +44,23 @@ void PlaceSymmetrically(std::vector<double>& centres, double factor) {
 }  // namespace
 
 void TermSpread::SetDistortionKind(Distortion kind) {
-    if (kind == distortionKind) return;
+    if (kind == distortionKind)
+        return;
     distortionKind = kind;
     distortion = kind == Distortion::Symmetric ? (distortion + kMostDistortion) / 2 : 2 * distortion - kMostDistortion;
 }
 
 std::vector<double> LvWizTermCentres(const TermSpread& spread, double min, double max) {
     const int count = spread.termCount;
-    if (count < 1) return {};
+    if (count < 1)
+        return {};
 
     const double margin = std::abs(max - min) / (count + 1) * spread.margin / 100;
     std::vector<double> centres(count);
     centres.front() = min + margin;
     centres.back() = max - margin;
-    if (count < 3) return centres;
+    if (count < 3)
+        return centres;
 
     const double factor = 1 + std::abs(spread.distortion) / 100;
     if (spread.distortion != 0 && spread.distortionKind == Distortion::Symmetric) {

@@ -15,7 +15,7 @@ struct TermSpread {
     static constexpr int kMostDistortion = 500;
 
     int termCount = 3;
-    bool shoulders = true;  // the outer terms stay at full degree up to the ends of the range
+    bool shoulders = true;        // the outer terms stay at full degree up to the ends of the range
     double margin = kMostMargin;  // between the ends and the outer centres, in percent of an even gap
     Distortion distortionKind = Distortion::Symmetric;
     double distortion = 0;  // percent by which each gap is wider than the one before

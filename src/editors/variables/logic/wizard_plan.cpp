@@ -15,13 +15,15 @@ constexpr size_t kLongestNameToExtend = 14;
 
 std::string FreeVariableName(const Project& project) {
     for (int number = 1;; ++number)
-        if (std::string name = "var" + std::to_string(number); !LvListFindByName(project, name)) return name;
+        if (std::string name = "var" + std::to_string(number); !LvListFindByName(project, name))
+            return name;
 }
 
 // Gives the first terms standard shapes around the planned centres.
 void SpreadTerms(LingVar& variable, const TermSpread& spread) {
     std::vector<double> codes = LvWizTermCentres(spread, variable.min, variable.max);
-    for (double& centre : codes) centre = std::trunc(LvBaseToCode(variable, centre));
+    for (double& centre : codes)
+        centre = std::trunc(LvBaseToCode(variable, centre));
 
     const size_t last = codes.size() - 1;
     for (size_t i = 0; i < codes.size(); ++i) {
@@ -43,10 +45,13 @@ void FinishNew(LingVar& variable, const LvWizPlan& plan) {
     LvSetResolution(variable, (variable.max - variable.min) * kNewGridShare, kNewGridShare, false, true);
 
     const InterfaceChoice choice = plan.identity.choice;
-    if (choice.method == ITFC_IN_DISPLAY) AddTerm(variable, "dummy", MakeColour(0, 0, 0));
-    if (choice.IsDisplayOrForce()) return;
+    if (choice.method == ITFC_IN_DISPLAY)
+        AddTerm(variable, "dummy", MakeColour(0, 0, 0));
+    if (choice.IsDisplayOrForce())
+        return;
 
-    for (const std::string& name : plan.termNames) AddTerm(variable, name, ColourGetByIndex(LvGetTermCount(variable)));
+    for (const std::string& name : plan.termNames)
+        AddTerm(variable, name, ColourGetByIndex(LvGetTermCount(variable)));
     if (choice.IsCrisp())
         SpreadTerms(variable, plan.spread);
     else
@@ -57,7 +62,8 @@ void FinishNew(LingVar& variable, const LvWizPlan& plan) {
 void FinishCopy(LingVar& variable, const LvWizPlan& plan) {
     const RangeValues before = LvGetRangeValues(variable);
     LvGridWork grid = LvGetGridWork(variable);
-    if (!LvPropStoreRange(variable, plan.range)) return;
+    if (!LvPropStoreRange(variable, plan.range))
+        return;
 
     grid.minDef = variable.minDef;
     grid.maxDef = variable.maxDef;
@@ -83,8 +89,10 @@ LvWizPlan LvWizInit(const LingVar& variable, LvWizMode mode) {
         return plan;
     }
     plan.spread.termCount = LvGetOrdinaryTermCount(variable);
-    for (int i = 0; i < plan.spread.termCount; ++i) plan.termNames.push_back(variable.terms[i]->name);
-    if (mode == LvWizMode::Copy && variable.name.size() <= kLongestNameToExtend) plan.identity.name += '_';
+    for (int i = 0; i < plan.spread.termCount; ++i)
+        plan.termNames.push_back(variable.terms[i]->name);
+    if (mode == LvWizMode::Copy && variable.name.size() <= kLongestNameToExtend)
+        plan.identity.name += '_';
     return plan;
 }
 
@@ -94,15 +102,18 @@ LvWizPage LvWizFirstPage(const LvWizPlan& plan) {
 
 LvWizPage LvWizNextPage(const LvWizPlan& plan, LvWizPage page) {
     const InterfaceChoice choice = plan.identity.choice;
-    if (page == LvWizPage::Name && choice.IsCrisp()) return LvWizPage::Range;
+    if (page == LvWizPage::Name && choice.IsCrisp())
+        return LvWizPage::Range;
     const bool asksForTerms = plan.mode != LvWizMode::Copy && !choice.IsDisplayOrForce();
     return page != LvWizPage::Terms && asksForTerms ? LvWizPage::Terms : LvWizPage::Comment;
 }
 
 LvWizPage LvWizPreviousPage(const LvWizPlan& plan, LvWizPage page) {
     const InterfaceChoice choice = plan.identity.choice;
-    if (page == LvWizPage::Terms && choice.IsCrisp()) return LvWizPage::Range;
-    if (page != LvWizPage::Comment || plan.mode == LvWizMode::Copy) return LvWizPage::Name;
+    if (page == LvWizPage::Terms && choice.IsCrisp())
+        return LvWizPage::Range;
+    if (page != LvWizPage::Comment || plan.mode == LvWizMode::Copy)
+        return LvWizPage::Name;
     return choice.IsDisplayOrForce() ? LvWizPage::Range : LvWizPage::Terms;
 }
 
