@@ -1,33 +1,10 @@
 #include <random>
 
+#include "support/project_text.h"
 #include "unit/records/records_test.h"
 
 namespace qv {
 namespace {
-
-// All that a saved project holds, and in its order.
-std::string Describe(const Project& project) {
-    std::string text;
-    for (const LingVar* variable : project.variables()) {
-        text += Format("%d %s %c%d %g..%g\n", variable->id, variable->name.c_str(), variable->kind, variable->method,
-                       variable->min, variable->max);
-        for (const auto& term : variable->terms) {
-            text += "  " + term->name;
-            for (TermPoint point : term->points)
-                text += Format(" (%g, %g)", point.x, point.y);
-            text += "\n";
-        }
-    }
-    for (const ProjectObject& object : project.objects()) {
-        if (const RuleBlock* block = object.block) {
-            text += block->name + " " + Join(NamesOf(block->inputs), ",") + " > " + Join(NamesOf(block->outputs), ",") +
-                    ": " + Join(RulesOf(*block), " ") + "\n";
-        } else {
-            text += (object.variable ? object.variable->name : object.remark->text) + "\n";
-        }
-    }
-    return text;
-}
 
 class Undo : public RecordsTest {
 protected:
@@ -125,7 +102,7 @@ protected:
 
 TEST_F(Undo, OneStepBringsBackADeletedVariableWithItsInterfaceAndRules) {
     BuildSample();
-    const std::string before = Describe(project);
+    const std::string before = ProjectText(project);
     LingVar& variable = *LvListFindByName(project, "a");
     user.confirmations = true;
     ASSERT_TRUE(LvListDelete(variable));
@@ -134,7 +111,7 @@ TEST_F(Undo, OneStepBringsBackADeletedVariableWithItsInterfaceAndRules) {
 
     project.SetModified(false);
     EXPECT_EQ(UndoPerform(project).kind, UndoKind::VariableInGroup);
-    EXPECT_EQ(Describe(project), before);
+    EXPECT_EQ(ProjectText(project), before);
     EXPECT_EQ(LvListFindByName(project, "a"), &variable);
     EXPECT_TRUE(project.modified());
     EXPECT_EQ(UndoPerform(project).kind, UndoKind::Nothing);
@@ -175,10 +152,10 @@ TEST_F(Undo, AGroupLargerThanTheDepthStaysWhole) {
     LingVar& output = Output("z");
     for (int i = 0; i < 20; ++i)
         Block({&input}, {&output}, {"1>a1"});
-    const std::string before = Describe(project);
+    const std::string before = ProjectText(project);
     LvListDelete(output);
     EXPECT_EQ(UndoAll(), 1);
-    EXPECT_EQ(Describe(project), before);
+    EXPECT_EQ(ProjectText(project), before);
 }
 
 TEST_F(Undo, AGroupThatDropsOutTakesAllOlderStepsAlong) {
@@ -204,7 +181,7 @@ TEST_F(Undo, AVariableLeavesTheBlocksWhenItsCreationIsUndone) {
 
 TEST_F(Undo, CancelledDialogsAndEmptyGroupsLeaveEarlierGroupsWhole) {
     BuildSample();
-    const std::string before = Describe(project);
+    const std::string before = ProjectText(project);
     LingVar& variable = *LvListFindByName(project, "a");
     RuleBlock& block = *project.ruleBlocks()[0];
     LvRename(variable, "zz");
@@ -223,7 +200,7 @@ TEST_F(Undo, CancelledDialogsAndEmptyGroupsLeaveEarlierGroupsWhole) {
 
     EXPECT_EQ(block.rules.size(), 12u);
     EXPECT_EQ(UndoAll(), 1);
-    EXPECT_EQ(Describe(project), before);
+    EXPECT_EQ(ProjectText(project), before);
 }
 
 TEST_F(Undo, PointsComeBackInTheCodesOfThePresentTarget) {
@@ -265,7 +242,7 @@ TEST_F(Undo, SixteenEditsOfAnyKindCanAllBeTakenBack) {
         BuildSample();
         Texts states;
         for (int edit = 0; edit < 16; ++edit) {
-            const std::string state = Describe(project);
+            const std::string state = ProjectText(project);
             const size_t steps = project.undo.steps.size();
             EditAtRandom(random);
             if (project.undo.steps.size() > steps)
@@ -273,7 +250,7 @@ TEST_F(Undo, SixteenEditsOfAnyKindCanAllBeTakenBack) {
         }
         for (; !states.empty(); states.pop_back()) {
             UndoPerform(project);
-            ASSERT_EQ(Describe(project), states.back()) << "seed " << seed;
+            ASSERT_EQ(ProjectText(project), states.back()) << "seed " << seed;
         }
     }
 }
