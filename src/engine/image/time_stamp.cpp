@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 #include "base/text.h"
 
@@ -85,6 +86,23 @@ std::string StampDisplayText(TimeStamp stamp) {
 
 std::string OnlineNodeText(std::string_view projectId, TimeStamp stamp) {
     return std::string(projectId.empty() ? "?" : projectId) + " - " + StampDisplayText(stamp);
+}
+
+void StampKeeper::ReadFromFile(std::string_view text, TimeStamp now) {
+    fromFile_ = ImgParseStamp(text);
+    if (fromFile_ == kNoTimeStamp) {
+        stamp_ = now;
+        renewed_ = true;
+    }
+}
+
+void StampKeeper::ProjectLoaded(TimeStamp now) {
+    const TimeStamp read = std::exchange(fromFile_, kNoTimeStamp);
+    stamp_ = read == kNoTimeStamp ? now : read;
+}
+
+std::string StampKeeper::OnlineBlock() const {
+    return "\r\nONLINE {\r\n  TIMESTAMP = " + ImgFormatStamp(stamp_) + ";\r\n}  /* ONLINE */";
 }
 
 }  // namespace qv

@@ -22,4 +22,27 @@ std::string StampDisplayText(TimeStamp stamp);
 // The name of a project among the online nodes: its id, a dash and its stamp.
 std::string OnlineNodeText(std::string_view projectId, TimeStamp stamp);
 
+// Keeps a project's stamp in step with its file.
+class StampKeeper {
+public:
+    explicit StampKeeper(TimeStamp& stamp) : stamp_(stamp) {}
+
+    // The stamp of a file counts only once the whole project is loaded. A bad one is replaced at once.
+    void ReadFromFile(std::string_view text, TimeStamp now);
+    void ProjectLoaded(TimeStamp now);
+    void ProjectModified(TimeStamp now) { stamp_ = now; }
+
+    // Whether the stamp had to be replaced, and the project file does not hold the new one yet.
+    bool renewed() const { return renewed_; }
+    void FileIsCurrent() { renewed_ = false; }
+
+    // What is appended to a saved project.
+    std::string OnlineBlock() const;
+
+private:
+    TimeStamp& stamp_;
+    TimeStamp fromFile_ = kNoTimeStamp;
+    bool renewed_ = false;
+};
+
 }  // namespace qv
