@@ -177,7 +177,8 @@ void RandomMaker::MakeTerms(LingVar& variable) {
         if (onlyTrapezoids || OneIn(2))
             AddTerm(variable, nextName(), Trapezoid(variable, 1), shape);
         else
-            AddTerm(variable, nextName(), isOutput ? Trapezoid(variable, Between(2, 4) / 4.0) : Polyline(variable), shape);
+            AddTerm(variable, nextName(), isOutput ? Trapezoid(variable, Between(2, 4) / 4.0) : Polyline(variable),
+                    shape);
     }
     for (int count = variable.method == ITFC_OUT_HYPERCOM ? Between(0, 2) : 0; count > 0; --count)
         AddTerm(variable, nextName(), Trapezoid(variable, 1), {SHAPE_LINEAR_NEGATIVE});
@@ -201,8 +202,8 @@ std::vector<double> RandomMaker::Positions(const LingVar& variable, int count) {
 }
 
 std::vector<TermPoint> RandomMaker::Trapezoid(const LingVar& variable, double height) {
-    const std::vector<std::vector<double>> outlines = {
-        {1, 1, 0, 0}, {0, 0, 1, 1}, {0, 1, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 1, 0, 0}, {0, 1, 1, 0}};
+    const std::vector<std::vector<double>> outlines = {{1, 1, 0, 0},    {0, 0, 1, 1},       {0, 1, 0},
+                                                       {0, 0, 1, 0, 0}, {0, 0, 1, 1, 0, 0}, {0, 1, 1, 0}};
     const std::vector<double> outline = Pick(outlines);
     std::vector<TermPoint> points;
     for (double x : Positions(variable, static_cast<int>(outline.size()) - 2))
@@ -249,7 +250,9 @@ void RandomMaker::MakeBlock(const std::vector<LingVar*>& inputs, const std::vect
         const int output = rule % static_cast<int>(outputs.size());
         const int term = Between(1, LvGetTermCount(*outputs[output]));
         const double dos = fullSupport ? 1 : Between(0, 128) / 128.0;
-        const auto same = [&](const Rule& r) { return r.ifPart == conditions && r.output == output && r.outputTerm == term; };
+        const auto same = [&](const Rule& r) {
+            return r.ifPart == conditions && r.output == output && r.outputTerm == term;
+        };
         if (std::ranges::none_of(block.rules, same))
             AddRule(block, conditions, term, dos, output);
     }

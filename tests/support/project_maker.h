@@ -28,8 +28,8 @@ void AddRule(RuleBlock& block, IfPart conditions, int outputTerm, double dos = 1
 
 // ---- Whole projects
 
-// X has "low", falling over its whole range, and "high", rising. Y (COM) has triangles at 20 and 80. Two rules lead from
-// low to 20 and from high to 80.
+// X has "low", falling over its whole range, and "high", rising. Y (COM) has triangles at 20 and 80. Two rules lead
+// from low to 20 and from high to 80.
 struct TwoRuleSystem {
     LingVar& x;
     LingVar& y;

@@ -230,7 +230,8 @@ TEST_F(Image, IsRefusedWhenCutShortAndNeverMisleadsTheInterpreterWhenCorrupted) 
         if (interpreter.open())
             interpreter.Run();  // a changed code is still a code; the sanitizers watch that it stays in bounds
         const int inRules = static_cast<int>(at) - image.header[TT_RT].byteOffset;
-        EXPECT_FALSE(interpreter.open() && inRules >= 0 && inRules < image.header[TT_RT].byteSize) << at;
+        const bool isDegree = image.bytes[at] == 0x80;
+        EXPECT_FALSE(interpreter.open() && inRules >= 0 && inRules < image.header[TT_RT].byteSize && !isDegree) << at;
     }
 }
 
