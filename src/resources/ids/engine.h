@@ -18,7 +18,6 @@
 #define IDS_KB_BLOCK_ORDER      359
 #define IDS_KB_BLOCK_TOO_LARGE  360
 #define IDS_KB_DUPLICATE_LV_ID  361
-#define IDS_KB_TOO_MANY_INPUTS  363
 #define IDS_KB_TOO_MANY_OUTPUTS 364
 #define IDS_KB_BAD_LV_KIND      365
 #define IDS_KB_NO_INTERFACE     366
@@ -46,3 +45,39 @@
 #define IDS_KERNEL_FILE_MISSING 450
 #define IDS_SYSTEM_NAME         491
 #define IDS_SYSTEM_VERSION      492
+#define IDS_EDITOR_NOT_STARTED  451
+
+// The target's password; also the modes of its dialogs
+#define IDS_PASSWORD_CHANGE 950
+#define IDS_PASSWORD_WRONG  951
+#define IDS_PASSWORD_ENTER  952
+#define IDS_PASSWORD_NEW    953
+
+// Errors of the online channel
+#define IDS_CAPTION_CHANNEL     3000
+#define IDS_LINE_BREAK          3001
+#define IDS_LINE_FRAME          3002
+#define IDS_LINE_IO             3003
+#define IDS_LINE_MODE           3004
+#define IDS_LINE_OVERRUN        3005
+#define IDS_LINE_RECEIVE_FULL   3006
+#define IDS_LINE_PARITY         3007
+#define IDS_LINE_SEND_FULL      3008
+#define IDS_CHANNEL_LINE_ERROR  3009
+#define IDS_CHANNEL_PORT_ERROR  3010
+#define IDS_PORT_MISSING        3011
+#define IDS_PORT_IN_USE         3012
+#define IDS_PORT_SETTINGS       3013
+#define IDS_PORT_TIMEOUT        3014
+#define IDS_PORT_PROTOCOL       3015
+
+// ABOUT
+#define IDC_ABOUT_PICTURE  100
+#define IDC_ABOUT_TITLE    101
+#define IDC_ABOUT_INFO     102
+#define IDC_ABOUT_STARTING 103
+
+// EXTOPT: the check box of an option is this plus the option's number
+#define IDC_EXTOPT_FIRST 100
+
+#define HELP_EXTENDED_OPTIONS 990

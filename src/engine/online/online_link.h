@@ -1,0 +1,35 @@
+// The online link to targets, and the channel that carries it.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/api/shell_options.h"
+
+namespace qv {
+
+// Runs an ONL_ action. A connection hands the kernel its TargetLink.
+intptr_t TSOnline(HWND owner, int action, int argument);
+
+// Reads the connected target's inputs and computes with them.
+void OnlineCycle();
+
+// The image that was built for a download is out of date.
+void OnlineDropImage();
+
+enum class ChannelErrorKind { LineBits = 1, Line = 2, PortCode = 3, Port = 4 };
+
+// Gives the button with which the user answered.
+using ChannelErrorCallback = int (*)(HWND owner, ChannelErrorKind kind, unsigned code);
+
+void SuppSetChannelErrorCallback(ChannelErrorCallback callback);
+void SuppSetChannelLibrary(const char* path);
+void TgtSetTiming(OnlineChannel channel, unsigned timeoutMs);
+void SuppCloseChannel();
+
+// Describes the serial port in at most 32 characters.
+std::string SuppGetPortText();
+
+}  // namespace qv
