@@ -54,8 +54,9 @@ bool Generate(unsigned command, const char* text) {
     Kernel& kernel = TheEngine().kernel();
     if (kernel.loaded())
         return GenEvaluateCommand(command, text);
+    // The load has said what is wrong. A menu command is dealt with then; a DDE client, who names a folder, must know.
     if (!kernel.LoadKB())
-        return false;
+        return text == nullptr;
     const unsigned load = kernel.loadCount();
     const bool generated = GenEvaluateCommand(command, text);
     // Another program may have started a run while the generator's dialogs were open.
@@ -140,7 +141,7 @@ intptr_t TSProjectMessage(uint32_t code, intptr_t argument) {
 
 int TSnose(uint32_t flags, const char* projectPath) {
     const bool written = !(flags & (NOSE_SAVED | NOSE_COPY_SAVED)) || AppendOnlineBlock(projectPath);
-    if (flags & (NOSE_SAVED | NOSE_OPENED | NOSE_CLOSED))
+    if (written && flags & (NOSE_SAVED | NOSE_OPENED | NOSE_CLOSED))
         Stamp().FileIsCurrent();
     return written;
 }
