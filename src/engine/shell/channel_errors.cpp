@@ -44,7 +44,8 @@ int ReportChannelError(HWND owner, ChannelErrorKind kind, unsigned code) {
     const std::string port = SuppGetPortText();
     const std::string detail = DetailText(kind, code);
     if (kind == LineBits || kind == Line)
-        return UtMessageBoxId(owner, MB_ICONINFORMATION, IDS_CAPTION_CHANNEL, IDS_CHANNEL_LINE_ERROR, {port, code, detail});
+        return UtMessageBoxId(owner, MB_ICONINFORMATION, IDS_CAPTION_CHANNEL, IDS_CHANNEL_LINE_ERROR,
+                              {port, code, detail});
     return UtMessageBoxId(owner, MB_ICONINFORMATION, IDS_CAPTION_CHANNEL, IDS_CHANNEL_PORT_ERROR, {port, detail});
 }
 

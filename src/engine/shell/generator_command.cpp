@@ -39,7 +39,7 @@ public:
     std::string FilePattern(int filterId) override { return UtLoadString(filterId + kPatternOffset); }
 
     void BeginWork() override {
-        waitCursor_.emplace();
+        waitCursor_ = std::make_unique<WaitCursor>();
         SLSetResText(SuppGetResources(), kStatusMain, IDS_STATUS_GENERATING);
     }
 
@@ -57,7 +57,7 @@ private:
         waitCursor_.reset();
     }
 
-    std::optional<WaitCursor> waitCursor_;
+    std::unique_ptr<WaitCursor> waitCursor_;
 };
 
 std::string LocalDate() {

@@ -17,7 +17,9 @@ namespace {
 
 constexpr unsigned kStartPictureMs = 1500;
 
-EngineSettings& Settings() { return TheEngine().kernel().settings(); }
+EngineSettings& Settings() {
+    return TheEngine().kernel().settings();
+}
 
 StampKeeper& Stamp() {
     static StampKeeper keeper(Settings().projectStamp);
@@ -33,7 +35,9 @@ std::string TextOf(intptr_t argument) {
     return argument ? reinterpret_cast<const char*>(argument) : "";
 }
 
-bool ShiftAndControlHeld() { return GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) < 0; }
+bool ShiftAndControlHeld() {
+    return GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) < 0;
+}
 
 bool EditExtendedOptions() {
     if (TheEngine().kernel().loaded() || !ShiftAndControlHeld())
@@ -153,7 +157,11 @@ int TSParserEvent1(int event, const void* record) {
 }
 
 // Project files of other editions hold data for these two, of which this one needs none.
-int TSParserEvent2(int, const void*) { return 1; }
-int TSTransfer(const char*, int) { return 0; }
+int TSParserEvent2(int, const void*) {
+    return 1;
+}
+int TSTransfer(const char*, int) {
+    return 0;
+}
 
 }  // namespace qv::exports

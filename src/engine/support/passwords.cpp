@@ -24,8 +24,9 @@ bool SuppVerifyPassword(HWND owner, const AccessCode& code, TimeStamp stamp) {
 std::optional<AccessCode> SuppAskNewPassword(HWND owner, const std::optional<AccessCode>& current, TimeStamp stamp) {
     if (current && !SuppVerifyPassword(owner, *current, stamp))
         return std::nullopt;
-    const std::optional<std::string> password = ChangePassword(
-        owner, UtLoadString(current ? IDS_PASSWORD_CHANGE : IDS_PASSWORD_NEW), "", kMinPasswordLength, kMaxPasswordLength);
+    const std::optional<std::string> password =
+        ChangePassword(owner, UtLoadString(current ? IDS_PASSWORD_CHANGE : IDS_PASSWORD_NEW), "", kMinPasswordLength,
+                       kMaxPasswordLength);
     if (!password)
         return std::nullopt;
     return password->empty() ? AccessCode{} : SuppPasswordCode(*password, stamp);

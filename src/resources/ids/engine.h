@@ -54,22 +54,22 @@
 #define IDS_PASSWORD_NEW    953
 
 // Errors of the online channel
-#define IDS_CAPTION_CHANNEL     3000
-#define IDS_LINE_BREAK          3001
-#define IDS_LINE_FRAME          3002
-#define IDS_LINE_IO             3003
-#define IDS_LINE_MODE           3004
-#define IDS_LINE_OVERRUN        3005
-#define IDS_LINE_RECEIVE_FULL   3006
-#define IDS_LINE_PARITY         3007
-#define IDS_LINE_SEND_FULL      3008
-#define IDS_CHANNEL_LINE_ERROR  3009
-#define IDS_CHANNEL_PORT_ERROR  3010
-#define IDS_PORT_MISSING        3011
-#define IDS_PORT_IN_USE         3012
-#define IDS_PORT_SETTINGS       3013
-#define IDS_PORT_TIMEOUT        3014
-#define IDS_PORT_PROTOCOL       3015
+#define IDS_CAPTION_CHANNEL    3000
+#define IDS_LINE_BREAK         3001
+#define IDS_LINE_FRAME         3002
+#define IDS_LINE_IO            3003
+#define IDS_LINE_MODE          3004
+#define IDS_LINE_OVERRUN       3005
+#define IDS_LINE_RECEIVE_FULL  3006
+#define IDS_LINE_PARITY        3007
+#define IDS_LINE_SEND_FULL     3008
+#define IDS_CHANNEL_LINE_ERROR 3009
+#define IDS_CHANNEL_PORT_ERROR 3010
+#define IDS_PORT_MISSING       3011
+#define IDS_PORT_IN_USE        3012
+#define IDS_PORT_SETTINGS      3013
+#define IDS_PORT_TIMEOUT       3014
+#define IDS_PORT_PROTOCOL      3015
 
 // ABOUT
 #define IDC_ABOUT_PICTURE  100
