@@ -7,7 +7,6 @@
 #include "debug/remote_control.h"
 #include "docwriter/api/pendrel.h"
 #include "editors/rules/spreadsheet.h"
-#include "editors/variables/variable_editor.h"
 #include "platform/kestil/frame.h"
 #include "platform/kestil/profile.h"
 #include "platform/win/gdi.h"
@@ -74,7 +73,6 @@ void PrepareSharedResources() {
 }
 
 void ReleaseSharedResources() {
-    LvEdResetMenuState();
     SpsheetResetMenuState();
     MenuDestroyAll();
     PrefFreeResources();

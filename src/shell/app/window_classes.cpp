@@ -42,7 +42,7 @@ const WindowClass kClasses[] = {
     {kFrameClass, FrameWndProc, 0, 1, MAKEINTRESOURCEA(IDI_QUORVEL), IDC_ARROW, kWorkspace},
     {"Quorvel_worksheet", WsWorksheetWndProc, kRedraw, 0, "IDI_PROJECT", IDC_ARROW, kWindow},
     {kProjectEditorClass, WsProjectWndProc, kRedraw, 0, "IDI_PROJECT", IDC_ARROW, kWorkspace},
-    {"Quorvel_editlvmbf", DefWindowProcA, kClicks, 0, nullptr, IDC_CROSS, kWhite},
+    {"Quorvel_editlvmbf", MbfPlotWndProc, kClicks, 0, nullptr, IDC_CROSS, kWhite},
     {"Quorvel_editlv", LvEdWndProc, kRedraw, 2, "IDI_EDITLV", IDC_ARROW, kLightGrey},
     {"Quorvel_editlvcur", LvEdCursorWndProc, kRedraw, 2, nullptr, IDC_SIZEWE, kLightGrey},
     {"Quorvel_showrule", RbSymbolWndProc, kClicks, 2, IDI_APPLICATION, IDC_ARROW, kWhite},
