@@ -1,0 +1,63 @@
+// A remark on the worksheet: one line in a font and a colour of its own, framed only while it has the focus.
+#include "platform/win/gdi.h"
+#include "resources/ids/commands.h"
+#include "shell/objects/remark_font.h"
+#include "shell/projecteditor/object_window.h"
+#include "shell/projecteditor/sheet_drawing.h"
+#include "shell/projecteditor/worksheet.h"
+#include "shell/services/preferences.h"
+
+namespace qv {
+namespace {
+
+constexpr int kMargin = 3;
+constexpr int kEmptyCharacters = 32;  // so that a remark without text can still be grasped
+
+class RemarkWindow : public ObjectWindow {
+public:
+    using ObjectWindow::ObjectWindow;
+
+private:
+    const Remark& remark() const { return *object().remark; }
+
+    std::string Name() const override { return remark().text; }
+
+    UniqueFont ZoomedFont() const {
+        const LOGFONTA description = ToLogFont(remark().font, PrefGetZoomFactor());
+        return UniqueFont(CreateFontIndirectA(&description));
+    }
+
+    SIZE Layout() override {
+        const UniqueFont font = ZoomedFont();
+        SIZE text{};
+        if (remark().text.empty()) {
+            const FontMetrics metrics = MeasureFont(font.get());
+            text = {kEmptyCharacters * metrics.averageWidth, metrics.height};
+        } else {
+            const ClientDc dc(window());
+            const Selected selected(dc, font);
+            text = TextSize(dc, remark().text);
+        }
+        return {text.cx + 2 * kMargin, text.cy + 2 * kMargin};
+    }
+
+    void Draw(HDC dc, const RECT& client) const override {
+        FillSolid(dc, client, GetSysColor(COLOR_WINDOW));
+        const Selected selected(dc, ZoomedFont());
+        SetTextColor(dc, remark().colour);
+        const int left = kMargin - GetSystemMetrics(SM_CXBORDER);
+        DrawLabel(dc, remark().text, {left, 0, client.right, client.bottom}, DT_VCENTER);
+    }
+
+    COLORREF FrameColour() const override { return GetSysColor(COLOR_WINDOW); }
+
+    void OnDoubleClick() override { SendCommand(IDM_PROPERTIES); }
+};
+
+}  // namespace
+
+LRESULT CALLBACK RemarkWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return Window::Procedure<RemarkWindow>(window, message, wParam, lParam);
+}
+
+}  // namespace qv
