@@ -22,7 +22,10 @@ void HoverTip::OnTimer() {
     const std::optional<std::string> text = textAt_(cursor);
     if (!text)
         return Cancel();
-    present_(text->empty() ? nullptr : text->c_str(), {cursor.x, cursor.y + kBelowCursor});
+    if (text->empty())
+        hide_();
+    else
+        show_(*text, {cursor.x, cursor.y + kBelowCursor});
     SetTimer(timerWindow_, kTimerId, kFollowMilliseconds, nullptr);
 }
 
@@ -31,7 +34,7 @@ void HoverTip::Cancel() {
         return;
     KillTimer(timerWindow_, kTimerId);
     timerWindow_ = nullptr;
-    present_(nullptr, {});
+    hide_();
 }
 
 }  // namespace qv

@@ -14,12 +14,12 @@ class HoverTip {
 public:
     // The text for the mouse at a screen point, or nothing when no tip belongs there (any more).
     using TextAt = std::function<std::optional<std::string>(POINT screenPoint)>;
-    // Shows a text with its corner at a screen point; a null text hides the tip.
-    using Presenter = std::function<void(const char* text, POINT screenPoint)>;
+    using Show = void (*)(std::string_view text, POINT screenPoint);
+    using Hide = void (*)();
 
     static constexpr UINT_PTR kTimerId = 1;
 
-    HoverTip(TextAt textAt, Presenter present) : textAt_(std::move(textAt)), present_(std::move(present)) {}
+    HoverTip(TextAt textAt, Show show, Hide hide) : textAt_(std::move(textAt)), show_(show), hide_(hide) {}
 
     // Call when the mouse moves over something that has a tip. Starts the timer kTimerId of `window`, unless it runs.
     void Arm(HWND window);
@@ -32,7 +32,8 @@ public:
 
 private:
     TextAt textAt_;
-    Presenter present_;
+    Show show_;
+    Hide hide_;
     HWND timerWindow_ = nullptr;  // null while the timer is not running
 };
 

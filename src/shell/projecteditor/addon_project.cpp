@@ -3,7 +3,7 @@
 
 #include "debug/debug_window.h"
 #include "model/records/project.h"
-#include "platform/kestil/kestil.h"
+#include "platform/kestil/frame.h"
 #include "platform/win/gdi.h"
 #include "platform/win/module.h"
 #include "resources/ids/worksheet.h"
@@ -34,12 +34,12 @@ void AnnounceProject(const AddonApi& addon) {
 
 AddonHandover HandOver(const AddonApi& addon) {
     const WaitCursor waiting;
-    SLSetResText(UtGetResInstance(), SL_MAIN_FIELD, IDS_STATUS_HANDOVER, 0);
+    SLSetResText(UtGetResInstance(), kStatusMain, IDS_STATUS_HANDOVER);
     AnnounceProject(addon);
     AddonHandover handover = LvListSendToAddon();
     for (const RuleBlock* block : AppProject().ruleBlocks())
         handover.sent |= RbSendRulesToAddon(*block);
-    SLSetDefText(SL_MAIN_FIELD, SL_READY, 0);
+    SLSetDefText();
     return handover;
 }
 

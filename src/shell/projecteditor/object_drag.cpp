@@ -16,21 +16,18 @@ constexpr int kMovesOfAClick = 3;
 
 }  // namespace
 
-ObjectDrag::ObjectDrag(HWND object, POINT grabbed, const char* cursorName)
+ObjectDrag::ObjectDrag(HWND object, MouseDrag& mouse, POINT grabbed, const char* cursorName)
     : object_(object),
       sheet_(GetParent(object)),
+      mouse_(mouse),
       cursorName_(cursorName),
       grab_{grabbed.x + GetSystemMetrics(SM_CXBORDER), grabbed.y + GetSystemMetrics(SM_CYBORDER)},
       size_{Width(WindowRect(object)), Height(WindowRect(object))},
       outline_{RectInParent(object).left, RectInParent(object).top} {
     ConfineMouse(grabbed);
-    SetCapture(object_);
 }
 
 ObjectDrag::~ObjectDrag() {
-    ClipCursor(nullptr);
-    if (GetCapture() == object_)
-        ReleaseCapture();
     if (!outlineShown_)
         return;
     SetCursor(cursorBefore_);
@@ -91,7 +88,7 @@ void ObjectDrag::ConfineMouse(POINT mouse) const {
         area = {area.left, mouse.y, area.right, mouse.y + 1};
     else if (axis_ == Axis::Vertical)
         area = {mouse.x, area.top, mouse.x + 1, area.bottom};
-    ClipCursor(&area);
+    mouse_.Begin(object_, area);
 }
 
 void ObjectDrag::ShowCursorForAxis() const {

@@ -5,13 +5,15 @@
 
 #include <optional>
 
+#include "platform/win/mouse_drag.h"
+
 namespace qv {
 
-// Holds the mouse for as long as it lives. Points are in the client coordinates of the object window.
+// Points are in the client coordinates of the object window.
 class ObjectDrag {
 public:
-    // `cursorName` is the cursor resource to show once the outline has appeared.
-    ObjectDrag(HWND object, POINT grabbed, const char* cursorName);
+    // Begins `mouse`; ending it is up to its owner. `cursorName` is the cursor resource to show once the outline has appeared.
+    ObjectDrag(HWND object, MouseDrag& mouse, POINT grabbed, const char* cursorName);
     ObjectDrag(const ObjectDrag&) = delete;
     ObjectDrag& operator=(const ObjectDrag&) = delete;
     ~ObjectDrag();
@@ -34,6 +36,7 @@ private:
 
     const HWND object_;
     const HWND sheet_;
+    MouseDrag& mouse_;
     const char* const cursorName_;
     const POINT grab_;  // from the window's outer corner
     const SIZE size_;

@@ -18,8 +18,16 @@ namespace {
 constexpr COLORREF kFocusColour = RGB(0, 0, 255);
 constexpr char kDragCursor[] = "IDC_BIGDRAG";
 
-constexpr std::pair<WPARAM, WORD> kScrollKeys[] = {
-    {VK_PRIOR, SB_PAGEUP}, {VK_NEXT, SB_PAGEDOWN}, {VK_HOME, SB_TOP}, {VK_END, SB_BOTTOM}};
+struct ScrollKey {
+    WPARAM key;
+    WORD code;
+};
+
+// The arrow keys scroll only with Shift; without it they drag.
+constexpr ScrollKey kScrollKeys[] = {
+    {VK_PRIOR, SB_PAGEUP}, {VK_NEXT, SB_PAGEDOWN}, {VK_HOME, SB_TOP},       {VK_END, SB_BOTTOM},
+    {VK_LEFT, SB_LINEUP},  {VK_UP, SB_LINEUP},     {VK_RIGHT, SB_LINEDOWN}, {VK_DOWN, SB_LINEDOWN},
+};
 
 bool IsArrowKey(WPARAM key) {
     return key >= VK_LEFT && key <= VK_DOWN;
@@ -27,20 +35,13 @@ bool IsArrowKey(WPARAM key) {
 
 }  // namespace
 
-void PresentComment(const char* text, POINT screenPoint) {
-    if (text)
-        FrameShowComment(text, screenPoint);
-    else
-        FrameHideComment();
-}
-
 bool WsIsDragging() {
     const ObjectWindow* holder = Window::From<ObjectWindow>(GetCapture());
     return holder && holder->dragging();
 }
 
 ObjectWindow::ObjectWindow(const Params& params)
-    : object_(params.object), tip_([this](POINT point) { return CommentAt(point); }, PresentComment) {}
+    : object_(params.object), dragCursor_(kDragCursor), tip_([this](POINT point) { return CommentAt(point); }, FrameShowComment, FrameHideComment) {}
 
 LRESULT ObjectWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -54,7 +55,7 @@ LRESULT ObjectWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYUP: return OnKeyUp(wParam, lParam);
     case WM_LBUTTONDOWN: return OnButtonDown(PointFrom(lParam));
     case WM_MOUSEMOVE: return OnMouseMove(PointFrom(lParam), wParam);
-    case WM_LBUTTONUP: return OnButtonUp(PointFrom(lParam));
+    case WM_LBUTTONUP: return OnButtonUp(PointFrom(lParam), wParam);
     case WM_LBUTTONDBLCLK:
         if (!drag_)
             OnDoubleClick();
@@ -64,10 +65,7 @@ LRESULT ObjectWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Select();
         return 0;
     case WM_RBUTTONUP: return OnRightButtonUp(PointFrom(lParam), wParam);
-    case WM_CAPTURECHANGED:
-        if (!captureLent_ && reinterpret_cast<HWND>(lParam) != window())
-            EndDrag();
-        return 0;
+    case WM_CANCELMODE: EndDrag(); return 0;
     case WM_TIMER: tip_.OnTimer(); return 0;
     case WM_DESTROY:
         tip_.Cancel();
@@ -115,15 +113,14 @@ std::optional<std::string> ObjectWindow::CommentAt(POINT screenPoint) const {
 // ---- Keyboard
 
 LRESULT ObjectWindow::OnKeyDown(WPARAM key, LPARAM flags) {
-    const auto scrollKey = std::ranges::find(kScrollKeys, key, &std::pair<WPARAM, WORD>::first);
-    if (IsArrowKey(key))
-        OnArrowKey(key);
-    else if (key == VK_RETURN && keyboard_)
-        DropByKeyboard();
-    else if (drag_)
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    if (drag_ || (IsArrowKey(key) && !shift)) {
+        mouse_.OnKeyDown(window(), key);
         return 0;
-    else if (scrollKey != std::end(kScrollKeys))
-        Scroll(GetKeyState(VK_SHIFT) < 0 ? WM_HSCROLL : WM_VSCROLL, scrollKey->second);
+    }
+    const ScrollKey* scroll = std::ranges::find(kScrollKeys, key, &ScrollKey::key);
+    if (scroll != std::end(kScrollKeys))
+        Scroll((IsArrowKey(key) ? key == VK_LEFT || key == VK_RIGHT : shift) ? WM_HSCROLL : WM_VSCROLL, scroll->code);
     else if (key == VK_TAB)
         SendMessageA(GetParent(window()), WMU_SELECTOBJECT, 0, 0);
     else if (key == VK_SPACE)
@@ -136,26 +133,13 @@ LRESULT ObjectWindow::OnKeyDown(WPARAM key, LPARAM flags) {
 LRESULT ObjectWindow::OnKeyUp(WPARAM key, LPARAM flags) {
     if (key == VK_SHIFT && drag_)
         drag_->UnlockAxis();
-    else if (IsArrowKey(key) && keyboard_)
-        keyboard_->arrows = {};
+    else if (IsArrowKey(key))
+        mouse_.OnKeyUp();
     else if (key == VK_F9)
         SendMessageA(GetParent(window()), WM_KEYUP, key, flags);
-    else if (!keyboard_)
+    else if (!drag_)
         return Default(WM_KEYUP, key, flags);
     return 0;
-}
-
-void ObjectWindow::OnArrowKey(WPARAM key) {
-    if (keyboard_) {
-        const ScopedValue lent(captureLent_, true);
-        if (!UtArrowKeyMouse(window(), key, false, keyboard_->arrows))
-            MessageBeep(MB_OK);
-    } else if (!drag_) {
-        BeginKeyboardDrag(kDragCursor);
-        if (!drag_)
-            Scroll(key == VK_LEFT || key == VK_RIGHT ? WM_HSCROLL : WM_VSCROLL,
-                   key == VK_LEFT || key == VK_UP ? SB_LINEUP : SB_LINEDOWN);
-    }
 }
 
 void ObjectWindow::OnSpace() {
@@ -173,20 +157,8 @@ void ObjectWindow::Scroll(UINT bar, WORD code) const {
 
 void ObjectWindow::BeginKeyboardDrag(const char* cursorName) {
     EndDrag();
-    POINT mouse{};
-    GetCursorPos(&mouse);
-    keyboard_ = KeyboardDrag{mouse, cursorName};
-    ArrowKeyState arrows;
-    if (!UtArrowKeyMouse(window(), VK_DOWN, true, arrows))
-        keyboard_.reset();
-}
-
-void ObjectWindow::DropByKeyboard() {
-    const POINT mouseBefore = keyboard_->mouseBefore;
-    POINT mouse{};
-    GetCursorPos(&mouse);
-    OnButtonUp(ToClient(window(), mouse));
-    SetCursorPos(mouseBefore.x, mouseBefore.y);
+    const ScopedValue cursor(dragCursor_, cursorName);
+    mouse_.OnKeyDown(window(), VK_RIGHT);
 }
 
 // ---- Mouse
@@ -200,20 +172,24 @@ LRESULT ObjectWindow::OnButtonDown(POINT mouse) {
         return 0;  // the click that ends a keyboard drag
     tip_.Cancel();
     Select();
-    drag_ = std::make_unique<ObjectDrag>(window(), mouse, keyboard_ ? keyboard_->cursorName : kDragCursor);
+    drag_.emplace(window(), mouse_, mouse, dragCursor_);
     return 0;
 }
 
 LRESULT ObjectWindow::OnMouseMove(POINT mouse, WPARAM keys) {
-    if (drag_)
+    if (drag_ && GetCapture() != window())
+        EndDrag();  // another window has taken the mouse, and its button-up with it
+    else if (drag_)
         drag_->Move(mouse, keys & MK_SHIFT);
     else if (CommentAt(ToScreen(window(), mouse)))
         tip_.Arm(window());
     return 0;
 }
 
-LRESULT ObjectWindow::OnButtonUp(POINT mouse) {
+LRESULT ObjectWindow::OnButtonUp(POINT mouse, WPARAM keys) {
     const std::optional<POINT> place = drag_ ? drag_->DropPlace(mouse) : std::nullopt;
+    if (!(keys & kKeyboardMouse))
+        mouse_.LeaveMouseWhereItIs();
     EndDrag();
     if (place)
         Worksheet::Get()->MoveObject(object_, *place);
@@ -230,8 +206,8 @@ LRESULT ObjectWindow::OnRightButtonUp(POINT mouse, WPARAM keys) {
 }
 
 void ObjectWindow::EndDrag() {
-    keyboard_.reset();
-    drag_.reset();  // null before it lets the mouse go, which comes back here as WM_CAPTURECHANGED
+    mouse_.End();
+    drag_.reset();
 }
 
 }  // namespace qv

@@ -2,7 +2,6 @@
 // keyboard, the scrolling keys and the comment popup.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,7 +21,7 @@ public:
     explicit ObjectWindow(const Params& params);
 
     ProjectObject object() const { return object_; }
-    bool dragging() const { return drag_ != nullptr; }
+    bool dragging() const { return drag_.has_value(); }
 
     // Takes its size from the record and its place from the record and the zoom.
     void Refresh(POINT place);
@@ -55,31 +54,20 @@ private:
     LRESULT PaintFrame();
     LRESULT OnKeyDown(WPARAM key, LPARAM flags);
     LRESULT OnKeyUp(WPARAM key, LPARAM flags);
-    void OnArrowKey(WPARAM key);
     void Scroll(UINT bar, WORD code) const;
     LRESULT OnButtonDown(POINT mouse);
     LRESULT OnMouseMove(POINT mouse, WPARAM keys);
-    LRESULT OnButtonUp(POINT mouse);
+    LRESULT OnButtonUp(POINT mouse, WPARAM keys);
     LRESULT OnRightButtonUp(POINT mouse, WPARAM keys);
-    void DropByKeyboard();
     void EndDrag();
     void Select() const;
     std::optional<std::string> CommentAt(POINT screenPoint) const;
 
-    struct KeyboardDrag {
-        POINT mouseBefore;  // where the mouse returns when Enter drops the object
-        const char* cursorName;
-        ArrowKeyState arrows = {};
-    };
-
     const ProjectObject object_;
-    std::unique_ptr<ObjectDrag> drag_;
-    std::optional<KeyboardDrag> keyboard_;
-    bool captureLent_ = false;
+    MouseDrag mouse_;
+    std::optional<ObjectDrag> drag_;
+    const char* dragCursor_;
     HoverTip tip_;
 };
-
-// Shows and hides the frame's comment popup for a HoverTip.
-void PresentComment(const char* text, POINT screenPoint);
 
 }  // namespace qv

@@ -33,7 +33,7 @@ ProjectObject CurrentObject(const Worksheet& sheet) {
     return sheet.current() ? sheet.current()->object() : ProjectObject{};
 }
 
-// The object whose record a command's lParam names; an empty one for anything else, such as the tool bar's handle.
+// The object whose record a command's lParam names; an empty one for any other value.
 ProjectObject NamedObject(const Worksheet& sheet, LPARAM record) {
     const ObjectWindow* window = sheet.WindowOf(reinterpret_cast<const void*>(record));
     return window ? window->object() : ProjectObject{};
@@ -149,8 +149,7 @@ LRESULT WsRunCommand(Worksheet& sheet, int command, LPARAM lParam) {
     case IDM_PROJECTINFO: return PrjShowInfoSheet(AppFrame());
     case IDM_HELPWINDOW: AppHelp(sheet.window(), HELP_PROJECT_EDITOR); return 1;
     case IDM_CONTEXTMENU: return WsShowContextMenu(sheet, KeyboardMenuPoint(sheet));
-    // A caller skips the question with a nonzero lParam; a button that sends its own handle does not mean to.
-    case IDM_DELETE: return Delete(current, lParam == 0 || IsWindow(reinterpret_cast<HWND>(lParam)));
+    case IDM_DELETE: return Delete(current, lParam == 0);  // a caller skips the question with any other lParam
     case IDM_PROPERTIES: return ShowCurrentProperties(sheet);
     case IDM_NEWINTERFACE: return !Debugging() && PlaceOrRefocus(sheet, {.variable = named.variable});
     case IDM_NEWRULEBLOCK: return NewRuleBlock(sheet, named.block);

@@ -2,7 +2,7 @@
 
 #include "debug/policy.h"
 #include "model/records/interface.h"
-#include "platform/kestil/kestil.h"
+#include "platform/kestil/frame.h"
 #include "platform/win/gdi.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/worksheet.h"
@@ -88,7 +88,7 @@ LRESULT Worksheet::OnDestroy() {
 // ---- The current object
 
 LRESULT Worksheet::OnSetFocus() {
-    SetToolBarInfo(IDM_PROPERTIES, TOOLBAR_ENABLED);
+    SetToolBarInfo(IDM_PROPERTIES, ToolState::Enabled);
     if (DbgGetMode() != DBGMODE_NONE)
         MenuEnableItem(MENUIDX_EDIT, IDM_UNDO, false);
     if (current_)

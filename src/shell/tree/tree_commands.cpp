@@ -126,13 +126,13 @@ void ShowContextMenu(const Request& request) {
 }
 
 void ArrangeEditors(const Request& request) {
-    ArrangeCursor cursor;
+    int x = 0, y = 0, rowHeight = 0;
     if (request.command == IDM_ARRANGERULES)
-        return RbArrangeEditors(cursor, true);
+        return RbArrangeEditors(x, y, rowHeight, true);
     LvListArrangeEditors(request.command == IDM_ARRANGEINPUTS    ? EditorsToOpen::Inputs
                          : request.command == IDM_ARRANGEOUTPUTS ? EditorsToOpen::Outputs
                                                                  : EditorsToOpen::Intermediates,
-                         cursor);
+                         x, y, rowHeight);
 }
 
 void ShowDdeLinks(const Request& request) {

@@ -71,7 +71,7 @@ TermUpdate ToTermUpdate(const TermUpdateRecord& record) {
 }  // namespace
 
 TreeWindow::TreeWindow()
-    : project_(AppProject()), source_(project_), tip_([this](POINT at) { return CommentAt(at); }, FramePresentComment) {}
+    : project_(AppProject()), source_(project_), tip_([this](POINT at) { return CommentAt(at); }, FrameShowComment, FrameHideComment) {}
 
 TreeWindow* TreeWindow::Get() {
     return theTree;
