@@ -77,17 +77,10 @@ bool IsForced(const IoValue* row) {
     return row && row->variable->method == ITFC_OUT_FORCE;
 }
 
-void PresentTip(const char* text, POINT screenPoint) {
-    if (text)
-        FrameShowComment(text, screenPoint);
-    else
-        FrameHideComment();
-}
-
 }  // namespace
 
 WatchDialog::WatchDialog()
-    : Dialog("DEBUG", HELP_DEBUG_WINDOW), linkTip_([this](POINT point) { return LinkTextAt(point); }, PresentTip) {}
+    : Dialog("DEBUG", HELP_DEBUG_WINDOW), linkTip_([this](POINT point) { return LinkTextAt(point); }, FrameShowComment, FrameHideComment) {}
 
 // The list boxes refer to their WatchLists, which go before the base class does.
 WatchDialog::~WatchDialog() {

@@ -20,8 +20,6 @@
 namespace qv {
 namespace {
 
-constexpr int kFileMustExist = 2;  // for DataFileSelect
-
 class WorksheetHost final : public GeneratorHost {
 public:
     ~WorksheetHost() { SLSetDefText(); }
@@ -51,14 +49,12 @@ private:
 
 std::optional<SampleImport> PrjGenImportSamples(HWND dialog) {
     const std::optional<std::string> path =
-        DataFileSelect(dialog, IDS_DATA_OUTPUT_FILTER, IDS_WIZ_SAMPLES_TITLE, kFileMustExist, "*", false);
+        DataFileSelect(dialog, IDS_DATA_OUTPUT_FILTER, IDS_WIZ_SAMPLES_TITLE, "*", false);
     std::optional<DataFileReader> reader = path ? DataFileOpen(*path) : std::nullopt;
     if (!reader || !DataFileReadHeader(*reader, DFH_NAMES))
         return std::nullopt;
 
-    std::vector<std::string> names;
-    for (const DataColumn& column : reader->columns())
-        names.push_back(column.name);
+    const std::vector<std::string> names = reader->names();
     SampleSurvey survey(names);
     const WizardChecks checks(AppProject(), false, 0);
     if (!checks.CheckSampleVariables(survey.variableCount()))
