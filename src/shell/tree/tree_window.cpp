@@ -55,19 +55,6 @@ void GreyCommands(HMENU menu, const std::vector<int>& greyed) {
         EnableMenuItem(menu, command, MF_GRAYED);
 }
 
-TermUpdate ToTermUpdate(const TermUpdateRecord& record) {
-    TermUpdate update;
-    update.variableId = record.lvId;
-    std::ranges::copy(record.corners, update.corners.begin());
-    for (size_t i = 0; i < update.entries.size(); ++i) {
-        update.entries[i] = {record.termIndexes[i],
-                             record.types[i] == TERMUPDATE_LEFT_SHOULDER    ? StandardShape::LeftShoulder
-                             : record.types[i] == TERMUPDATE_RIGHT_SHOULDER ? StandardShape::RightShoulder
-                                                                            : StandardShape::Triangle};
-    }
-    return update;
-}
-
 }  // namespace
 
 TreeWindow::TreeWindow()
@@ -159,7 +146,7 @@ LRESULT TreeWindow::OnBusMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == DBGM_GETLV)
         return wParam && source_.GetLv(BusRecord<LvDescRecord>(wParam), static_cast<int>(lParam));
     if (message == DBGM_SETTERMS && lParam)
-        LvApplyTermUpdate(project_, ToTermUpdate(BusRecord<const TermUpdateRecord>(lParam)));
+        LvApplyTermUpdate(project_, BusRecord<const TermUpdateRecord>(lParam));
     else if (message == DBGM_SETOPTIONS && wParam)
         LvListAdaptToTarget(project_);
     return 0;
