@@ -1,5 +1,6 @@
 #include "shell/projecteditor/logic/generation_plan.h"
 
+#include <cmath>
 #include <utility>
 
 namespace qv {
@@ -11,6 +12,11 @@ constexpr std::pair<ItfcKind, const char*> kNameStems[] = {
 template <typename Value>
 Value& ByKind(ItfcKind kind, Value& input, Value& output, Value& intermediate) {
     return kind == ITFC_KIND_INPUT ? input : kind == ITFC_KIND_OUTPUT ? output : intermediate;
+}
+
+// One unit, unless the value is so large that it would not notice.
+double WidthFor(double constant) {
+    return constant + 1 > constant ? 1 : std::abs(constant) / 2;
 }
 
 std::vector<GenVariable> VariablesFor(const GenCounts& counts, const GenPlan& before) {
@@ -74,7 +80,7 @@ void PrjGenWidenOutputs(GenPlan& plan) {
     for (int i = 0; i < plan.counts.variables(); ++i) {
         GenVariable& variable = plan.at(i);
         if (variable.max <= variable.min)
-            variable.max = variable.min + 1;
+            variable.max = variable.min + WidthFor(variable.min);
         if (plan.KindOf(i) == ITFC_KIND_OUTPUT && gaps > 0) {
             const double margin = (variable.max - variable.min) / gaps;
             variable.min -= margin;
