@@ -80,7 +80,8 @@ bool IsForced(const IoValue* row) {
 }  // namespace
 
 WatchDialog::WatchDialog()
-    : Dialog("DEBUG", HELP_DEBUG_WINDOW), linkTip_([this](POINT point) { return LinkTextAt(point); }, FrameShowComment, FrameHideComment) {}
+    : Dialog("DEBUG", HELP_DEBUG_WINDOW),
+      linkTip_([this](POINT point) { return LinkTextAt(point); }, FrameShowComment, FrameHideComment) {}
 
 // The list boxes refer to their WatchLists, which go before the base class does.
 WatchDialog::~WatchDialog() {

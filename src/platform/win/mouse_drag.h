@@ -25,6 +25,9 @@ public:
     // Frees the mouse, and after a keyboard drag puts it back where it was.
     void End();
 
+    // After this, End does not put the mouse back: for a drag that the keyboard began and a click finishes.
+    void LeaveMouseWhereItIs() { mouseBefore_.reset(); }
+
     bool active() const { return window_ != nullptr; }
     bool byKeyboard() const { return mouseBefore_.has_value(); }
     // False also when another window has changed the clip meanwhile.

@@ -12,7 +12,8 @@ namespace qv {
 // Points are in the client coordinates of the object window.
 class ObjectDrag {
 public:
-    // Begins `mouse`; ending it is up to its owner. `cursorName` is the cursor resource to show once the outline has appeared.
+    // Begins `mouse`; ending it is up to its owner. `cursorName` is the cursor resource to show once the outline has
+    // appeared.
     ObjectDrag(HWND object, MouseDrag& mouse, POINT grabbed, const char* cursorName);
     ObjectDrag(const ObjectDrag&) = delete;
     ObjectDrag& operator=(const ObjectDrag&) = delete;

@@ -41,7 +41,9 @@ bool WsIsDragging() {
 }
 
 ObjectWindow::ObjectWindow(const Params& params)
-    : object_(params.object), dragCursor_(kDragCursor), tip_([this](POINT point) { return CommentAt(point); }, FrameShowComment, FrameHideComment) {}
+    : object_(params.object),
+      dragCursor_(kDragCursor),
+      tip_([this](POINT point) { return CommentAt(point); }, FrameShowComment, FrameHideComment) {}
 
 LRESULT ObjectWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

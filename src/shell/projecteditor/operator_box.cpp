@@ -28,7 +28,8 @@ public:
         OperatorCorner corner;
     };
 
-    explicit OperatorBox(const Params& params) : block_(*params.block), upper_(params.corner == OperatorCorner::Upper) {}
+    explicit OperatorBox(const Params& params)
+        : block_(*params.block), upper_(params.corner == OperatorCorner::Upper) {}
 
 private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {

@@ -23,7 +23,8 @@ void ScrollBarTo(HWND editor, int bar, int position) {
     const int shift = GetScrollPos(editor, bar) - position;
     SetScrollPos(editor, bar, position, TRUE);
     const RECT sheet = RectInParent(WsGetWorksheet());
-    UtMoveWindow(WsGetWorksheet(), {sheet.left + (bar == SB_HORZ ? shift : 0), sheet.top + (bar == SB_VERT ? shift : 0)});
+    UtMoveWindow(WsGetWorksheet(),
+                 {sheet.left + (bar == SB_HORZ ? shift : 0), sheet.top + (bar == SB_VERT ? shift : 0)});
 }
 
 bool WsScroll(HWND editor, int bar, WPARAM request) {

@@ -197,7 +197,8 @@ void ProjectWizard::ShowStart() {
 
 void ProjectWizard::ShowCounts(const GenCounts& counts) {
     for (const CountField& field : kCountFields) {
-        if (Text(field.id) != std::to_string(counts.*field.count))  // else the field that was just entered is deselected
+        if (Text(field.id) !=
+            std::to_string(counts.*field.count))  // else the field that was just entered is deselected
             SetCount(field.id, counts.*field.count);
     }
     Enable(IDC_WIZ_INTERMEDIATES, !plan_.fromSamples);

@@ -38,7 +38,8 @@ std::optional<LRESULT> WorksheetBus::Answer(UINT message, WPARAM wParam, LPARAM 
         return 0;
     case DBGM_GETNEXTITFC: return wParam && source_.GetNextItfc(BusRecord<ItfcDescRecord>(wParam), LOWORD(lParam) != 0);
     case DBGM_GETRBINFO:
-        return wParam && lParam && source_.GetRbInfo(BusRecord<RbDescRecord>(wParam), BusRecord<RuleBlockQuery>(lParam));
+        return wParam && lParam &&
+               source_.GetRbInfo(BusRecord<RbDescRecord>(wParam), BusRecord<RuleBlockQuery>(lParam));
     case DBGM_GETRULEGROUP:
         return wParam && lParam &&
                source_.GetRuleGroup(BusRecord<RuleGroupSize>(wParam), BusRecord<RuleBlockQuery>(lParam));

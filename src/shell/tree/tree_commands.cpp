@@ -176,7 +176,8 @@ void EditLabel(const Request& request) {
 }
 
 void AddBlockEntry(const Request& request) {
-    request.tree.AddBlockEntry(*request.data.block, request.command == IDM_ADDRBINPUT ? RbSide::Inputs : RbSide::Outputs);
+    request.tree.AddBlockEntry(*request.data.block,
+                               request.command == IDM_ADDRBINPUT ? RbSide::Inputs : RbSide::Outputs);
 }
 
 // The worksheet makes the copy, since it has to be placed there.

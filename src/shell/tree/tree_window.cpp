@@ -58,7 +58,9 @@ void GreyCommands(HMENU menu, const std::vector<int>& greyed) {
 }  // namespace
 
 TreeWindow::TreeWindow()
-    : project_(AppProject()), source_(project_), tip_([this](POINT at) { return CommentAt(at); }, FrameShowComment, FrameHideComment) {}
+    : project_(AppProject()),
+      source_(project_),
+      tip_([this](POINT at) { return CommentAt(at); }, FrameShowComment, FrameHideComment) {}
 
 TreeWindow* TreeWindow::Get() {
     return theTree;
@@ -74,7 +76,8 @@ LRESULT TreeWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE: return OnSize();
     case WM_SIZING: return OnSizing(wParam, *reinterpret_cast<RECT*>(lParam));
     case WM_GETMINMAXINFO:
-        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize.x = kNarrowestInFrameWidths * GetSystemMetrics(SM_CXFRAME);
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize.x =
+            kNarrowestInFrameWidths * GetSystemMetrics(SM_CXFRAME);
         return 0;
     case WM_SETFOCUS: SetFocus(control().window()); return 0;
     case WM_SETCURSOR: return OnSetCursor(wParam, lParam);
@@ -173,7 +176,9 @@ LRESULT TreeWindow::TreeOnNotify(const NMHDR& notification) {
         return 0;
     switch (notification.code) {
     case TVN_KEYDOWN: return OnKeyDown(reinterpret_cast<const NMTVKEYDOWN&>(notification).wVKey);
-    case TVN_ITEMEXPANDEDA: ExpandBlockFolders(reinterpret_cast<const NMTREEVIEWA&>(notification).itemNew.hItem); return 0;
+    case TVN_ITEMEXPANDEDA:
+        ExpandBlockFolders(reinterpret_cast<const NMTREEVIEWA&>(notification).itemNew.hItem);
+        return 0;
     case TVN_SELCHANGEDA: FollowSelection(); return 0;
     case NM_RCLICK: return OnRightClick();
     case NM_DBLCLK: return OnDoubleClick();

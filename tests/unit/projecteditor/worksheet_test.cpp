@@ -37,9 +37,9 @@ TEST(Symbol, GrowsWithItsNames) {
 TEST(Symbol, NamesAPlainOperatorAndPicturesAnyOther) {
     using enum OperatorPicture;
     const std::tuple<AggrOperator, double, OperatorLabel> cases[] = {
-        {AGGR_MIN_MAX, 0, {"MIN"}},  {AGGR_MIN_MAX, 1, {"MAX"}},         {AGGR_MIN_MAX, 0.5, {"= 0.50", MinMax}},
-        {AGGR_MIN_AVG, 0, {"MIN"}},  {AGGR_MIN_AVG, 1, {"AVG"}},         {AGGR_MIN_AVG, 0.25, {"= 0.25", MinAvg}},
-        {AGGR_GAMMA, 0, {"PROD"}},   {AGGR_GAMMA, 1, {"= 1.00", Gamma}},
+        {AGGR_MIN_MAX, 0, {"MIN"}}, {AGGR_MIN_MAX, 1, {"MAX"}},         {AGGR_MIN_MAX, 0.5, {"= 0.50", MinMax}},
+        {AGGR_MIN_AVG, 0, {"MIN"}}, {AGGR_MIN_AVG, 1, {"AVG"}},         {AGGR_MIN_AVG, 0.25, {"= 0.25", MinAvg}},
+        {AGGR_GAMMA, 0, {"PROD"}},  {AGGR_GAMMA, 1, {"= 1.00", Gamma}},
     };
     for (const auto& [op, par, label] : cases)
         EXPECT_EQ(RbFormatOperator(op, par), label) << label.text;
@@ -48,7 +48,8 @@ TEST(Symbol, NamesAPlainOperatorAndPicturesAnyOther) {
 struct Connections : GeneratedProject {
     Names Lines() const {
         const auto describe = [](const ConnectionEnd& end) {
-            return end.object.block ? end.object.block->name + ":" + std::to_string(end.slot) : end.object.variable->name;
+            return end.object.block ? end.object.block->name + ":" + std::to_string(end.slot)
+                                    : end.object.variable->name;
         };
         Names lines;
         for (const WsConnection& line : WsListConnections(project))
