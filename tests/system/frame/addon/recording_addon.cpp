@@ -1,0 +1,118 @@
+#include "recording_addon.h"
+
+#include <cstring>
+
+#include "base/file.h"
+#include "base/text.h"
+#include "resources/ids/commands.h"
+#include "resources/ids/messages.h"
+#include "shell/services/addon.h"
+#include "shell/services/menus.h"
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+HWND frame;
+
+void Record(const std::string& call) {
+    if (const UniqueFile log{std::fopen(kAddonLog, "ab")})
+        std::fprintf(log.get(), "%s\n", call.c_str());
+}
+
+LPARAM GlobalText(const char* text) {
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, std::strlen(text) + 1);
+    std::strcpy(static_cast<char*>(GlobalLock(block)), text);
+    GlobalUnlock(block);
+    return reinterpret_cast<LPARAM>(block);
+}
+
+}  // namespace
+
+extern "C" {
+
+// Puts a menu of its own before the View menu, which moves that and all later ones.
+int WINAPI AddonModifyMenu(HWND window, int menuCount, std::int16_t* positions) {
+    Record(Format("ModifyMenu %d", menuCount));
+    frame = window;
+    const HMENU menu = CreatePopupMenu();
+    AppendMenuA(menu, MF_STRING, IDM_ADDON, "&Run");
+    InsertMenuA(GetMenu(frame), positions[MENUIDX_VIEW], MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(menu),
+                "&Learn");
+    for (int index = MENUIDX_VIEW; index < menuCount; ++index)
+        ++positions[index];
+    return 1;
+}
+
+int WINAPI AddonEvaluateCommand(WPARAM wParam, LPARAM) {
+    Record(Format("Command %d", LOWORD(wParam)));
+    switch (LOWORD(wParam)) {
+    case kAddonSaveCopy:
+        SendMessageA(frame, CTLM_SAVEPROJECT, 0, reinterpret_cast<LPARAM>(kAddonTemporaryProject));
+        return 1;
+    case kAddonLoadCopy:
+        SendMessageA(frame, CTLM_LOADPROJECT, GlobalText(kAddonProjectName), GlobalText(kAddonTemporaryProject));
+        return 1;
+    // One of the frame's own commands, to show that the add-on comes first.
+    case IDM_UNDOHISTORY:
+    case IDM_ADDON: return 1;
+    default: return 0;
+    }
+}
+
+void WINAPI AddonSetEngine(HMODULE executer) {
+    Record(Format("SetEngine %d", executer == GetModuleHandleA("executer.dll")));
+}
+
+void WINAPI AddonParserText(const char* text) {
+    Record(Format("ParserText %s", text));
+}
+
+void WINAPI AddonParserEvent(int code, int integer, double value) {
+    Record(Format("ParserEvent %d %d %g", code, integer, value));
+}
+
+void WINAPI AddonPutTerm(int lvId, double, int termIndex, int, int position, int pointCount, const double*, int open,
+                         double low, double high) {
+    Record(Format("PutTerm %d %d %d %d %d %g %g", lvId, termIndex, position, pointCount, open, low, high));
+}
+
+void WINAPI AddonPutRule(int block, int rule, double dos, double low, double high, int) {
+    Record(Format("PutRule %d %d %g %g %g", block, rule, dos, low, high));
+}
+
+void WINAPI AddonSetProject(HGLOBAL block, HFONT) {
+    const auto& project = *static_cast<const AddonProject*>(GlobalLock(block));
+    Record(Format("SetProject %s %d %d", project.name, project.crispInputs, project.defuzzifiedOutputs));
+    GlobalUnlock(block);
+}
+
+void WINAPI AddonProjectSaved(const char* path) {
+    Record(Format("ProjectSaved %s", path));
+}
+
+int WINAPI AddonInit(int) {
+    Record("Init");
+    return !FileExists(kAddonRefusal);
+}
+
+void WINAPI AddonSamplesBegin(const char* path, int inputColumns, int otherColumns, int records, const int*, const int*,
+                              const char* const*) {
+    Record(Format("SamplesBegin %s %d %d %d", path, inputColumns, otherColumns, records));
+}
+
+int WINAPI AddonSamplesAdd(const double* values, int record) {
+    Record(Format("SamplesAdd %d %g", record, values[0]));
+    return 1;
+}
+
+void WINAPI AddonSamplesEnd(int records, int failed) {
+    Record(Format("SamplesEnd %d %d", records, failed));
+}
+
+void WINAPI AddonSetEnableState(int state) {
+    Record(Format("SetEnableState %d", state));
+}
+
+}  // extern "C"

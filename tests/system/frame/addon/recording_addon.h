@@ -1,0 +1,20 @@
+// An add-on library for tests. It writes a line for each call, and does on command what only code inside the program
+// can do. Its files lie in the tests' work folder.
+#pragma once
+
+namespace qv::test {
+
+constexpr char kAddonFile[] = "recording_addon.dll";
+constexpr char kAddonLog[] = "C:\\QVTEST\\addon.log";
+
+// While this file exists, the add-on refuses to start.
+constexpr char kAddonRefusal[] = "C:\\QVTEST\\addon.refuse";
+
+constexpr char kAddonTemporaryProject[] = "C:\\QVTEST\\project.tmp";
+constexpr char kAddonProjectName[] = "..\\elsewhere\\model";
+
+// Commands that send CTLM_SAVEPROJECT and CTLM_LOADPROJECT with the two above.
+constexpr int kAddonSaveCopy = 12100;
+constexpr int kAddonLoadCopy = 12101;
+
+}  // namespace qv::test

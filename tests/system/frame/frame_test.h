@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "base/path.h"
+#include "platform/kestil/profile.h"
+#include "platform/win/geometry.h"
+#include "platform/win/registry.h"
+#include "resources/ids/frame.h"
+#include "resources/ids/project_file.h"
+#include "system/harness/system_test.h"
+
+namespace qv::test {
+
+class FrameTest : public SystemTest {
+protected:
+    void StartWithCrane() { Start({.project = CopyIn("examples/CRANE.QVL")}); }
+
+    // Makes an edit: moves the rule block.
+    void EditProject() const {
+        const Ui block = Frame().Child("Quorvel_showrule");
+        block.Drag({20, 5}, {60, 45});
+        ASSERT_TRUE(Title().ends_with('*'));
+    }
+
+    std::string Title() const { return Frame().Text(); }
+
+    static std::optional<DWORD> Setting(const char* key, const char* name) {
+        return ReadRegistryNumber(HKEY_CURRENT_USER, JoinPath(kProfileKey, key), name);
+    }
+};
+
+inline bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+}  // namespace qv::test
