@@ -74,5 +74,35 @@ TEST_F(WithAddon, AProjectFromATemporaryFileTakesItsNameOnlyOnceItIsLoaded) {
     EXPECT_TRUE(FileExists(WorkPath("MODEL.QVL")));
 }
 
+TEST_F(WithAddon, TwoHundredOpeningsLeaveNoMoreWindowsOrGdiObjectsThanOne) {
+    StartWithCrane();
+    const auto count = [this] {
+        Command(kAddonCountObjects);
+        const std::string calls = Calls();
+        std::pair<int, int> objects;
+        std::sscanf(calls.c_str() + calls.rfind("Objects"), "Objects %d %d", &objects.first, &objects.second);
+        return objects;
+    };
+    const int dialogs[] = {IDM_PREFERENCES, IDM_PROJECTINFO, CMD_OPTIONS,   IDM_PRINTWINDOW, IDM_CAPTUREWINDOW,
+                           IDM_WIZARD,      IDM_NEWLV,       IDM_NEWREMARK, IDM_PATTERN,     CMD_ABOUT};
+    const auto round = [&] {
+        for (const int command : dialogs) {
+            Command(IDM_RECENTFIRST);
+            Command(command);
+            WaitForDialog().Command(IDCANCEL);
+        }
+        for (const int command : {IDM_ARRANGELVS, IDM_DEBUGINTERACTIVE, IDM_NEWEMPTY})
+            Command(command);
+    };
+
+    round();
+    const auto [windows, gdiObjects] = count();
+    ASSERT_GT(gdiObjects, 0);
+    for (std::size_t opened = 0; opened < 200; opened += std::size(dialogs))
+        round();
+    EXPECT_LE(count().first, windows);
+    EXPECT_LE(count().second, gdiObjects);
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -53,8 +53,8 @@ TEST_F(FileCommands, TheTextEditorGetsItsOwnPathAndTheProjectsInQuotes) {
     WriteRegistryText(HKEY_CURRENT_USER, kProfileKey, "Text Editor", "C:\\No Such\\edit.exe");
     Start({.project = CopyIn("examples/CRANE.QVL", "my crane.qvl")});
     Command(IDM_VIEWPROJECT);
-    EXPECT_TRUE(Contains(AnswerBox(MBCAP_ERROR, IDS_EDITOR_NOT_STARTED),
-                         R"("C:\No Such\edit.exe" "C:\QVTEST\MY CRANE.QVL")"));
+    EXPECT_TRUE(
+        Contains(AnswerBox(MBCAP_ERROR, IDS_EDITOR_NOT_STARTED), R"("C:\No Such\edit.exe" "C:\QVTEST\MY CRANE.QVL")"));
 }
 
 TEST_F(FileCommands, APartnerKeepsTheProgramOpenButCannotLendItAddresses) {

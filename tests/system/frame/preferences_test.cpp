@@ -59,8 +59,12 @@ TEST_F(PreferenceSettings, APageWithABadValueStaysAndOkStoresTheGoodOnes) {
     sheet[IDOK].Press();
     sheet.WaitUntilGone();
 
-    for (const auto& [name, value] : {std::pair("Enable Confirm", 0u), {"Recent File List Entries", 4}, {"Project Backup", 1},
-                                      {"Project Backup Minutes", 30}, {"Max Matrix Item Size", 30}, {"Digits After Decimal", 2}})
+    for (const auto& [name, value] : {std::pair("Enable Confirm", 0u),
+                                      {"Recent File List Entries", 4},
+                                      {"Project Backup", 1},
+                                      {"Project Backup Minutes", 30},
+                                      {"Max Matrix Item Size", 30},
+                                      {"Digits After Decimal", 2}})
         EXPECT_EQ(Setting("Preferences", name), value) << name;
     EXPECT_EQ(ReadRegistryText(HKEY_CURRENT_USER, kProfileKey, "Text Editor"), "notepad.exe");
 }

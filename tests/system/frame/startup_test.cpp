@@ -93,7 +93,8 @@ TEST_F(Startup, AMissingStringIsAnInternalErrorThatStillOffersToSave) {
 TEST_F(Startup, ALanguageSwitchRestartsInPlaceWithTheProject) {
     StartWithCrane();
     Command(IDM_ENGLISH);
-    for (const auto& [command, editorTitle] : {std::pair(IDM_GERMAN, "Projekteditor"), {IDM_ENGLISH, "Project Editor"}}) {
+    for (const auto& [command, editorTitle] :
+         {std::pair(IDM_GERMAN, "Projekteditor"), {IDM_ENGLISH, "Project Editor"}}) {
         const Ui before = Frame();
         Command(command);
         AnswerBox(MBCAP_QUESTION, IDS_ASK_SWITCH_LANGUAGE, IDYES);

@@ -58,9 +58,10 @@ TEST_F(WindowLayouts, ADamagedOrOutdatedLayoutHarmsNothing) {
     Frame().Child("Quorvel_showrule");
 
     Command(IDM_LOADLAYOUT);
-    ChooseFile(WriteWorkFile("OLD.CFG",
-                             "[WINDOWPOSITION] QV 30000 30000 800 600 PROJECT 0 0 500 300 99999 -99999 TV 32000 1\r\n"
-                             "LVEDIT 0 0 400 300 0 Gone\r\nLVEDIT 0 0 400 300 0 Drive\r\nRB 0 0 400 300 SS Gone\r\nDBG x"));
+    ChooseFile(
+        WriteWorkFile("OLD.CFG",
+                      "[WINDOWPOSITION] QV 30000 30000 800 600 PROJECT 0 0 500 300 99999 -99999 TV 32000 1\r\n"
+                      "LVEDIT 0 0 400 300 0 Gone\r\nLVEDIT 0 0 400 300 0 Drive\r\nRB 0 0 400 300 SS Gone\r\nDBG x"));
     EXPECT_EQ(Frame().All("Quorvel_editlv").size(), 1u);
     EXPECT_EQ(WindowRect(Frame()).left, 0);
     EXPECT_GT(Width(Frame().Child("MDIClient").Bounds()), 0);

@@ -28,6 +28,27 @@ LPARAM GlobalText(const char* text) {
     return reinterpret_cast<LPARAM>(block);
 }
 
+BOOL CALLBACK CountWindow(HWND window, LPARAM count) {
+    ++*reinterpret_cast<int*>(count);
+    if (GetAncestor(window, GA_ROOT) == window)
+        EnumChildWindows(window, CountWindow, count);
+    return TRUE;
+}
+
+int CountWindows() {
+    int count = 0;
+    EnumThreadWindows(GetCurrentThreadId(), CountWindow, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+// Wine's GetGuiResources always answers 0, but it takes a slot's number in place of a handle.
+int CountGdiObjects() {
+    int count = 0;
+    for (UINT_PTR slot = 1; slot <= 0xFFFF; ++slot)
+        count += GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) != 0;
+    return count;
+}
+
 }  // namespace
 
 extern "C" {
@@ -54,6 +75,7 @@ int WINAPI AddonEvaluateCommand(WPARAM wParam, LPARAM) {
     case kAddonLoadCopy:
         SendMessageA(frame, CTLM_LOADPROJECT, GlobalText(kAddonProjectName), GlobalText(kAddonTemporaryProject));
         return 1;
+    case kAddonCountObjects: Record(Format("Objects %d %d", CountWindows(), CountGdiObjects())); return 1;
     // One of the frame's own commands, to show that the add-on comes first.
     case IDM_UNDOHISTORY:
     case IDM_ADDON: return 1;

@@ -17,4 +17,7 @@ constexpr char kAddonProjectName[] = "..\\elsewhere\\model";
 constexpr int kAddonSaveCopy = 12100;
 constexpr int kAddonLoadCopy = 12101;
 
+// Records "Objects <windows> <GDI objects>" of the program.
+constexpr int kAddonCountObjects = 12102;
+
 }  // namespace qv::test
