@@ -4,6 +4,7 @@
 
 #include "engine/api/profile_codes.h"
 #include "model/records/colour_table.h"
+#include "model/records/grid.h"
 #include "model/records/interface.h"
 #include "model/records/rule_table.h"
 #include "model/records/term_layout.h"
@@ -52,8 +53,8 @@ private:
         made->min = entry.min;
         made->max = entry.max;
         made->defaultOutput = entry.min + (entry.max - entry.min) / 2;
-        made->xGrid = (entry.max - entry.min) * kGridShare;
-        made->yGrid = kGridShare;
+        made->value = entry.min - 1;  // none yet
+        LvSetResolution(*made, (entry.max - entry.min) * kGridShare, kGridShare, false, true);
         AddTerms(*made, TermNames(index));
 
         LingVar& variable = LvListInsert(std::move(made));
