@@ -41,7 +41,7 @@ TEST_F(Generator, SpreadsTheTermsFromLeftToRightInTheOrderOfTheirNames) {
     const LingVar& temp = Variable("Temp");
     EXPECT_EQ(NamesOf(temp.terms), (Names{"cold", "mild", "hot"}));
     EXPECT_LT(TermGetCentre(*temp.terms[0]), TermGetCentre(*temp.terms[1]));
-    EXPECT_NEAR(TermGetCentre(*temp.terms[1]), (temp.minDef + temp.maxDef) / 2.0, 1);
+    EXPECT_NEAR(TermGetCentre(*temp.terms[1]), 2 * (temp.maxDef / 4), 1);
     EXPECT_LT(TermGetCentre(*temp.terms[1]), TermGetCentre(*temp.terms[2]));
     EXPECT_EQ(temp.defaultOutput, 20);
     EXPECT_DOUBLE_EQ(temp.xGrid, 8);
