@@ -25,6 +25,8 @@ function(quorvel_folder nameVariable sourcesVariable)
     file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     string(REGEX REPLACE "^(src|tests)/" "" name ${name})
     string(REPLACE / _ name ${name})
+    # In a list of libraries, CMake takes the bare word "debug" for a keyword.
+    string(REGEX REPLACE "^debug$" debug_modes name ${name})
     file(GLOB sources CONFIGURE_DEPENDS *.cpp *.c)
     set(${nameVariable} ${name} PARENT_SCOPE)
     set(${sourcesVariable} ${sources} PARENT_SCOPE)
