@@ -1,4 +1,5 @@
 // The LVAR and TERM blocks.
+#include <algorithm>
 #include <cmath>
 
 #include "base/numbers.h"
@@ -33,13 +34,16 @@ std::string WithDecimalsFor(double value, double tolerance) {
 class BaseValues {
 public:
     explicit BaseValues(const LingVar& variable)
-        : negligible_((variable.max - variable.min) * 1e-11), step_(LvGetGridWork(variable).minXStep) {}
+        : negligible_((variable.max - variable.min) * 1e-13), step_(LvGetGridWork(variable).minXStep) {}
 
     std::string Bound(double value) const { return WithDecimalsFor(value, negligible_); }
 
     // The reader snaps to multiples of the smallest step, which makes up for less than half of one.
     std::string Value(double value) const {
-        const std::string usual = Format("%f", std::abs(value) <= negligible_ ? 0.0 : value);
+        // A grid line may lie exactly between two texts. The nudge keeps rounding errors from choosing, which would
+        // change the file at every save.
+        const double nudge = std::min(step_ * 1e-4, 1e-9);
+        const std::string usual = Format("%f", std::abs(value) <= negligible_ ? 0.0 : value + nudge);
         return IsWithin(usual, value, step_ * 0.45) ? usual : WithDecimalsFor(value, step_ * 1e-3);
     }
 

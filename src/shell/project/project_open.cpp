@@ -17,6 +17,7 @@
 #include "platform/kestil/profile.h"
 #include "platform/win/module.h"
 #include "resources/ids/commands.h"
+#include "resources/ids/debug.h"
 #include "resources/ids/project_file.h"
 #include "resources/ids/worksheet.h"
 #include "shell/objects/rule_editors.h"
@@ -36,8 +37,6 @@
 
 namespace qv {
 namespace {
-
-constexpr UINT kStatusClosingWindows = 867;
 
 bool loading = false;
 
@@ -156,7 +155,7 @@ bool Load(const std::string& path, PrjOpenMode mode) {
 
 void ApplyLayoutFile(const std::string& path) {
     const bool debugging = DbgGetMode() != DBGMODE_NONE;
-    SLSetResText(UtGetResInstance(), kStatusMain, kStatusClosingWindows);
+    SLSetResText(UtGetResInstance(), kStatusMain, IDS_DEBUG_CLOSING_ANALYZERS);
     if (debugging) {
         Plot3dCloseAll();
         TplotCloseAll();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 
 #include "base/text.h"
 #include "model/project/legacy_import.h"
@@ -19,7 +18,7 @@ const std::string kVariables = legacy::Variable("b") + legacy::Variable("a") + l
 
 struct Import : TestProject {
     // The files by their extensions.
-    explicit Import(const std::map<std::string, std::string>& files) {
+    explicit Import(std::initializer_list<std::pair<std::string, std::string>> files) {
         const auto read = [&](const std::string& path) -> std::optional<std::string> {
             for (const auto& [extension, content] : files) {
                 if (path == "C:\\v1.2\\OLD." + extension)

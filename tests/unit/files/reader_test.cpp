@@ -36,8 +36,8 @@ struct File {
 constexpr char kImport[] = "";
 
 struct Reading : TestProject {
-    explicit Reading(const File& file) : Reading(file.Text()) {}
-    explicit Reading(const std::string& text) : result(ReadProjectText(project, text)) {}
+    explicit Reading(const File& file) : Reading(file.Text().c_str()) {}
+    explicit Reading(const char* text) : result(ReadProjectText(project, text)) {}
 
     // "line:id line:id"
     std::string Messages() const {
@@ -163,14 +163,14 @@ TEST(Reader, FindingsAreListedWithoutABox) {
 }
 
 TEST(Reader, AFileThatIsNoProjectOrEndsEarlyIsReported) {
-    for (const std::string text : {"", "Dear reader", "PROJECT { TITLE =x; }"}) {
+    for (const char* text : {"", "Dear reader", "PROJECT { TITLE =x; }"}) {
         Reading reading(text);
         EXPECT_EQ(reading.user.TakeBoxes(), Texts{"0/255 1"}) << text;
         EXPECT_EQ(reading.Messages(), "1:200") << text;
     }
 
     const std::string whole = File{.objects = Block("IF a = lo THEN z = lo WITH 1;\n@")}.Text();
-    Reading cut(whole.substr(0, whole.find('@')));
+    Reading cut(whole.substr(0, whole.find('@')).c_str());
     EXPECT_FALSE(cut.result.accepted);
     EXPECT_EQ(cut.user.TakeBoxes(), Texts{"0/255 8"});
     EXPECT_EQ(cut.project.variables().size(), 3u);
@@ -190,7 +190,7 @@ TEST(Reader, SomeFindingsStopIt) {
         {{.objects = Block("", "OUTPUT = b, z;")}, "7:218"},
     };
     for (const auto& [file, messages, boxes] : cases) {
-        Reading reading(std::string("ONLINE {}"));
+        Reading reading("ONLINE {}");
         reading.limits.methodMask = 0xFFF;
         reading.limits.overrides[RESTR_RBOUTPUTS] = 1;
         reading.result = ReadProjectText(reading.project, file.Text());
@@ -314,8 +314,8 @@ TEST(Reader, DatesFollowTheLastValidFormat) {
 }
 
 TEST(Reader, OnlyWhatLooksLikeATimeStampIsHandedOn) {
-    EXPECT_EQ(Reading(std::string("ONLINE { TIMESTAMP =\t 20210314092653UT; }")).result.timeStamp, "20210314092653UT");
-    EXPECT_EQ(Reading(std::string("ONLINE { TIMESTAMP = ?; }")).result.timeStamp, "");
+    EXPECT_EQ(Reading("ONLINE { TIMESTAMP =\t 20210314092653UT; }").result.timeStamp, "20210314092653UT");
+    EXPECT_EQ(Reading("ONLINE { TIMESTAMP = ?; }").result.timeStamp, "");
 }
 
 }  // namespace

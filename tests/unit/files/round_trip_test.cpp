@@ -1,6 +1,7 @@
 // What is written must read back as the same project.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <span>
