@@ -22,10 +22,15 @@ double FitStep(double step, double smallest, double span) {
 double Snap(double value, double step, double low, double high) {
     if (!(step > 0))
         return Confine(value, low, high);
-    const double line = std::floor(value / step) * step;
-    const double below = std::max(line, low);
-    const double above = std::min(line + step, high);
-    return Confine(std::abs(above - value) > std::abs(value - below) ? below : above, low, high);
+    // A line must be the same number from whichever side it is reached, also where it is an end of the range: points
+    // that differ by a rounding error would be out of order.
+    const auto line = [&](double number) {
+        const double x = number * step;
+        return x < low + step * 1e-6 ? low : x > high - step * 1e-6 ? high : x;
+    };
+    const double below = line(std::floor(value / step));
+    const double above = line(std::floor(value / step) + 1);
+    return std::abs(above - value) > std::abs(value - below) ? below : above;
 }
 
 void ConfineLearnRanges(LingVar& variable) {

@@ -1,0 +1,209 @@
+// Opening and saving in the real program.
+#include "base/text.h"
+#include "platform/win/handles.h"
+#include "resources/ids/project_file.h"
+#include "support/legacy_records.h"
+#include "system/harness/system_test.h"
+
+namespace qv::test {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr char kFull[] = "tests/fixtures/files/FULL.QVL";
+constexpr char kCrane[] = "examples/CRANE.QVL";
+
+class ProjectFile : public SystemTest {
+protected:
+    void Open(const std::string& path) {
+        Command(IDM_OPEN);
+        ChooseFile(path);
+    }
+
+    void Modify() {
+        Command(IDM_PROJECTINFO);
+        const Ui sheet = WaitForDialog(IDC_INFO_AUTHOR);
+        sheet[IDC_INFO_AUTHOR].SetText("Somebody Else");
+        sheet[IDOK].Press();
+    }
+
+    std::string Title() const {
+        const std::string text = Frame().Text();
+        return text.substr(text.rfind(" - ") + 3);
+    }
+
+    Texts RecentItems() const {
+        Texts items;
+        char text[MAX_PATH];
+        for (int id = IDM_RECENTFIRST; id <= IDM_RECENTLAST; ++id) {
+            if (GetMenuStringA(GetMenu(Frame()), id, text, sizeof text, MF_BYCOMMAND) > 0)
+                items.push_back(text);
+        }
+        return items;
+    }
+
+    static UniqueHandle Hold(const std::string& path, DWORD access = GENERIC_READ) {
+        return OwnFile(CreateFileA(path.c_str(), access, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    }
+
+    static std::string UserName() {
+        char name[256];
+        DWORD size = sizeof name;
+        GetUserNameA(name, &size);
+        return name;
+    }
+};
+
+std::string WithoutLine(std::string text, std::string_view keyword) {
+    const size_t start = text.find(keyword);
+    return start == text.npos ? text : text.erase(start, text.find('\n', start) - start);
+}
+
+TEST_F(ProjectFile, SavingReproducesTheFileAndKeepsTheOldOne) {
+    const std::string original = ReadWholeFile(kFull).value();
+    WriteWorkFile("FULL.BAK", "older");
+    Start();
+    Open(CopyIn(kFull));
+    EXPECT_EQ(Title(), "FULL.QVL");
+    Command(IDM_SAVE);
+
+    EXPECT_EQ(WithoutLine(ReadWorkFile("FULL.QVL"), "LASTCHANGE"), WithoutLine(original, "LASTCHANGE"));
+    EXPECT_NE(ReadWorkFile("FULL.QVL"), original);
+    EXPECT_EQ(ReadWorkFile("FULL.BAK"), original);
+    Quit();
+}
+
+TEST_F(ProjectFile, AnOpenProjectIsLockedUntilItIsClosed) {
+    const std::string path = CopyIn(kCrane);
+    Start({.project = path});
+    Command(IDM_SAVE);
+    EXPECT_EQ(ReadWorkFile("CRANE.QV~"), UserName() + '\0');
+    EXPECT_TRUE(GetFileAttributesA(WorkPath("CRANE.QV~").c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_FALSE(Hold(path, GENERIC_WRITE));
+
+    Open(CopyIn(kFull));
+    EXPECT_FALSE(FileExists(WorkPath("CRANE.QV~")));
+    EXPECT_TRUE(Hold(path, GENERIC_WRITE));
+    Quit();
+    EXPECT_FALSE(FileExists(WorkPath("FULL.QV~")));
+}
+
+TEST_F(ProjectFile, AFileThatSomebodyElseHoldsIsRefused) {
+    const std::string path = CopyIn(kCrane);
+    const UniqueHandle held = Hold(path);
+    Start();
+    Open(path);
+    AnswerBox(MBCAP_WARNING, IDS_PROJECT_NOT_WRITABLE);
+
+    WriteWorkFile("CRANE.QV~", std::string("Kim\0", 4));
+    Open(path);
+    EXPECT_NE(AnswerBox(MBCAP_WARNING, IDS_PROJECT_LOCKED).find("by Kim."), std::string::npos);
+    EXPECT_EQ(Title(), "<Untitled>");
+    Quit();
+    EXPECT_TRUE(FileExists(WorkPath("CRANE.QV~")));
+}
+
+TEST_F(ProjectFile, AFailedSaveKeepsTheFileTheLockAndTheChanges) {
+    const std::string path = CopyIn(kCrane);
+    const UniqueHandle heldBak = Hold(WriteWorkFile("CRANE.BAK", "older"));
+    const UniqueHandle heldOther = Hold(WriteWorkFile("OTHER.QVL", "theirs"));
+    Start({.project = path});
+    Modify();
+
+    Command(IDM_SAVE);
+    AnswerBox(MBCAP_WARNING, IDS_SAVE_FAILED);
+    Command(IDM_SAVEAS);
+    ChooseFile(WorkPath("OTHER.QVL"));
+    AnswerAnyBox(IDYES);  // replace it?
+    AnswerBox(MBCAP_WARNING, IDS_CANNOT_CREATE_FILE);
+
+    // The program must not end on a save that failed.
+    Command(IDM_EXIT);
+    AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDYES);
+    AnswerBox(MBCAP_WARNING, IDS_SAVE_FAILED);
+
+    EXPECT_EQ(Title(), "CRANE.QVL*");
+    EXPECT_EQ(ReadWorkFile("CRANE.QVL"), ReadWholeFile(kCrane));
+    EXPECT_EQ(ReadWorkFile("OTHER.QVL"), "theirs");
+    EXPECT_FALSE(Hold(path, GENERIC_WRITE));
+    EXPECT_TRUE(FileExists(WorkPath("CRANE.QV~")));
+    EXPECT_FALSE(FileExists(WorkPath("OTHER.QV~")));
+}
+
+TEST_F(ProjectFile, ADamagedFileFillsTheErrorListAndKeepsWhatIsSound) {
+    std::string text = ReplaceAll(ReadWholeFile(kFull).value(), "= KR;", "= C99;");
+    text = ReplaceAll(ReplaceAll(text, "temp = warm", "temp = hot"), "= QUORVEL;", "= OTHER; ?");
+    Start();
+    Open(WriteWorkFile("BAD.QVL", text));
+    AnswerBox(MBCAP_WARNING, IDS_FOREIGN_SHELL);
+    EXPECT_NE(AnswerBox(0, IDS_QVL_SYNTAX_ERROR).find("line 27 "), std::string::npos);
+
+    const Ui list = Frame().Child("Quorvel_errscan");
+    EXPECT_EQ(list[1].Items(), (Texts{"Line 0008: " + ResourceText(IDS_QVL_UNEXPECTED_CHARACTER),
+                                      "Line 0027: " + ResourceText(IDS_QVL_BAD_CTYPE),
+                                      "Line 0177: " + ResourceText(IDS_QVL_UNKNOWN_TERM)}));
+    EXPECT_EQ(Frame().All("Quorvel_interface").size(), 4u);
+    EXPECT_EQ(Title(), "BAD.QVL*");
+
+    Command(IDM_OPEN);
+    AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
+    ChooseFile(CopyIn(kCrane));
+    list.WaitUntilGone();
+    EXPECT_EQ(Title(), "CRANE.QVL");
+}
+
+TEST_F(ProjectFile, AnOldProjectIsImportedUnderTheNewExtension) {
+    WriteWorkFile("OLD.LVB", legacy::Variable("h\x94he") + legacy::Variable("out"));
+    WriteWorkFile("OLD.RLS", legacy::Interface('i', 1, 'c') + legacy::RuleBlock(1, 1, {1, 2}) + legacy::Interface('o', 2, 'c'));
+    WriteWorkFile("OLD.R01", legacy::RuleFile({0, 10000, 5000, 0}));
+    Start();
+    Open(WriteWorkFile("OLD.qvp", ""));
+    AnswerBox(MBCAP_WARNING, IDS_LEGACY_CONVERSION);
+    EXPECT_EQ(Title(), "OLD.QVL");
+    EXPECT_FALSE(FileExists(WorkPath("OLD.QVL")));
+
+    Command(IDM_SAVE);
+    EXPECT_NE(ReadWorkFile("OLD.QVL").find("IF    hoehe = high\r\n          THEN  out = low   WITH 0.500;"), std::string::npos);
+}
+
+TEST_F(ProjectFile, TheRecentListPutsTheLastOpenedFileFirst) {
+    Start();
+    for (const char* name : {"a.qvl", "b.qvl", "c.qvl"})
+        Open(CopyIn(kCrane, name));
+    Command(IDM_RECENTFIRST + 2);
+    Command(IDM_RECENTFIRST);
+    const Texts expected = {"&1 " + WorkPath("A.QVL"), "&2 " + WorkPath("C.QVL"), "&3 " + WorkPath("B.QVL")};
+    EXPECT_EQ(RecentItems(), expected);
+    Quit();
+
+    DeleteFileA(WorkPath("c.qvl").c_str());
+    Start();
+    EXPECT_EQ(RecentItems(), expected);
+    Command(IDM_RECENTFIRST + 1);
+    AnswerBox(MBCAP_WARNING, IDS_FILE_NOT_FOUND);
+    Command(IDM_RECENTFIRST + 2);
+    EXPECT_EQ(Title(), "B.QVL");
+}
+
+TEST_F(ProjectFile, ABackupIsWrittenOnlyOfAChangedProject) {
+    constexpr int kBackupTimer = 3;
+    constexpr int kLongestInterval = 30;
+    const auto passTime = [this] {
+        for (int minute = 0; minute < kLongestInterval; ++minute)
+            Frame().Send(WM_TIMER, kBackupTimer);
+    };
+    Start({.project = CopyIn(kCrane), .programFolder = CopyProgramFolder("APP")});
+    passTime();
+    EXPECT_FALSE(FolderExists(WorkPath("APP\\BACKUP")));
+
+    Modify();
+    passTime();
+    const std::string backup = ReadWorkFile("APP\\BACKUP\\CRANE.QV!");
+    EXPECT_NE(backup.find("NAME       = CRANE.QVL;\r\n  TITLE      =Gantry crane;\r\n  AUTHOR     = Somebody Else;"), std::string::npos);
+    EXPECT_TRUE(backup.ends_with("}  /* ONLINE */"));
+    EXPECT_FALSE(FileExists(WorkPath("APP\\BACKUP\\CRANE.BAK")));
+    EXPECT_EQ(Title(), "CRANE.QVL*");
+}
+
+}  // namespace
+}  // namespace qv::test
