@@ -34,9 +34,8 @@ protected:
 
     Texts RecentItems() const {
         Texts items;
-        char text[MAX_PATH];
         for (int id = IDM_RECENTFIRST; id <= IDM_RECENTLAST; ++id) {
-            if (GetMenuStringA(GetMenu(Frame()), id, text, sizeof text, MF_BYCOMMAND) > 0)
+            if (const std::string text = CommandText(id); !text.empty())
                 items.push_back(text);
         }
         return items;
@@ -154,7 +153,8 @@ TEST_F(ProjectFile, ADamagedFileFillsTheErrorListAndKeepsWhatIsSound) {
 
 TEST_F(ProjectFile, AnOldProjectIsImportedUnderTheNewExtension) {
     WriteWorkFile("OLD.LVB", legacy::Variable("h\x94he") + legacy::Variable("out"));
-    WriteWorkFile("OLD.RLS", legacy::Interface('i', 1, 'c') + legacy::RuleBlock(1, 1, {1, 2}) + legacy::Interface('o', 2, 'c'));
+    WriteWorkFile("OLD.RLS",
+                  legacy::Interface('i', 1, 'c') + legacy::RuleBlock(1, 1, {1, 2}) + legacy::Interface('o', 2, 'c'));
     WriteWorkFile("OLD.R01", legacy::RuleFile({0, 10000, 5000, 0}));
     Start();
     Open(WriteWorkFile("OLD.qvp", ""));
@@ -163,7 +163,8 @@ TEST_F(ProjectFile, AnOldProjectIsImportedUnderTheNewExtension) {
     EXPECT_FALSE(FileExists(WorkPath("OLD.QVL")));
 
     Command(IDM_SAVE);
-    EXPECT_NE(ReadWorkFile("OLD.QVL").find("IF    hoehe = high\r\n          THEN  out = low   WITH 0.500;"), std::string::npos);
+    EXPECT_NE(ReadWorkFile("OLD.QVL").find("IF    hoehe = high\r\n          THEN  out = low   WITH 0.500;"),
+              std::string::npos);
 }
 
 TEST_F(ProjectFile, TheRecentListPutsTheLastOpenedFileFirst) {
@@ -199,7 +200,8 @@ TEST_F(ProjectFile, ABackupIsWrittenOnlyOfAChangedProject) {
     Modify();
     passTime();
     const std::string backup = ReadWorkFile("APP\\BACKUP\\CRANE.QV!");
-    EXPECT_NE(backup.find("NAME       = CRANE.QVL;\r\n  TITLE      =Gantry crane;\r\n  AUTHOR     = Somebody Else;"), std::string::npos);
+    EXPECT_NE(backup.find("NAME       = CRANE.QVL;\r\n  TITLE      =Gantry crane;\r\n  AUTHOR     = Somebody Else;"),
+              std::string::npos);
     EXPECT_TRUE(backup.ends_with("}  /* ONLINE */"));
     EXPECT_FALSE(FileExists(WorkPath("APP\\BACKUP\\CRANE.BAK")));
     EXPECT_EQ(Title(), "CRANE.QVL*");

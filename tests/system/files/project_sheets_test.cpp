@@ -37,19 +37,30 @@ protected:
 
 TEST_F(ProjectSheets, InformationSurvivesReopening) {
     Ui sheet = Sheet(IDM_PROJECTINFO, 0);
-    for (const auto& [id, count] : {std::pair{IDC_INFO_INPUTS, "2"}, {IDC_INFO_OUTPUTS, "1"}, {IDC_INFO_INTERMEDIATES, "0"},
-                                    {IDC_INFO_TERMS, "14"}, {IDC_INFO_RULE_BLOCKS, "1"}, {IDC_INFO_RULES, "20"}, {IDC_INFO_REMARKS, "2"}})
+    for (const auto& [id, count] : {std::pair{IDC_INFO_INPUTS, "2"},
+                                    {IDC_INFO_OUTPUTS, "1"},
+                                    {IDC_INFO_INTERMEDIATES, "0"},
+                                    {IDC_INFO_TERMS, "14"},
+                                    {IDC_INFO_RULE_BLOCKS, "1"},
+                                    {IDC_INFO_RULES, "20"},
+                                    {IDC_INFO_REMARKS, "2"}})
         EXPECT_EQ(sheet[id].Text(), count);
-    sheet[IDC_INFO_TITLE].SetText("Br\xFC" "cke");
+    sheet[IDC_INFO_TITLE].SetText(
+        "Br\xFC"
+        "cke");
     sheet[IDC_INFO_AUTHOR].SetText("");
     sheet.ShowPage(1);
     sheet[IDC_INFO_COMMENT].SetText("one\r\n\r\ntwo");
     sheet[IDOK].Press();
     SaveAndReopen();
-    ExpectSaved({"TITLE      =Br\x81" "cke;\r\n  DATEFORMAT"});
+    ExpectSaved(
+        {"TITLE      =Br\x81"
+         "cke;\r\n  DATEFORMAT"});
 
     sheet = Sheet(IDM_PROJECTINFO, 0);
-    EXPECT_EQ(sheet[IDC_INFO_TITLE].Text(), "Br\xFC" "cke");
+    EXPECT_EQ(sheet[IDC_INFO_TITLE].Text(),
+              "Br\xFC"
+              "cke");
     sheet.ShowPage(1);
     EXPECT_EQ(sheet[IDC_INFO_COMMENT].Text(), "one\r\n\r\ntwo\r\n");
     sheet[IDC_INFO_COMMENT].Focus();
@@ -110,7 +121,8 @@ TEST_F(ProjectSheets, EightBitsKeepThePointsWithinAGridStep) {
     sheet[IDOK].Press();
     Command(IDM_SAVE);
     ExpectSaved({"= 8_BIT;", "MIN(-5.000000), MAX(20.000000),\r\n                     MINDEF(0), MAXDEF(255),",
-                 "(0.000000, 0.000000),\r\n                     (3.000000, 1.000000),\r\n                     (12.000000, 0.000000),"});
+                 "(0.000000, 0.000000),\r\n                     (3.000000, 1.000000),\r\n                     "
+                 "(12.000000, 0.000000),"});
     EXPECT_EQ(ReadWorkFile("CRANE.QVL").find("MAXDEF(65535)"), std::string::npos);
 }
 

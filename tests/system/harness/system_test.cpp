@@ -13,6 +13,7 @@
 #include "platform/prenth/prenth.h"
 #include "platform/win/registry.h"
 #include "platform/win/window.h"
+#include "system/harness/probe/idle_probe.h"
 
 namespace qv::test {
 namespace {
@@ -77,6 +78,15 @@ bool HoldsControl(HWND window, int id) {
             return true;
     }
     return false;
+}
+
+MenuAnswer ReadMenuItem(HWND frame, int command) {
+    MenuAnswer answer{};
+    const RemoteMemory memory(sizeof answer);
+    PostMessageA(frame, RegisterWindowMessageA(kMenuQuestion), command, reinterpret_cast<LPARAM>(memory.address()));
+    Program::Current().Settle();
+    memory.Read(&answer, sizeof answer);
+    return answer;
 }
 
 }  // namespace
@@ -159,12 +169,17 @@ void SystemTest::Command(int id) const {
 }
 
 bool SystemTest::IsCommandEnabled(int id) const {
-    return !(GetMenuState(GetMenu(Frame()), id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED));
+    const MenuAnswer item = ReadMenuItem(Frame(), id);
+    return item.exists && !(item.state & (MF_GRAYED | MF_DISABLED));
 }
 
 bool SystemTest::IsCommandChecked(int id) const {
-    const UINT state = GetMenuState(GetMenu(Frame()), id, MF_BYCOMMAND);
-    return state != static_cast<UINT>(-1) && (state & MF_CHECKED);
+    const MenuAnswer item = ReadMenuItem(Frame(), id);
+    return item.exists && (item.state & MF_CHECKED);
+}
+
+std::string SystemTest::CommandText(int id) const {
+    return ReadMenuItem(Frame(), id).text;
 }
 
 std::string SystemTest::StatusText() const {

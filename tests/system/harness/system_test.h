@@ -47,6 +47,8 @@ public:
     void Command(int id) const;
     bool IsCommandEnabled(int id) const;
     bool IsCommandChecked(int id) const;
+    // Empty when the menu has no such command.
+    std::string CommandText(int id) const;
     std::string StatusText() const;
 
     // Waits for the dialog or property sheet in front; with an id, for one that holds such a control.

@@ -12,6 +12,17 @@
 namespace qv::test {
 namespace {
 
+// Between processes, Wine fills the buffer with wide characters even for the A form.
+std::string ItemText(HWND list, size_t index) {
+    constexpr int kRoom = 2048;
+    const bool combo = EqualsNoCase(WindowClassName(list), "ComboBox");
+    wchar_t wide[kRoom] = {};
+    SendMessageW(list, combo ? CB_GETLBTEXT : LB_GETTEXT, index, reinterpret_cast<LPARAM>(wide));
+    char text[kRoom] = {};
+    WideCharToMultiByte(CP_ACP, 0, wide, -1, text, kRoom, nullptr, nullptr);
+    return text;
+}
+
 // Level by level, so nearer windows come first.
 std::vector<HWND> Descendants(HWND window) {
     std::vector<HWND> windows{window};
@@ -95,7 +106,7 @@ std::vector<std::string> Ui::Items() const {
     const ItemList list(window_);
     std::vector<std::string> items(list.Count());
     for (size_t i = 0; i < items.size(); ++i)
-        items[i] = list.Text(static_cast<int>(i));
+        items[i] = ItemText(window_, i);
     return items;
 }
 

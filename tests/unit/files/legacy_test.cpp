@@ -14,7 +14,8 @@ namespace {
 using Texts = std::vector<std::string>;
 using legacy::Put;
 
-const std::string kVariables = legacy::Variable("b") + legacy::Variable("a") + legacy::Variable("z") + legacy::Variable("y");
+const std::string kVariables =
+    legacy::Variable("b") + legacy::Variable("a") + legacy::Variable("z") + legacy::Variable("y");
 
 struct Import : TestProject {
     // The files by their extensions.
@@ -34,7 +35,10 @@ struct Import : TestProject {
 };
 
 TEST(Legacy, VariablesComeWithRangeGridAndTerms) {
-    std::string integers = legacy::Variable("Gr\xF6\xDF" "e (m)", {{"mid", {0, 0, 5000, 10000, 10000, 0}, 's', 2500}, {"odd", {7}, 'x'}});
+    std::string integers = legacy::Variable(
+        "Gr\xF6\xDF"
+        "e (m)",
+        {{"mid", {0, 0, 5000, 10000, 10000, 0}, 's', 2500}, {"odd", {7}, 'x'}});
     legacy::PutName(integers, 17, "km/h");
     integers[40] = 'i';
     Put<int32_t>(integers, 42, -100), Put<int32_t>(integers, 46, 100), Put<int32_t>(integers, 50, 150);
@@ -60,11 +64,12 @@ TEST(Legacy, VariablesComeWithRangeGridAndTerms) {
 TEST(Legacy, ObjectsComeInFileOrderAndRulesInCountingOrder) {
     std::vector<uint16_t> entries(16);
     entries[1] = 10000, entries[2] = 5000, entries[4] = 3000, entries[15] = 10000;
-    const Import import({{"LVB", kVariables},
-                         {"RLS", legacy::Interface('i', 2, 'c', false) + legacy::Object('a') + legacy::Interface('i', 1, 'c') +
-                                     legacy::RuleBlock(2, 2, {1, 2, 3, 4}, 'g') + legacy::Interface('o', 3, 'm') +
-                                     legacy::Remark(std::string(41, 'x')) + legacy::Remark("end")},
-                         {"R01", legacy::RuleFile(entries)}});
+    const Import import(
+        {{"LVB", kVariables},
+         {"RLS", legacy::Interface('i', 2, 'c', false) + legacy::Object('a') + legacy::Interface('i', 1, 'c') +
+                     legacy::RuleBlock(2, 2, {1, 2, 3, 4}, 'g') + legacy::Interface('o', 3, 'm') +
+                     legacy::Remark(std::string(41, 'x')) + legacy::Remark("end")},
+         {"R01", legacy::RuleFile(entries)}});
     EXPECT_TRUE(import.result.imported && import.result.messages.empty() && import.user.shown.empty());
     ASSERT_EQ(import.project.objects().size(), 5u);
     EXPECT_EQ(import.Variable("a").kind, ITFC_KIND_NONE);
@@ -77,7 +82,8 @@ TEST(Legacy, ObjectsComeInFileOrderAndRulesInCountingOrder) {
     EXPECT_EQ(block.aggregation.op, AGGR_GAMMA);
     Texts rules;
     for (const Rule& rule : block.rules)
-        rules.push_back(Format("%d%d>%d.%d@%g", rule.ifPart[0], rule.ifPart[1], rule.output, rule.outputTerm, rule.dos));
+        rules.push_back(
+            Format("%d%d>%d.%d@%g", rule.ifPart[0], rule.ifPart[1], rule.output, rule.outputTerm, rule.dos));
     EXPECT_EQ(rules, (Texts{"11>0.2@1", "21>0.1@0.5", "12>0.1@0.296875", "22>1.2@1"}));
 
     const Remark& remark = *import.project.remarks()[0];
@@ -102,7 +108,9 @@ TEST(Legacy, ABadRecordIsRefusedAndTheNextOneRead) {
         escaping,
     };
     for (const std::string& record : records) {
-        const Import import({{"LVB", kVariables}, {"RLS", record + legacy::Remark("end") + "short"}, {"R01", legacy::RuleFile({1, 1, 1, 1})}});
+        const Import import({{"LVB", kVariables},
+                             {"RLS", record + legacy::Remark("end") + "short"},
+                             {"R01", legacy::RuleFile({1, 1, 1, 1})}});
         EXPECT_EQ(import.result.messages, (std::vector{215, 215})) << &record - records;
         ASSERT_EQ(import.project.objects().size(), 1u);
         EXPECT_EQ(import.project.remarks().size(), 1u);

@@ -9,10 +9,12 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-constexpr char kTerms[] = "TERM { TERMNAME = lo; POINTS = (0, 1), (1, 0); } TERM { TERMNAME = hi; POINTS = (0, 0), (1, 1); }";
+constexpr char kTerms[] =
+    "TERM { TERMNAME = lo; POINTS = (0, 1), (1, 0); } TERM { TERMNAME = hi; POINTS = (0, 0), (1, 1); }";
 
 std::string Lvar(const std::string& name, const std::string& items = kTerms) {
-    return "LVAR { NAME = " + name + "; LVRANGE = MIN(0), MAX(1), MINDEF(0), MAXDEF(65535), DEFAULT_OUTPUT(0); " + items + " }";
+    return "LVAR { NAME = " + name + "; LVRANGE = MIN(0), MAX(1), MINDEF(0), MAXDEF(65535), DEFAULT_OUTPUT(0); " +
+           items + " }";
 }
 
 std::string Block(const std::string& rules, const std::string& head = "INPUT = a, b; OUTPUT = z;") {
@@ -27,9 +29,9 @@ struct File {
     std::string objects;
 
     std::string Text() const {
-        return "PROJECT { NAME = T.QVL;\n" + header + "\nSHELLOPTIONS { " + options + " }\nMODEL { VARIABLE_SECTION {\n" +
-               variables + "\n" + Lvar("a") + Lvar("b") + Lvar("z") + " } OBJECT_SECTION {\n" + objects +
-               "\nREMARK { TEXT = last; } } } }";
+        return "PROJECT { NAME = T.QVL;\n" + header + "\nSHELLOPTIONS { " + options +
+               " }\nMODEL { VARIABLE_SECTION {\n" + variables + "\n" + Lvar("a") + Lvar("b") + Lvar("z") +
+               " } OBJECT_SECTION {\n" + objects + "\nREMARK { TEXT = last; } } } }";
     }
 };
 
@@ -54,7 +56,8 @@ struct Reading : TestProject {
     Texts Rules() const {
         Texts texts;
         for (const Rule& rule : project.ruleBlocks().at(0)->rules)
-            texts.push_back(Format("%d%d>%d.%d@%g", rule.ifPart[0], rule.ifPart[1], rule.output, rule.outputTerm, rule.dos));
+            texts.push_back(
+                Format("%d%d>%d.%d@%g", rule.ifPart[0], rule.ifPart[1], rule.output, rule.outputTerm, rule.dos));
         return texts;
     }
 
@@ -211,8 +214,9 @@ TEST(Reader, RulesFollowTheSortedListsAndShareTheirConditions) {
 }
 
 TEST(Reader, OnlyAnImportMergesRepeatedRules) {
-    const std::string rules = Block("IF a = lo THEN z = lo WITH 1; IF b = lo THEN z = lo WITH 1;"
-                                    "IF a = lo THEN z = lo WITH 0.5 : OPEN (0.25, 0.75);");
+    const std::string rules = Block(
+        "IF a = lo THEN z = lo WITH 1; IF b = lo THEN z = lo WITH 1;"
+        "IF a = lo THEN z = lo WITH 0.5 : OPEN (0.25, 0.75);");
     EXPECT_EQ(Reading({.objects = rules}).Rules().size(), 3u);
 
     Reading imported({.header = "SHELL = OTHER;", .objects = rules});
@@ -266,7 +270,8 @@ TEST(Reader, LimitsAreReportedOnceAndTheRestIsRead) {
 }
 
 TEST(Reader, TheSParameterIsCheckedAndCut) {
-    const std::tuple<const char*, double, size_t> cases[] = {{"0.123456", 0.1234, 0}, {"0.57", 0.57, 0}, {"0", 0.1, 1}, {"1.5", 0.99, 1}};
+    const std::tuple<const char*, double, size_t> cases[] = {
+        {"0.123456", 0.1234, 0}, {"0.57", 0.57, 0}, {"0", 0.1, 1}, {"1.5", 0.99, 1}};
     for (const auto& [text, parameter, boxes] : cases) {
         Reading reading({.variables = Lvar("v", Format("TERM { TERMNAME = t; SHAPE = (S_SHAPE, PAR (%s)); }", text))});
         EXPECT_EQ(reading.Variable("v").terms[0]->shape.parameter, parameter);
@@ -275,9 +280,10 @@ TEST(Reader, TheSParameterIsCheckedAndCut) {
 }
 
 TEST(Reader, ItemsComeInAnyOrder) {
-    const Reading reading({.variables = "LVAR { NAME = v; RESOLUTION = XGRID(0.25), YGRID(7), SHOWGRID(ON), SNAPTOGRID(ON);"
-                                        "TERM { INVERSE = ON; POINTS = (0, 0), (.6, 1), (+1e0, 0); TERMNAME = t; } TERM { }"
-                                        "LVRANGE = MIN(0), MAX(1), MINDEF(0), MAXDEF(1000), DEFAULT_OUTPUT(5); }",
+    const Reading reading({.variables =
+                               "LVAR { NAME = v; RESOLUTION = XGRID(0.25), YGRID(7), SHOWGRID(ON), SNAPTOGRID(ON);"
+                               "TERM { INVERSE = ON; POINTS = (0, 0), (.6, 1), (+1e0, 0); TERMNAME = t; } TERM { }"
+                               "LVRANGE = MIN(0), MAX(1), MINDEF(0), MAXDEF(1000), DEFAULT_OUTPUT(5); }",
                            .objects = "INTERFACE { POS = 7, 8; PARAMSTR = (HIDE,p); INPUT = (v, CMBF); }"});
     const LingVar& variable = reading.Variable("v");
     EXPECT_EQ(reading.Messages(), "");
@@ -297,9 +303,11 @@ TEST(Reader, OptionsThatAreMissingOrTooLowTakeTheirDefaults) {
     options.refreshTimeMs = options.timeoutTicks = 300;
     options.password = options.onlineCode = 1;
     EXPECT_EQ(ReadProjectText(test.project, "PROJECT { NAME = x; }").requestedTraceSteps, 100);
-    EXPECT_EQ(options, (ShellOptions{.timeoutTicks = 300, .publicIo = 0, .fastCoa = 0, .password = 1, .baseType = BTYPE_16_BIT}));
+    EXPECT_EQ(options, (ShellOptions{
+                           .timeoutTicks = 300, .publicIo = 0, .fastCoa = 0, .password = 1, .baseType = BTYPE_16_BIT}));
 
-    const std::string timing = "PROJECT { NAME = x; SHELLOPTIONS { ONLINE_REFRESHTIME = 40; ONLINE_TIMEOUTCOUNT = 2000; } }";
+    const std::string timing =
+        "PROJECT { NAME = x; SHELLOPTIONS { ONLINE_REFRESHTIME = 40; ONLINE_TIMEOUTCOUNT = 2000; } }";
     QvlParse(test.project, timing, {.keywords = QvlKeywordTable(), .timingAllowed = false});
     EXPECT_EQ(options.timeoutTicks, 300u);
     ReadProjectText(test.project, timing);
@@ -308,8 +316,9 @@ TEST(Reader, OptionsThatAreMissingOrTooLowTakeTheirDefaults) {
 }
 
 TEST(Reader, DatesFollowTheLastValidFormat) {
-    for (const char* header : {"DATEFORMAT = yyyy.dd.mm; CREATED = 2003.01.02;", "DATEFORMAT = M.D.YY; CREATED = 2.1.03;",
-                               "DATEFORMAT = MMM.DD.YY; CREATED = 01.02.2003;", "DATEFORMAT = MM.DD; CREATED = 1.2.2003;"})
+    for (const char* header :
+         {"DATEFORMAT = yyyy.dd.mm; CREATED = 2003.01.02;", "DATEFORMAT = M.D.YY; CREATED = 2.1.03;",
+          "DATEFORMAT = MMM.DD.YY; CREATED = 01.02.2003;", "DATEFORMAT = MM.DD; CREATED = 1.2.2003;"})
         EXPECT_EQ(Reading({.header = header}).project.info.created, (Date{1, 2, 2003})) << header;
 }
 

@@ -169,7 +169,8 @@ private:
             for (size_t input = 0; input < block.inputs.size(); ++input)
                 ifPart[input] = input > 0 && Below(3) == 0 ? 0 : 1 + Below(LvGetTermCount(*block.inputs[input]));
             const int output = Below(block.outputs.size());
-            RuleTabAddRule(block, ifPart, output, 1 + Below(LvGetTermCount(*block.outputs[output])), Below(129) / 128.0);
+            RuleTabAddRule(block, ifPart, output, 1 + Below(LvGetTermCount(*block.outputs[output])),
+                           Below(129) / 128.0);
         }
     }
 

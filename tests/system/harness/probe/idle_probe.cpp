@@ -2,6 +2,12 @@
 
 #include <windows.h>
 
+static void ReadMenu(HMENU menu, UINT command, MenuAnswer& answer) {
+    answer.state = GetMenuState(menu, command, MF_BYCOMMAND);
+    answer.exists = answer.state != static_cast<UINT>(-1);
+    GetMenuStringA(menu, command, answer.text, sizeof answer.text, MF_BYCOMMAND);
+}
+
 extern "C" __declspec(dllexport) LRESULT CALLBACK WatchQueue(int code, WPARAM removal, LPARAM queued) {
     static const UINT question = RegisterWindowMessageA(kIdleQuestion);
     const MSG& message = *reinterpret_cast<const MSG*>(queued);
@@ -9,5 +15,9 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK WatchQueue(int code, WPARAM re
         const WPARAM waiting = HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_PAINT));
         PostThreadMessageA(static_cast<DWORD>(message.wParam), question, waiting, 0);
     }
+    static const UINT menuQuestion = RegisterWindowMessageA(kMenuQuestion);
+    if (code == HC_ACTION && removal == PM_REMOVE && message.message == menuQuestion)
+        ReadMenu(GetMenu(message.hwnd), static_cast<UINT>(message.wParam),
+                 *reinterpret_cast<MenuAnswer*>(message.lParam));
     return CallNextHookEx(nullptr, code, removal, queued);
 }

@@ -4,3 +4,13 @@
 #pragma once
 
 inline constexpr char kIdleQuestion[] = "QuorvelTestsIdleQuestion";
+
+// Wine keeps menus inside their process, so the hook also reads the frame's menu. The harness posts this message to
+// the frame, with the command in wParam and the address of a MenuAnswer in the program's memory in lParam.
+inline constexpr char kMenuQuestion[] = "QuorvelTestsMenuQuestion";
+
+struct MenuAnswer {
+    bool exists;
+    unsigned state;
+    char text[300];
+};
