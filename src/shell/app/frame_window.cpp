@@ -96,10 +96,12 @@ void CreateFurniture(HWND frame) {
 }
 
 void CreateProjectWindows(HWND frame) {
-    const HWND editor = CreateMdiChild(AppMdiClient(), kProjectEditorClass, UtLoadString(IDS_PROJECT_EDITOR), {},
+    TreeCreate(frame, Width(ClientRect(frame)) / 4);
+    ShowScrollBar(AppMdiClient(), SB_BOTH, FALSE);  // they come back when a child needs them
+    // The editor must be born at its real size, because it centres the worksheet then.
+    const WindowPlace place{0, 0, Width(ClientRect(AppMdiClient())), Height(ClientRect(frame)) * 3 / 4};
+    const HWND editor = CreateMdiChild(AppMdiClient(), kProjectEditorClass, UtLoadString(IDS_PROJECT_EDITOR), place,
                                        WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN);
-    SetFocus(TreeCreate(frame, Width(ClientRect(frame)) / 4));
-    FrameResetWorkspace();
     SendMessageA(editor, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSystemMenu(editor, FALSE)), MAKELPARAM(0, TRUE));
 }
 

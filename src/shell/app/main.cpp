@@ -28,6 +28,7 @@
 #include "shell/app/window_layout.h"
 #include "shell/project/recent_files.h"
 #include "shell/project/shell_options.h"
+#include "shell/tree/project_tree.h"
 #include "shell/services/addon.h"
 #include "shell/services/app_state.h"
 #include "shell/services/engine.h"
@@ -97,6 +98,7 @@ void OpenFrame(int showCommand) {
     PrjFillRecentMenu();
     Engine().TSProjectMessage(PRJMSG_STARTUP, 0);
     ShowWindow(frame, showCommand);
+    SetFocus(TreeGetWindow());  // only now: it would activate the hidden frame, and leave the editor's caption grey
     UpdateWindow(frame);
     ShellOptInit();
     AppClearModified();

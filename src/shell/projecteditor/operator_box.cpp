@@ -31,6 +31,11 @@ public:
     explicit OperatorBox(const Params& params)
         : block_(*params.block), upper_(params.corner == OperatorCorner::Upper) {}
 
+    void Refresh(const RECT& place) const {
+        SetWindowTextA(window(), Label().text.c_str());  // for screen readers
+        PlaceWindow(window(), place);
+    }
+
 private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
         switch (message) {
@@ -42,8 +47,6 @@ private:
         case WM_RBUTTONDOWN:
         case WM_RBUTTONUP: return PassToSymbol(message, wParam, PointFrom(lParam));
         case WM_LBUTTONDBLCLK: return EditOperators();
-        case WM_GETTEXT:
-        case WM_GETTEXTLENGTH: SetWindowTextA(window(), Label().text.c_str()); [[fallthrough]];
         default: return Default(message, wParam, lParam);
         }
     }
@@ -105,6 +108,10 @@ private:
 HWND CreateOperatorBox(HWND symbol, RuleBlock& block, OperatorCorner corner) {
     const OperatorBox::Params params{&block, corner};
     return UtCreateWindow("Quorvel_opbox", "", WS_CHILD | WS_VISIBLE, {}, symbol, 0, &params);
+}
+
+void RefreshOperatorBox(HWND box, const RECT& place) {
+    Window::From<OperatorBox>(box)->Refresh(place);
 }
 
 int OperatorPictureHeight() {

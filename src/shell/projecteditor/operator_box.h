@@ -10,8 +10,10 @@ struct RuleBlock;
 
 enum class OperatorCorner { Upper, Lower };
 
-// The symbol places and sizes it.
 HWND CreateOperatorBox(HWND symbol, RuleBlock& block, OperatorCorner corner);
+
+// Call it whenever the symbol is laid out. A new box has no size before.
+void RefreshOperatorBox(HWND box, const RECT& place);
 
 // Unzoomed; the pictures of all operators have one size.
 int OperatorPictureHeight();

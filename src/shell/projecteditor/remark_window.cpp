@@ -1,4 +1,7 @@
 // A remark on the worksheet: one line in a font and a colour of its own, framed only while it has the focus.
+#include <numeric>
+#include <vector>
+
 #include "platform/win/gdi.h"
 #include "resources/ids/commands.h"
 #include "shell/objects/remark_font.h"
@@ -12,6 +15,16 @@ namespace {
 
 constexpr int kMargin = 3;
 constexpr int kEmptyCharacters = 32;  // so that a remark without text can still be grasped
+
+// Left to itself, an unsmoothed font may be set wider than it measures, and the window would cut its last letter.
+void DrawAsMeasured(HDC dc, POINT corner, const std::string& text) {
+    const int length = static_cast<int>(text.size());
+    std::vector<int> advances(text.size());
+    SIZE size{};
+    GetTextExtentExPointA(dc, text.data(), length, 0, nullptr, advances.data(), &size);
+    std::adjacent_difference(advances.begin(), advances.end(), advances.begin());
+    ExtTextOutA(dc, corner.x, corner.y, 0, nullptr, text.data(), length, advances.data());
+}
 
 class RemarkWindow : public ObjectWindow {
 public:
@@ -45,8 +58,9 @@ private:
         FillSolid(dc, client, GetSysColor(COLOR_WINDOW));
         const Selected selected(dc, ZoomedFont());
         SetTextColor(dc, remark().colour);
-        const int left = kMargin - GetSystemMetrics(SM_CXBORDER);
-        DrawLabel(dc, remark().text, {left, 0, client.right, client.bottom}, DT_VCENTER);
+        SetBkMode(dc, TRANSPARENT);
+        DrawAsMeasured(dc, {kMargin - GetSystemMetrics(SM_CXBORDER), kMargin - GetSystemMetrics(SM_CYBORDER)},
+                       remark().text);
     }
 
     COLORREF FrameColour() const override { return GetSysColor(COLOR_WINDOW); }

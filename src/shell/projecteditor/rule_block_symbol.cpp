@@ -68,8 +68,8 @@ private:
 
         const int right = layout_.size.width - 2 * GetSystemMetrics(SM_CXBORDER);
         const int bottom = layout_.size.height - 2 * GetSystemMetrics(SM_CYBORDER);
-        PlaceWindow(upperBox_, {right - layout_.box.width, 0, right, layout_.box.height});
-        PlaceWindow(lowerBox_, {right - layout_.box.width, bottom - layout_.box.height, right, bottom});
+        RefreshOperatorBox(upperBox_, {right - layout_.box.width, 0, right, layout_.box.height});
+        RefreshOperatorBox(lowerBox_, {right - layout_.box.width, bottom - layout_.box.height, right, bottom});
         return {layout_.size.width, layout_.size.height};
     }
 
