@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
-#include <map>
 
 #include "engine/bus/external_links.h"
 #include "support/project_maker.h"
@@ -28,7 +28,8 @@ intptr_t AnswerLoader(ProjectSource& source, const BusMessage& m) {
     case DBGM_CHECKPRJ: return source.CheckProject();
     case DBGM_GETPRJINFO: source.GetProjectInfo(BusRecord<ProjectSummary>(m.wParam)); return 0;
     case DBGM_GETLV: return source.GetLv(BusRecord<LvDescRecord>(m.wParam), static_cast<int>(m.lParam));
-    case DBGM_GETRBINFO: return source.GetRbInfo(BusRecord<RbDescRecord>(m.wParam), BusRecord<RuleBlockQuery>(m.lParam));
+    case DBGM_GETRBINFO:
+        return source.GetRbInfo(BusRecord<RbDescRecord>(m.wParam), BusRecord<RuleBlockQuery>(m.lParam));
     case DBGM_GETRULEGROUP:
         return source.GetRuleGroup(BusRecord<RuleGroupSize>(m.wParam), BusRecord<RuleBlockQuery>(m.lParam));
     case DBGM_GETRULEDATA: source.GetRuleData(BusRecord<RuleGroupData>(m.wParam)); return 1;
@@ -230,9 +231,8 @@ TEST_F(Bus, AWholeRunMayPassInsideTheDeliveryOfItsLoad) {
     EXPECT_EQ(std::ranges::count(a.received, DBGM_ENDRUN), 1);
     EXPECT_EQ(std::ranges::count(c.received, DBGM_ENDRUN), 0);
     EXPECT_EQ(boxes.Take(), Boxes{});
-    StartRun();
     bus.Logoff(b.handle());
-    Send(DBGM_LOADKB);
+    StartRun();
     EXPECT_NEAR(Y(), 20, 0.1);
 }
 

@@ -230,8 +230,12 @@ public:
     bool TgtWriteShape(const KtVariable&, int term) override { return Note(Format("shape %d", term)); }
     bool TgtWriteDefuz(bool more, const KtVariable& v) override { return Note(Format("method %c", v.method), more); }
     bool TgtWriteXcom(bool more, const KtVariable&, int term) override { return Note(Format("xcom %d", term), more); }
-    bool TgtWriteWeights(bool more, const KtVariable&, int term) override { return Note(Format("weight %d", term), more); }
-    bool TgtWriteRuleByte(int, int position, uint8_t value) override { return Note(Format("rt[%d]=%d", position, value)); }
+    bool TgtWriteWeights(bool more, const KtVariable&, int term) override {
+        return Note(Format("weight %d", term), more);
+    }
+    bool TgtWriteRuleByte(int, int position, uint8_t value) override {
+        return Note(Format("rt[%d]=%d", position, value));
+    }
     std::optional<uint8_t> TgtReadRuleByte(int, int) override { return ruleByte; }
 
     std::string Take() { return std::exchange(writes_, {}); }

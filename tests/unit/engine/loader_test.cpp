@@ -20,8 +20,8 @@ public:
     LvDescRecord& AddVariable(ItfcKind kind, int termCount) {
         const LvId id = static_cast<LvId>(variables.size() + 1);
         const LvDescTerm term = {"t", {{0, 0}, {1000, 65535}}};
-        return variables.emplace_back(LvDescRecord{id, "v" + std::to_string(id), kind, termCount, 0, 0, 100, 50, 0, 1000,
-                                                   kind == ITFC_KIND_INPUT ? ITFC_IN_CMBF : ITFC_OUT_COM, "",
+        return variables.emplace_back(LvDescRecord{id, "v" + std::to_string(id), kind, termCount, 0, 0, 100, 50, 0,
+                                                   1000, kind == ITFC_KIND_INPUT ? ITFC_IN_CMBF : ITFC_OUT_COM, "",
                                                    std::vector(termCount, term)});
     }
     void AddBlock(LvId input, LvId output) {
@@ -125,11 +125,17 @@ TEST(Loader, RefusesWhatItCannotHoldAndKeepsNothing) {
         {{"350/352"}, [](Load& l) { l.answers.variables[1].id = 256; }},
         {{"350/365"}, [](Load& l) { l.answers.variables[1].kind = ItfcKind{'x'}; }},
         {{"350/377 v1 16"}, [](Load& l) { l.answers.variables[0].terms[0].points.resize(17); }},
-        {{"350/353"}, [](Load& l) { l.answers.variables[0].terms[1].shape = {SHAPE_INVERSE, 1}; }},
+        {{"350/353"},
+         [](Load& l) {
+             l.answers.variables[0].terms[1].shape = {SHAPE_INVERSE, 1};
+         }},
         {{"350/359"}, [](Load& l) { l.answers.blocks[0].description.number = 1; }},
         {{"182/302"}, [](Load& l) { l.answers.blocks[0].groups.clear(); }},
         {{"350/358"}, [&](Load& l) { firstGroup(l).conditions.clear(); }},
-        {{"350/358"}, [&](Load& l) { firstGroup(l).conditions.resize(9, {1, 1}); }},
+        {{"350/358"},
+         [&](Load& l) {
+             firstGroup(l).conditions.resize(9, {1, 1});
+         }},
         {{"350/352"}, [&](Load& l) { firstGroup(l).conditions[0].lvId = 9; }},
         {{"350/353"}, [&](Load& l) { firstGroup(l).conclusions[0].term.termNumber = 3; }},
         // 2 + 6554 * 5 bytes is the first length past 32767.

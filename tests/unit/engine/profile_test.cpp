@@ -11,9 +11,9 @@ TEST(BuildProfile, FollowsTheOptionsAndEchoesTheHighHalfOfACode) {
     const ShellOptions eightBit = {.fastCmbf = 1, .baseType = BTYPE_8_BIT};
     const uint32_t cases[][3] = {
         // the code, and its answers by default and for 8 bit
-        {64, 65535, 255},          {1024, 13107, 51},           {2048, 1, 0},   {0x10000, 65535, 255},
-        {0x200000, 65535, 255},    {0x10001, 0x1001F, 0x1001F}, {8, 0x20FF, 0x20FF}, {128, 0x13, 0x13},
-        {0x30005, 0x30000, 0x30000},
+        {64, 65535, 255},      {1024, 13107, 51},      {2048, 1, 0},
+        {0x10000, 65535, 255}, {0x200000, 65535, 255}, {0x10001, 0x1001F, 0x1001F},
+        {8, 0x20FF, 0x20FF},   {128, 0x13, 0x13},      {0x30005, 0x30000, 0x30000},
     };
     for (const auto& [code, byDefault, forEightBit] : cases) {
         EXPECT_EQ(TSGetSysRestriction({}, code), byDefault) << code;
@@ -58,8 +58,10 @@ TEST(BuildProfile, SizesTraceBuffers) {
         uint32_t expectedSize;
         uint16_t expectedSteps;
     };
-    for (Case c : {Case{false, 0, 9, BTYPE_8_BIT, 6, 0}, {false, 70000, 0, BTYPE_16_BIT, 65535, 8190},
-                   {true, 5000, 100, BTYPE_DOUBLE, 812, 100}, {true, 0, 300, BTYPE_8_BIT, 1026, 255}}) {
+    for (Case c : {Case{false, 0, 9, BTYPE_8_BIT, 6, 0},
+                   {false, 70000, 0, BTYPE_16_BIT, 65535, 8190},
+                   {true, 5000, 100, BTYPE_DOUBLE, 812, 100},
+                   {true, 0, 300, BTYPE_8_BIT, 1026, 255}}) {
         EXPECT_EQ(TSCheckTraceBufferSize(c.reset, c.size, &c.steps, c.baseType, 4), c.expectedSize);
         EXPECT_EQ(c.steps, c.expectedSteps);
     }

@@ -61,7 +61,8 @@ public:
                 }
                 const double result = Leaning(Aggregate(block->aggregation, conditions) * rule.dos, 3 * code_);
                 double& merged = degrees[block->outputs[rule.output]->terms[rule.outputTerm - 1].get()];
-                merged = block->resultAggr == RESULT_AGGR_BSUM ? std::min(1.0, merged + result) : std::max(merged, result);
+                merged =
+                    block->resultAggr == RESULT_AGGR_BSUM ? std::min(1.0, merged + result) : std::max(merged, result);
             }
         }
         return degrees;
@@ -176,7 +177,8 @@ public:
         double moment = 0, mass = 0;
         for (const auto& term : output.terms) {
             const Shape& shape = shapes[term.get()];
-            const double weight = TermIsNegative(*term) ? 0 : degrees[term.get()] * (byArea ? shape.area : shape.height);
+            const double weight =
+                TermIsNegative(*term) ? 0 : degrees[term.get()] * (byArea ? shape.area : shape.height);
             moment += weight * (byArea ? shape.centroid : shape.peak);
             mass += weight;
         }
@@ -197,7 +199,8 @@ private:
 };
 
 TEST(Reference, SixteenBitComIsWithinATenthOfAPercentWhereARuleFiresClearly) {
-    const RandomTraits traits = {.outputMethods = {ITFC_OUT_COM}, .operators = {AGGR_MIN_MAX, AGGR_MIN_AVG}, .sShapes = false};
+    const RandomTraits traits = {
+        .outputMethods = {ITFC_OUT_COM}, .operators = {AGGR_MIN_MAX, AGGR_MIN_AVG}, .sShapes = false};
     int compared = 0;
     for (uint32_t seed = 0; seed < 100; ++seed) {
         Trial trial(seed, BTYPE_16_BIT, false, traits);
@@ -212,7 +215,8 @@ TEST(Reference, SixteenBitComIsWithinATenthOfAPercentWhereARuleFiresClearly) {
                     ASSERT_FALSE(result.valid) << seed;
                     ASSERT_EQ(result.value, output->defaultOutput) << seed;
                 } else if (mass >= 0.05) {
-                    const double expected = output->min + range * (code - output->minDef) / (output->maxDef - output->minDef);
+                    const double expected =
+                        output->min + range * (code - output->minDef) / (output->maxDef - output->minDef);
                     ASSERT_TRUE(result.valid) << seed;
                     ASSERT_NEAR(result.value, expected, range / 1000) << seed << " " << output->name;
                     ++compared;
