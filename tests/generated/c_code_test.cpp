@@ -1,0 +1,203 @@
+// Generated C under real compilers, against the kernel.
+#include "engine/codegen/io_values.h"
+#include "generated/workbench.h"
+#include "support/project_maker.h"
+
+namespace qv {
+namespace {
+
+constexpr const char* kSanitizers = " -g -fsanitize=address,undefined -fno-sanitize-recover=all";
+
+// Several controllers in one program, which runs them one after the other over their samples.
+class TestProgram {
+public:
+    void Add(TestGenerator& generator) {
+        bench.Generate(generator, CMD_GEN_C);
+        const std::string id = generator.context().id();
+        const GenIoValues io = GenIoEnum(generator.engine.tables());
+        const std::vector<CodeSample> samples = MakeCodeSamples(generator.engine.kernel, 60);
+        sources_ += " " + generator.context().projectName() + ".C";
+        expected += id + "\n" + ExpectedResults(samples, io.inputCount);
+
+        includes_ += "#include \"" + id + ".h\"\n";
+        main_ += Format("{ static const FUZZY samples[][%d] = {\n", io.inputCount);
+        for (const CodeSample& sample : samples)
+            main_ += "{" + NumberList(std::span(sample.codes).first(io.inputCount), ",") + "},\n";
+        main_ += Format("}; FUZZY out[%d]; puts(\"%s\"); init%s();\n", io.count(), id.c_str(), id.c_str());
+        main_ += Format("for (int i = 0; i < %zu; ++i) {\n", samples.size());
+        main_ += Pass(io, id, generator.options.publicIo) + "puts(\"\"); }}\n";
+    }
+
+    testing::AssertionResult Run(const std::string& compiler, BaseType baseType) {
+        bench.Write("main.c", "#include <stdio.h>\n" + includes_ + "int main(void) {\n" + main_ + "}\n");
+        return bench.Run(compiler + kSanitizers + " -w -I $RUNTIME -DQVLIBC" + (baseType == BTYPE_8_BIT ? "8" : "16") +
+                         " -x c main.c" + sources_ + " $RUNTIME/qvlibc.c $RUNTIME/online.c -o test && ./test");
+    }
+
+    Workbench bench;
+    std::string expected;
+
+private:
+    static std::string Pass(const GenIoValues& io, const std::string& id, bool publicIo) {
+        std::string before, after;
+        std::vector<std::string> arguments;
+        for (const GenIoValue& value : io.all) {
+            const std::string own = Format(value.isInput() ? "samples[i][%d]" : "out[%d]", value.index);
+            if (!publicIo)
+                arguments.push_back((value.isInput() ? "" : "&") + own);
+            else if (value.isInput())
+                before += value.PublicName(id) + " = " + own + ";\n";
+            if (!value.isInput())
+                after += "printf(\" %u\", " + (publicIo ? value.PublicName(id) : own) + ");\n";
+        }
+        return before + "printf(\"%lu\", " + id + "(" + Join(arguments, ", ") + "));\n" + after;
+    }
+
+    std::string sources_, includes_, main_;
+};
+
+void ExpectRandomProjectsEqualTheKernel(const std::string& compiler, BaseType baseType, uint32_t firstSeed) {
+    TestProgram program;
+    for (uint32_t seed = firstSeed; seed < firstSeed + 32; ++seed) {
+        TestGenerator generator("SEED" + std::to_string(seed), baseType);
+        generator.options.fastCmbf = seed & 1;
+        generator.options.publicIo = seed & 2;
+        generator.options.onlineCode = generator.options.qvlBuffer = generator.options.traceBuffer = seed % 3 == 0;
+        generator.options.traceBufferSize = 400;
+        generator.SetSwitch(SUPPOPT_TABLE_COMMENTS, seed & 4);
+        generator.SetSwitch(SUPPOPT_DECIMAL, seed & 8);
+        MakeRandomProject(generator.project, seed);
+        program.Add(generator);
+    }
+    ASSERT_TRUE(program.Run(compiler, baseType));
+    EXPECT_EQ(program.bench.output(), program.expected);
+}
+
+TEST(GeneratedC, EqualsTheKernelIn8Bits) {
+    ExpectRandomProjectsEqualTheKernel("gcc", BTYPE_8_BIT, 0);
+    ExpectRandomProjectsEqualTheKernel("clang -O1", BTYPE_8_BIT, 100);
+}
+
+TEST(GeneratedC, EqualsTheKernelIn16Bits) {
+    ExpectRandomProjectsEqualTheKernel("gcc", BTYPE_16_BIT, 200);
+    ExpectRandomProjectsEqualTheKernel("clang -O1", BTYPE_16_BIT, 300);
+}
+
+// Nothing but FUZZY inputs and a HYPERCOM output without negative terms: there are no term points at all.
+void MakeSystemWithoutPoints(Project& project) {
+    LingVar& input = AddVariable(project, "in", ITFC_KIND_INPUT, ITFC_IN_FUZZY);
+    LingVar& output = AddVariable(project, "out", ITFC_KIND_OUTPUT, ITFC_OUT_HYPERCOM);
+    AddEvenTerms(input, 2);
+    AddEvenTerms(output, 2);
+    AddRule(AddBlock(project, {&input}, {&output}), {1}, 2);
+}
+
+// The last term in the table ends before its range does, and the only area is 1.0, which needs no weights elsewhere.
+void MakeSystemWithOddTerms(Project& project) {
+    LingVar& input = AddVariable(project, "in", ITFC_KIND_INPUT, ITFC_IN_CMBF);
+    LingVar& output = AddVariable(project, "out", ITFC_KIND_OUTPUT, ITFC_OUT_FCOA);
+    AddTerm(input, "negative", {{0, 0.5}, {1000, 0}}, {SHAPE_LINEAR_NEGATIVE});
+    AddTerm(input, "short", {{100, 0.25}, {500, 0.75}});
+    AddTerm(output, "all", {{0, 1}, {1000, 1}});
+    AddRule(AddBlock(project, {&input}, {&output}), {2}, 1);
+}
+
+// Its negative terms make a larger table than the estimate of the table memory allows for.
+void MakeSystemWithManyWarnings(Project& project) {
+    const TwoRuleSystem system = MakeTwoRuleSystem(project);
+    system.y.method = ITFC_OUT_HYPERCOM;
+    for (int term = 0; term < 20; ++term) {
+        const double x = 1 + 45 * term;
+        AddTerm(system.y, Format("no%d", term), {{0, 0}, {x, 0}, {x + 10, 1}, {x + 20, 0}, {1000, 0}},
+                {SHAPE_LINEAR_NEGATIVE});
+        AddRule(system.block, {1}, 3 + term);
+    }
+}
+
+// More values than one transfer of the online channel takes, so there is a monitor buffer.
+void MakeSystemWithManyValues(Project& project) {
+    MakeTwoRuleSystem(project);
+    for (const char* name : {"A", "B", "C"})
+        AddEvenTerms(AddVariable(project, name, ITFC_KIND_INPUT, ITFC_IN_FUZZY), 30);
+}
+
+TEST(GeneratedC, EqualsTheKernelForUnusualSystems) {
+    TestProgram program;
+    int number = 0;
+    for (const auto make :
+         {MakeSystemWithoutPoints, MakeSystemWithOddTerms, MakeSystemWithManyWarnings, MakeSystemWithManyValues}) {
+        for (const bool online : {false, true}) {
+            TestGenerator generator("ODD" + std::to_string(++number));
+            generator.options.onlineCode = online;
+            make(generator.project);
+            program.Add(generator);
+        }
+    }
+    ASSERT_TRUE(program.Run("gcc", BTYPE_16_BIT));
+    EXPECT_EQ(program.bench.output(), program.expected);
+}
+
+TEST(GeneratedC, OnlineCodeComputesOnlyWhileItsTablesAreSoundAndRunning) {
+    TestGenerator generator;
+    generator.options.onlineCode = true;
+    MakeTwoRuleSystem(generator.project);
+    Workbench bench;
+    bench.Generate(generator, CMD_GEN_C);
+    bench.Write("main.c", R"(
+        #include "TEST.C"
+        #include <stdio.h>
+        static void pass(void) {
+            FLAGS flags;
+            X_test = 250, Y_test = 7;
+            flags = test();
+            printf("%u%s ", Y_test, flags ? "?" : "");
+        }
+        int main(void) {
+            pass();
+            inittest(), pass();
+            *(PQVUSHORT)TabTab[TT_STATE] = QVS_CR, pass();
+            inittest(), TabTab[TT_RT][5] = 200, pass();
+            return 0;
+        })");
+    ASSERT_TRUE(bench.Run(std::string("gcc -w -DQVLIBC16 -I $RUNTIME main.c $RUNTIME/qvlibc.c $RUNTIME/online.c") +
+                          kSanitizers + " && ./a.out"));
+    EXPECT_EQ(bench.output(), "7? 350 7? 7? ");
+}
+
+// Every kind of term, operator and method is in the washing machine.
+TEST(GeneratedC, IsStandardCAndNeedsNeitherHeapNorFloatingPoint) {
+    for (const BaseType baseType : {BTYPE_8_BIT, BTYPE_16_BIT, BTYPE_DOUBLE}) {
+        Workbench bench;
+        for (const bool online : {false, true}) {
+            TestGenerator generator(online ? "ONLINE1" : "WASHER", baseType);
+            generator.OpenExample("WASHER");
+            generator.options.onlineCode = online;
+            bench.Generate(generator, CMD_GEN_C);
+        }
+        const std::string files = std::string(" -pedantic-errors -I $RUNTIME -DQVLIBC") +
+                                  (baseType == BTYPE_8_BIT ? "8=" : "16=") +
+                                  " -x c WASHER.C ONLINE1.C $RUNTIME/qvlibc.c $RUNTIME/online.c";
+        for (const char* compiler : {"gcc -std=c89", "gcc -std=c17", "clang -std=c89", "clang -std=c17"})
+            EXPECT_TRUE(bench.Run(compiler + files + " -fsyntax-only"));
+
+        ASSERT_TRUE(bench.Run("avr-gcc -std=c89 -mmcu=atmega2560 -Os -c" + files + " && avr-nm -u *.o"));
+        EXPECT_EQ(bench.output().find("alloc"), std::string::npos);
+        EXPECT_EQ(bench.output().find("sf3") != std::string::npos, baseType == BTYPE_DOUBLE) << bench.output();
+    }
+}
+
+TEST(GeneratedC, DoesNotLinkWithTheLibraryOfTheOtherWidth) {
+    TestGenerator generator;
+    MakeTwoRuleSystem(generator.project);
+    Workbench bench;
+    bench.Generate(generator, CMD_GEN_C);
+    bench.Write("main.c", "int main(void) { return 0; }");
+    const auto link = [&](const std::string& width) {
+        return bench.Run("gcc -c -DQVLIBC" + width + " $RUNTIME/qvlibc.c && gcc -I $RUNTIME qvlibc.o main.c -x c TEST.C");
+    };
+    EXPECT_TRUE(link("16"));
+    EXPECT_FALSE(link("8"));
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,109 @@
+// The program of the FILE_CODE option against batch mode.
+#include "debug/logic/batch_job.h"
+#include "generated/workbench.h"
+
+namespace qv {
+namespace {
+
+// The exports that a batch calls, straight on a kernel.
+ExecuterTable ExportsOf(Kernel& kernel) {
+    static Kernel* current;
+    current = &kernel;
+    ExecuterTable exports = {};
+    exports.SetCrispValue = [](LvId id, double value) -> int { return current->SetCrispValue(id, value); };
+    exports.ExtLinkSetFuzzyValue = [](int, int id, int term, double degree) -> int {
+        return current->SetFuzzyValue(id, term, degree);
+    };
+    exports.FuzzyTask = [](int) { return current->FuzzyTask(), 0; };
+    exports.ExtLinkGetCrispValue = [](int, int id, double* value, int) -> int {
+        const CrispValueRecord result = current->GetCrispValue(id).value();
+        *value = result.value;
+        return result.valid ? EXTLINK_VALUE : EXTLINK_DEFAULT;
+    };
+    exports.ExtLinkGetFuzzyValues = [](int, int id, int term, double* degree, int) {
+        return *degree = current->GetFuzzyValues(id, term + 1).value().values[term], 1;
+    };
+    return exports;
+}
+
+std::string RunBatch(TestGenerator& generator, const Workbench& bench, const std::string& patternName) {
+    Kernel& kernel = generator.engine.kernel;
+    for (const LingVar* output : generator.project.outputs())
+        kernel.SetCrispValue(output->id, output->defaultOutput);  // for FORCE outputs
+    DataFileReader reader(UniqueFile(std::fopen(bench.Path(patternName).c_str(), "rb")));
+    EXPECT_FALSE(reader.ReadHeader(DFH_BATCH, generator.project, [](const std::string&) { return true; }));
+    const DataFileFormat format = {DFW_BATCH, reader.hasLabels()};
+    const ExecuterTable exports = ExportsOf(kernel);
+    BatchJob job(exports, generator.project, std::move(reader),
+                 UniqueFile(std::fopen(bench.Path("batch.out").c_str(), "wb")), format);
+    while (job.ProcessRecord() == BatchStep::kComputed) {
+    }
+    EXPECT_TRUE(job.Close() && job.recordCount() > 1);
+    return bench.Read("batch.out");
+}
+
+std::string WithoutTitle(const std::string& file) {
+    return file.substr(file.find('\n'));
+}
+
+void ExpectEveryVariantEqualsBatchMode(const std::string& example, BaseType baseType) {
+    const std::string id = ToLower(example);
+    Workbench bench;
+    bench.Write(id + ".ptn", ReadWholeFile("examples/" + example + ".PTN").value());
+    ASSERT_TRUE(bench.Run(Format("gcc -c -DQVLIBC%d $RUNTIME/qvlibc.c $RUNTIME/online.c", baseType == BTYPE_8_BIT ? 8 : 16)));
+    for (int variant = 0; variant < 8; ++variant) {
+        TestGenerator generator(example, baseType);
+        generator.OpenExample(example);
+        generator.options.fileCode = true;
+        generator.options.cType = variant & 1 ? CTYPE_KR : CTYPE_ANSI;
+        generator.options.publicIo = variant & 2;
+        generator.options.onlineCode = variant & 4;
+        SCOPED_TRACE(Format("base type %c, variant %d", baseType, variant));
+        bench.Generate(generator, CMD_GEN_C);
+        ASSERT_TRUE(bench.Run("gcc -std=c89 -pedantic-errors -I $RUNTIME *.o -x c " + example + ".C -lm && ./a.out"));
+        ASSERT_EQ(WithoutTitle(bench.Read(id + ".pfi")), WithoutTitle(RunBatch(generator, bench, id + ".ptn")));
+    }
+}
+
+TEST(FileCode, CraneEqualsBatchMode) {
+    for (const BaseType baseType : {BTYPE_8_BIT, BTYPE_16_BIT, BTYPE_DOUBLE})
+        ExpectEveryVariantEqualsBatchMode("CRANE", baseType);
+}
+
+TEST(FileCode, WasherEqualsBatchMode) {
+    for (const BaseType baseType : {BTYPE_8_BIT, BTYPE_16_BIT, BTYPE_DOUBLE})
+        ExpectEveryVariantEqualsBatchMode("WASHER", baseType);
+}
+
+TEST(FileCode, ReadsPlainFilesAndRefusesBadOnes) {
+    TestGenerator generator("WASHER");
+    generator.OpenExample("WASHER");
+    generator.options.fileCode = true;
+    Workbench bench;
+    bench.Generate(generator, CMD_GEN_C);
+    ASSERT_TRUE(bench.Run("cc -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all "
+                          "-I $RUNTIME -DQVLIBC16 -x c WASHER.C $RUNTIME/qvlibc.c -lm"));
+    EXPECT_FALSE(bench.Run("./a.out"));
+    EXPECT_EQ(bench.output(), "washer.ptn: cannot be opened\n");
+
+    // Another order, columns that are no inputs, values out of range, and no line end at the last.
+    const std::string header = "#Soiling Spin other WaterTemp\tLoad Fabric.sturdy Fabric.delicate";
+    bench.Write("washer.ptn", header + "\n45 1 2 30 3 0.25 0.75\n1e3 1 2 30 -4 7 -1");
+    ASSERT_TRUE(bench.Run("./a.out"));
+    EXPECT_EQ(bench.Read("washer.pfi"), RunBatch(generator, bench, "washer.ptn"));
+
+    const std::pair<std::string, const char*> faults[] = {
+        {"#Soiling\n1\n", "there is no column named Fabric.delicate"},
+        {header + " Load\n", "there are two columns named Load"},
+        {header + "\n1 1 1 1 1 1 1\n1 1 1\n1 1 1 1\n", "a number is missing or malformed in record 2"},
+        {header + "\n1 1 1 1 1,5 1 1\n", "a number is missing or malformed in record 1"},
+    };
+    for (const auto& [pattern, message] : faults) {
+        bench.Write("washer.ptn", pattern);
+        EXPECT_FALSE(bench.Run("./a.out"));
+        EXPECT_EQ(bench.output(), Format("washer.ptn: %s\n", message));
+    }
+}
+
+}  // namespace
+}  // namespace qv
