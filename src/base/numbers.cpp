@@ -29,7 +29,8 @@ std::optional<Number> Parse(std::string_view text, Extent extent) {
 double UtRound(double x) {
     const double below = std::floor(x);
     const double above = std::ceil(x);
-    return above - x <= x - below ? above : below;
+    // Adding 0 turns the -0 that ceil gives for a small negative number into 0, which is what people expect to read.
+    return (above - x <= x - below ? above : below) + 0.0;
 }
 
 double UtInterpolate(double x1, double x2, double y1, double y2, double x) {

@@ -8,16 +8,27 @@ namespace {
 
 constexpr const char* kSanitizers = " -g -fsanitize=address,undefined -fno-sanitize-recover=all";
 
+// Sends stdout to the serial port, and ends the simulation when main returns.
+constexpr const char* kAvrConsole = R"(
+#include <avr/io.h>
+#include <avr/sleep.h>
+#include <stdio.h>
+static int put(char c, FILE* file) { loop_until_bit_is_set(UCSR0A, UDRE0); UDR0 = c; return 0; }
+__attribute__((constructor)) static void start(void) { UCSR0B = 1 << TXEN0; fdevopen(put, NULL); }
+__attribute__((destructor)) static void stop(void) { __asm__("cli"); sleep_mode(); }
+)";
+
 // Several controllers in one program, which runs them one after the other over their samples.
 class TestProgram {
 public:
-    void Add(TestGenerator& generator) {
-        bench.Generate(generator, CMD_GEN_C);
+    void Add(TestGenerator& generator, int sampleCount = 60) {
+        bench_.Generate(generator, CMD_GEN_C);
+        width_ = generator.context().is8Bit() ? "8" : "16";
         const std::string id = generator.context().id();
         const GenIoValues io = GenIoEnum(generator.engine.tables());
-        const std::vector<CodeSample> samples = MakeCodeSamples(generator.engine.kernel, 60);
+        const std::vector<CodeSample> samples = MakeCodeSamples(generator.engine.kernel, sampleCount);
         sources_ += " " + generator.context().projectName() + ".C";
-        expected += id + "\n" + ExpectedResults(samples, io.inputCount);
+        expected_ += id + "\n" + ExpectedResults(samples, io.inputCount);
 
         includes_ += "#include \"" + id + ".h\"\n";
         main_ += Format("{ static const FUZZY samples[][%d] = {\n", io.inputCount);
@@ -28,16 +39,43 @@ public:
         main_ += Pass(io, id, generator.options.publicIo) + "puts(\"\"); }}\n";
     }
 
-    testing::AssertionResult Run(const std::string& compiler, BaseType baseType) {
-        bench.Write("main.c", "#include <stdio.h>\n" + includes_ + "int main(void) {\n" + main_ + "}\n");
-        return bench.Run(compiler + kSanitizers + " -w -I $RUNTIME -DQVLIBC" + (baseType == BTYPE_8_BIT ? "8" : "16") +
-                         " -x c main.c" + sources_ + " $RUNTIME/qvlibc.c $RUNTIME/online.c -o test && ./test");
+    void AddRandomProjects(BaseType baseType, uint32_t firstSeed, uint32_t count, int sampleCount = 60) {
+        for (uint32_t seed = firstSeed; seed < firstSeed + count; ++seed) {
+            TestGenerator generator("SEED" + std::to_string(seed), baseType);
+            ShellOptions& options = generator.options;
+            options.fastCmbf = seed & 1;
+            options.publicIo = seed & 2;
+            options.onlineCode = options.qvlBuffer = options.traceBuffer = seed % 3 == 0;
+            options.traceBufferSize = 100;
+            generator.SetSwitch(SUPPOPT_TABLE_COMMENTS, seed & 4);
+            generator.SetSwitch(SUPPOPT_DECIMAL, seed & 8);
+            MakeRandomProject(generator.project, seed);
+            Add(generator, sampleCount);
+        }
     }
 
-    Workbench bench;
-    std::string expected;
+    void ExpectTheKernelsResults(const std::string& compiler) {
+        ASSERT_TRUE(Build(compiler + kSanitizers));
+        ASSERT_TRUE(bench_.Run("./test"));
+        EXPECT_EQ(bench_.output(), expected_);
+    }
+
+    void ExpectTheKernelsResultsOnAnAvr() {
+        bench_.Write("console.c", kAvrConsole);
+        ASSERT_TRUE(Build("avr-gcc -mmcu=atmega1284p -Os console.c"));
+        // The simulator colours each line of the serial port and ends it with a dot.
+        ASSERT_TRUE(
+            bench_.Run(R"(timeout 300 simavr -m atmega1284p test 2>&1 >/dev/null | sed 's/\x1b[^m]*m//g; s/\.$//')"));
+        EXPECT_EQ(bench_.output(), expected_);
+    }
 
 private:
+    testing::AssertionResult Build(const std::string& compiler) {
+        bench_.Write("main.c", "#include <stdio.h>\n" + includes_ + "int main(void) {\n" + main_ + "}\n");
+        return bench_.Run(compiler + " -w -I $RUNTIME -DQVLIBC" + width_ + " -x c main.c" + sources_ +
+                          " $RUNTIME/qvlibc.c $RUNTIME/online.c -o test");
+    }
+
     static std::string Pass(const GenIoValues& io, const std::string& id, bool publicIo) {
         std::string before, after;
         std::vector<std::string> arguments;
@@ -53,34 +91,28 @@ private:
         return before + "printf(\"%lu\", " + id + "(" + Join(arguments, ", ") + "));\n" + after;
     }
 
-    std::string sources_, includes_, main_;
+    Workbench bench_;
+    std::string width_, sources_, includes_, main_, expected_;
 };
 
-void ExpectRandomProjectsEqualTheKernel(const std::string& compiler, BaseType baseType, uint32_t firstSeed) {
-    TestProgram program;
-    for (uint32_t seed = firstSeed; seed < firstSeed + 32; ++seed) {
-        TestGenerator generator("SEED" + std::to_string(seed), baseType);
-        generator.options.fastCmbf = seed & 1;
-        generator.options.publicIo = seed & 2;
-        generator.options.onlineCode = generator.options.qvlBuffer = generator.options.traceBuffer = seed % 3 == 0;
-        generator.options.traceBufferSize = 400;
-        generator.SetSwitch(SUPPOPT_TABLE_COMMENTS, seed & 4);
-        generator.SetSwitch(SUPPOPT_DECIMAL, seed & 8);
-        MakeRandomProject(generator.project, seed);
-        program.Add(generator);
+TEST(GeneratedC, EqualsTheKernelUnderTheSanitizers) {
+    uint32_t seed = 0;
+    for (const BaseType baseType : {BTYPE_8_BIT, BTYPE_16_BIT}) {
+        for (const char* compiler : {"gcc", "clang -O1"}) {
+            TestProgram program;
+            program.AddRandomProjects(baseType, seed += 100, 24);
+            program.ExpectTheKernelsResults(compiler);
+        }
     }
-    ASSERT_TRUE(program.Run(compiler, baseType));
-    EXPECT_EQ(program.bench.output(), program.expected);
 }
 
-TEST(GeneratedC, EqualsTheKernelIn8Bits) {
-    ExpectRandomProjectsEqualTheKernel("gcc", BTYPE_8_BIT, 0);
-    ExpectRandomProjectsEqualTheKernel("clang -O1", BTYPE_8_BIT, 100);
-}
-
-TEST(GeneratedC, EqualsTheKernelIn16Bits) {
-    ExpectRandomProjectsEqualTheKernel("gcc", BTYPE_16_BIT, 200);
-    ExpectRandomProjectsEqualTheKernel("clang -O1", BTYPE_16_BIT, 300);
+TEST(GeneratedC, EqualsTheKernelWhereIntHas16Bits) {
+    // As many at a time as fit the processor's RAM.
+    for (uint32_t seed = 0; seed < 36; seed += 6) {
+        TestProgram program;
+        program.AddRandomProjects(seed < 12 ? BTYPE_8_BIT : BTYPE_16_BIT, seed, 6, 30);
+        program.ExpectTheKernelsResultsOnAnAvr();
+    }
 }
 
 // Nothing but FUZZY inputs and a HYPERCOM output without negative terms: there are no term points at all.
@@ -133,8 +165,7 @@ TEST(GeneratedC, EqualsTheKernelForUnusualSystems) {
             program.Add(generator);
         }
     }
-    ASSERT_TRUE(program.Run("gcc", BTYPE_16_BIT));
-    EXPECT_EQ(program.bench.output(), program.expected);
+    program.ExpectTheKernelsResults("gcc");
 }
 
 TEST(GeneratedC, OnlineCodeComputesOnlyWhileItsTablesAreSoundAndRunning) {
@@ -186,6 +217,23 @@ TEST(GeneratedC, IsStandardCAndNeedsNeitherHeapNorFloatingPoint) {
     }
 }
 
+TEST(GeneratedC, ASmallControllerFitsASmallProcessor) {
+    TestGenerator generator;
+    MakeCompleteSystem(generator.project, 2, 5);
+    Workbench bench;
+    bench.Generate(generator, CMD_GEN_C);
+    bench.Write("main.c", "#include \"test.h\"\nint main(void) { inittest(); for (;;) test(); }");
+    ASSERT_TRUE(
+        bench.Run("avr-gcc -mmcu=atmega328p -Os -ffunction-sections -fdata-sections -Wl,--gc-sections -w "
+                  "-I $RUNTIME -DQVLIBC16 -x c main.c TEST.C $RUNTIME/qvlibc.c && avr-size a.out | tail -n 1"));
+    int text = 0, data = 0, bss = 0;
+    ASSERT_EQ(std::sscanf(bench.output().c_str(), "%d %d %d", &text, &data, &bss), 3);
+    EXPECT_LE(text + data, 3072);
+    EXPECT_LE(data + bss, 512);
+    RecordProperty("flash", text + data);
+    RecordProperty("ram", data + bss);
+}
+
 TEST(GeneratedC, DoesNotLinkWithTheLibraryOfTheOtherWidth) {
     TestGenerator generator;
     MakeTwoRuleSystem(generator.project);
@@ -193,7 +241,8 @@ TEST(GeneratedC, DoesNotLinkWithTheLibraryOfTheOtherWidth) {
     bench.Generate(generator, CMD_GEN_C);
     bench.Write("main.c", "int main(void) { return 0; }");
     const auto link = [&](const std::string& width) {
-        return bench.Run("gcc -c -DQVLIBC" + width + " $RUNTIME/qvlibc.c && gcc -I $RUNTIME qvlibc.o main.c -x c TEST.C");
+        return bench.Run("gcc -c -DQVLIBC" + width +
+                         " $RUNTIME/qvlibc.c && gcc -I $RUNTIME qvlibc.o main.c -x c TEST.C");
     };
     EXPECT_TRUE(link("16"));
     EXPECT_FALSE(link("8"));

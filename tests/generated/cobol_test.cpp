@@ -7,7 +7,7 @@ namespace {
 
 // A main program that calls the generated one for every sample and displays its outputs.
 std::string MainProgram(const std::string& name, const GenIoValues& io, const std::vector<CodeSample>& samples) {
-    const auto field = [](const GenIoValue& value) { return ToUpper(value.Name("-")); };
+    const auto field = [](const GenIoValue& value) { return ReplaceAll(ToUpper(value.Name("-")), "_", "-"); };
     std::vector<std::string> lines = {"IDENTIFICATION DIVISION.", "PROGRAM-ID. DRIVER.", "DATA DIVISION.",
                                       "WORKING-STORAGE SECTION.", "COPY " + name + "C.", "PROCEDURE DIVISION."};
     for (const CodeSample& sample : samples) {

@@ -37,7 +37,9 @@ public:
 
 private:
     Workbench bench_;
-    std::string script_, expected_;
+    // In table comments, the names of inverse terms are not UTF-8.
+    std::string script_ = "warning('off', 'octave:get_input:invalid_utf8');\n";
+    std::string expected_;
 };
 
 TEST(GeneratedMatlab, EqualsTheKernel) {

@@ -99,14 +99,16 @@ TEST(GeneratedClass, GivesTheKernelsValuesThroughTheDll) {
         bench.Generate(generator, CMD_GEN_CPPCLASS);
         const std::vector<CodeSample> samples = MakeCodeSamples(generator.engine.kernel, 50);
         main += SampleRunner(generator.context(), samples);
-        expected += ExpectedResults(samples, CountIoValues(generator.engine.tables().inputs()), baseType == BTYPE_DOUBLE);
+        expected +=
+            ExpectedResults(samples, CountIoValues(generator.engine.tables().inputs()), baseType == BTYPE_DOUBLE);
     }
     bench.Write("main.cpp", main);
     bench.Write("boxes.h", kBoxToConsole);
     bench.Write("CUT.QVR", bench.Read("CRANE.QVR").substr(0, 500));
 
-    ASSERT_TRUE(bench.Run("cp $ROOT/build/win64/Quorvel/Runtime/DLL/* . && x86_64-w64-mingw32-g++-posix -static -Wall "
-                          "-Werror -include boxes.h main.cpp QvrCRANE.cpp QvrWASHER.cpp ./QVRUN32.DLL -o test.exe"));
+    ASSERT_TRUE(
+        bench.Run("cp $ROOT/build/win64/Quorvel/Runtime/DLL/* . && x86_64-w64-mingw32-g++-posix -static -Wall "
+                  "-Werror -include boxes.h main.cpp QvrCRANE.cpp QvrWASHER.cpp ./QVRUN32.DLL -o test.exe"));
     ASSERT_TRUE(bench.Run("python3 $ROOT/tests/generated/under_wine.py test.exe"));
     EXPECT_EQ(bench.output(), expected + kEndOfOutput);
 }

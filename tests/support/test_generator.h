@@ -86,7 +86,8 @@ public:
     bool RunQuietly(int command) { return Run({command, true}); }
 
     GenContext context() {
-        return {engine.imageContext(), {"Quorvel 1.0", "Sat Dec  5 09:00:00 2026", {"first, notice", "second, notice"}}};
+        return {engine.imageContext(),
+                {"Quorvel 1.0", "Sat Dec  5 09:00:00 2026", {"first, notice", "second, notice"}}};
     }
     void SetSwitch(SuppOption option, bool on = true) { engine.kernel.settings().switches[option] = on; }
     const std::string& File(const std::string& path) const { return host.files.at(path); }

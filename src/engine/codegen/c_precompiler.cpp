@@ -71,7 +71,10 @@ void WriteTerm(GenText& out, const KernelTables& tables, const KtTermItem& term)
         out.Line(1, "bTNum = 1;");
         out.Line(1, "%s();", GenFuzzifyName(tables));
         break;
-    case TERM_INVERSE: out.Line(1, "*fuzptr++ = MAXFUZZY - *(fuzptr-%u);", term.parameter); break;
+    case TERM_INVERSE:
+        // Two statements: in one, C leaves open whether the right side sees fuzptr moved, and compilers do differ.
+        out.Line(1, "*fuzptr = MAXFUZZY - *(fuzptr-%u); fuzptr++;", term.parameter);
+        break;
     case TERM_POLYLINE:
         out.Line(1, "lms();");
         out.Line(1, "tpptr += %u;", 2 * term.pointCount());

@@ -123,7 +123,7 @@ for method = char(table(TT_DEFUZ, 0, words(1)))
     output.method = method;
     output.centres = table(TT_XCOM, first, terms);
     output.weights = table(TT_WEIGHTS, first, terms);
-    [output.default, at] = take(at, method ~= 'o');
+    [output.default, at] = take(at, double(method ~= 'o'));
     output.span = 0;
     output.rows = [];
     if method == 'h'

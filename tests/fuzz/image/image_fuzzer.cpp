@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const unsigned step : {0, 1, 2, 3, 4}) {
         for (unsigned index = 0; index < system.count[TT_IO]; ++index) {
             const QvValueInfo info = qvDescribeValue(&system, index);
-            if (std::strlen(qvImageValueName(&image, index)) >= size || (info.flag == 0) != (index < system.inputValues))
+            if (std::strlen(qvImageValueName(&image, index)) >= size ||
+                (info.flag == 0) != (index < system.inputValues))
                 std::abort();
             io[index] = static_cast<QvCode>(info.minimum + (info.maximum - info.minimum) * ((step + index) % 5) / 4);
         }

@@ -55,9 +55,16 @@ TEST_F(GeneratedText, CommentLinesAreCentredBetweenDashes) {
     EXPECT_EQ(line(COMSTYLE_ASM, std::string(80, 'x')), "; " + std::string(80, 'x') + " \r\n");
 
     const std::vector<std::string> header = Split(Generate(CMD_GEN_MATLAB, "TEST.m"), "\r\n");
-    const std::string texts[] = {"", "Quorvel 1.0", "", "Code Generator: Matlab Source Code",
-                                 "Code Generation Date: Sat Dec  5 09:00:00 2026", "Fuzzy Logic System: TEST", "",
-                                 "first, notice", "second, notice", ""};
+    const std::string texts[] = {"",
+                                 "Quorvel 1.0",
+                                 "",
+                                 "Code Generator: Matlab Source Code",
+                                 "Code Generation Date: Sat Dec  5 09:00:00 2026",
+                                 "Fuzzy Logic System: TEST",
+                                 "",
+                                 "first, notice",
+                                 "second, notice",
+                                 ""};
     for (size_t i = 0; i < std::size(texts); ++i)
         EXPECT_EQ(header[i] + "\r\n", line(COMSTYLE_MATLAB, texts[i]));
     EXPECT_EQ(header[10], "");
@@ -79,8 +86,9 @@ TEST_F(GeneratedText, DataTablesBreakAtCommentsAndLongRows) {
     EXPECT_EQ(text(TBLSTYLE_COBOL, Byte, {{7}}), Lines("            05 PIC S9(5) BINARY VALUE     7.\n"));
     EXPECT_EQ(text(TBLSTYLE_C, Word, {}), "");
     EXPECT_EQ(text(TBLSTYLE_C, Real, {{}, {-2.5, 1234567.5, 2e-5}}), Lines("  -2.5, 1234567.5, 2e-05};\n\n"));
-    EXPECT_EQ(text(TBLSTYLE_C, Word, {std::vector<uint16_t>(11)}),
-              Lines("  0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, \n  0x0000};\n\n"));
+    EXPECT_EQ(
+        text(TBLSTYLE_C, Word, {std::vector<uint16_t>(11)}),
+        Lines("  0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, \n  0x0000};\n\n"));
     engineOptions.comments = false;
     SetSwitch(SUPPOPT_DECIMAL);
     EXPECT_EQ(text(TBLSTYLE_C, Byte, three), Lines("    1, \n    2, 171};\n\n"));
@@ -281,7 +289,8 @@ TEST_F(GeneratedText, InterfaceDocumentAndListing) {
 |  o  |     3 | Advice.t1                         |     0 .. 65535 (0000H .. FFFFH)
 )"));
     EXPECT_TRUE(Has(File("TEST.CDF"), ";003EH(   62): TabSze[TT_IO] = 2*7\n003E: 0000 0000\n0042: 0000\n"));
-    EXPECT_TRUE(Has(Generate(CMD_GEN_COBOL, "TEST.CDF"), ";0020H(   32): TabSze[TT_IO] = 1*7\n0020: 0000 0000\n0022: "));
+    EXPECT_TRUE(
+        Has(Generate(CMD_GEN_COBOL, "TEST.CDF"), ";0020H(   32): TabSze[TT_IO] = 1*7\n0020: 0000 0000\n0022: "));
 }
 
 TEST_F(GeneratedText, MatlabIndices) {
