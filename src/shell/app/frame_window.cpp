@@ -294,8 +294,9 @@ void FrameResetWorkspace() {
     if (IsIconic(AppFrame()))
         return;
     SetTreeViewInfo(TreeGetWindow(), Width(ClientRect(AppFrame())) / 4, true);
-    const RECT client = ClientRect(AppMdiClient());
-    PlaceWindow(WsGetEditor(), {0, 0, client.right, client.bottom * 3 / 4});
+    // Not the client rectangle, which scroll bars make smaller for as long as the editor is too large.
+    const RECT room = WindowRect(AppMdiClient());
+    LayoutPlaceWindow(WsGetEditor(), {0, 0, Width(room), Height(room) * 3 / 4});
 }
 
 void FrameRestartBackupTimer() {

@@ -251,7 +251,7 @@ void EndPartnerConversation() {
 void DismissPartner() {
     if (!state.partner)
         return;
-    PostMessageA(state.partner, RCUM_PARTNERLEAVE, RCUM_TAG, 0);
+    SendNotifyMessageA(state.partner, RCUM_PARTNERLEAVE, RCUM_TAG, 0);
     SetPartner(nullptr);
 }
 

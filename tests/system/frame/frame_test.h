@@ -16,10 +16,11 @@ class FrameTest : public SystemTest {
 protected:
     void StartWithCrane() { Start({.project = CopyIn("examples/CRANE.QVL")}); }
 
-    // Makes an edit: moves the rule block.
     void EditProject() const {
-        const Ui block = Frame().Child("Quorvel_showrule");
-        block.Drag({20, 5}, {60, 45});
+        Command(IDM_PROJECTINFO);
+        const Ui sheet = WaitForDialog(IDC_INFO_AUTHOR);
+        sheet[IDC_INFO_AUTHOR].SetText("Somebody else");
+        sheet[IDOK].Press();
         ASSERT_TRUE(Title().ends_with('*'));
     }
 

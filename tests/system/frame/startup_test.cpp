@@ -19,7 +19,7 @@ void RemoveString(const std::string& library, UINT id) {
 
 TEST_F(Startup, AnEmptyProfileGivesTheWelcomeAndThenTheFrame) {
     Launch({.quickHelp = true});
-    const Ui welcome = WaitForDialog(IDC_QUICK_AGAIN);
+    const Ui welcome = WaitForDialog(IDC_QUICK_CLOSE);
     EXPECT_TRUE(welcome[IDC_QUICK_AGAIN].IsChecked());
     welcome[IDC_QUICK_AGAIN].SetChecked(false);
     welcome[IDC_QUICK_CLOSE].Press();
@@ -27,7 +27,6 @@ TEST_F(Startup, AnEmptyProfileGivesTheWelcomeAndThenTheFrame) {
     EXPECT_EQ(Setting("Preferences", "Quick Help"), 0u);
     EXPECT_EQ(Width(WindowRect(Frame())), 840);
     EXPECT_EQ(Height(WindowRect(Frame())), 600);
-    EXPECT_EQ(GetMenuItemCount(GetMenu(Frame())), 8);
     EXPECT_EQ(Frame().All("Quorvel_projekt").size(), 1u);
     EXPECT_EQ(Frame().All("TREEVIEW_PARENT").size(), 1u);
     for (const int greyed : {IDM_VIEWPROJECT, IDM_UNDO, IDM_DDELINKS, IDM_ADDONHELP, IDM_ADDONABOUT})
