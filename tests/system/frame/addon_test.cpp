@@ -30,6 +30,7 @@ TEST_F(WithAddon, ItStartsJoinsTheMenuAndIsAskedBeforeTheFrame) {
     Frame().Child("Quorvel_projekt").Post(WM_SYSCOMMAND, SC_MAXIMIZE);
     Command(IDM_THICKLINES);
     EXPECT_TRUE(IsCommandChecked(IDM_THICKLINES));
+    EXPECT_TRUE(IsCommandEnabled(IDM_ADDONSETUP));
     Command(IDM_NEWEMPTY);
     EXPECT_FALSE(IsCommandEnabled(IDM_ADDONSETUP));
     Quit();

@@ -40,7 +40,7 @@ TEST_F(Startup, RunsFromAFolderWithABlankAndOnlyOneLanguage) {
     Start({.project = folder + "Examples\\CRANE.QVL", .programFolder = folder});
     EXPECT_TRUE(Title().ends_with(" - CRANE.QVL")) << Title();
     EXPECT_TRUE(IsCommandChecked(IDM_ENGLISH));
-    EXPECT_EQ(GetMenuState(GetMenu(Frame()), IDM_GERMAN, MF_BYCOMMAND), static_cast<UINT>(-1));
+    EXPECT_EQ(CommandText(IDM_GERMAN), "");
     Command(IDM_STATUSBAR);
     EXPECT_TRUE(Frame().All("Kestil_status").empty());
     Quit();
