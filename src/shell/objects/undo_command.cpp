@@ -1,5 +1,7 @@
 #include "shell/objects/undo_command.h"
 
+#include <algorithm>
+
 #include "editors/variables/variable_editor.h"
 #include "model/records/interface.h"
 #include "model/records/project.h"
@@ -25,9 +27,21 @@ public:
 private:
     bool OnInit() override {
         RemoveMenu(GetSystemMenu(window(), FALSE), SC_CLOSE, MF_BYCOMMAND);
-        for (const std::string& line : UndoDescribe(AppProject()))
-            List(IDC_UNDO_STEPS).Add(line);
+        FillList();
         return true;
+    }
+
+    // The lines that frame a group would fill a screen, so the list scrolls sideways to their end.
+    void FillList() const {
+        const HWND list = Item(IDC_UNDO_STEPS);
+        const ClientDc dc(list);
+        const Selected font(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
+        LONG widest = 0;
+        for (const std::string& line : UndoDescribe(AppProject())) {
+            List(IDC_UNDO_STEPS).Add(line);
+            widest = std::max(widest, TextSize(dc, line + " ").cx);
+        }
+        SendMessageA(list, LB_SETHORIZONTALEXTENT, widest, 0);
     }
 
     bool OnCommand(int id, int) override {

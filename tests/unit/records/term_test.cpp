@@ -1,4 +1,5 @@
 #include "engine/api/bus_messages.h"
+#include "shell/objects/logic/learning.h"
 #include "unit/records/records_test.h"
 
 namespace qv {
@@ -255,6 +256,30 @@ TEST_F(Layout, InverseTermsBecomeMirroredTermsWithNamesOfTheirOwn) {
     EXPECT_EQ(Rounded(inverse.points), (Points{{0, 0}, {33, 0}, {66, kFull}, {100, kFull}}));
     EXPECT_EQ(inverse.colour, MakeColour(0, 255, 245));
     EXPECT_EQ(LvGetInverseTermCount(variable), 0);
+}
+
+using Learning = RecordsTest;
+
+TEST_F(Learning, TakesOpenTermsWithTwoNeighboursOnEitherSide) {
+    LingVar& variable = Input("v", 7);
+    EXPECT_FALSE(LvTakesPartInLearning(variable));
+    variable.snapToGrid = true;
+    variable.terms[4]->learnRange = {true, 0, 100};
+    EXPECT_TRUE(LvTakesPartInLearning(variable));
+
+    const LearningTerms chosen = LvLayOutForLearning(variable);
+    EXPECT_TRUE(chosen.complete);
+    ASSERT_EQ(chosen.terms.size(), 5u);
+    EXPECT_EQ(chosen.terms.front().index, 2);
+    EXPECT_EQ(chosen.terms.front().shape, StandardShape::Triangle);
+    EXPECT_EQ(chosen.terms.back().shape, StandardShape::RightShoulder);
+    EXPECT_FALSE(variable.snapToGrid);
+
+    variable.terms[4]->learnRange.high = 100.5;
+    EXPECT_FALSE(LvLayOutForLearning(variable).complete);
+    ItfcRemove(variable);
+    EXPECT_FALSE(LvTakesPartInLearning(variable));
+    EXPECT_EQ(user.TakeBoxes(), (Texts{"140/475 0 100.5 t5", "142/476 v"}));
 }
 
 }  // namespace
