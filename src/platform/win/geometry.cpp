@@ -119,7 +119,8 @@ bool UtArrowKeyMouse(HWND window, WPARAM key, bool start, ArrowKeyState& state) 
     POINT before{};
     GetCursorPos(&before);
     // With the capture lent to the desktop, the window hears of the move only once, from us.
-    const HWND capture = SetCapture(GetDesktopWindow());
+    const HWND capture = GetCapture();  // not from SetCapture, which may refuse the desktop and answer null
+    SetCapture(GetDesktopWindow());
     SetCursorPos(before.x + state.step * ((key == VK_RIGHT) - (key == VK_LEFT)),
                  before.y + state.step * ((key == VK_DOWN) - (key == VK_UP)));
     SetCapture(capture);

@@ -29,7 +29,7 @@ protected:
     std::string SavedAs() const {
         Command(IDM_SAVEAS);
         ChooseFile(WorkPath(kFile));
-        Frame();
+        WaitForDialog()[IDOK].Press();  // the project information of a new project
         return ReadWorkFile(kFile);
     }
 };
@@ -53,12 +53,14 @@ class SmallProject {
 public:
     // `kind` is "INPUT", "OUTPUT", or empty for an intermediate variable.
     SmallProject& Variable(const std::string& name, const std::string& kind = "") {
-        variables_ += "LVAR { NAME = " + name +
-                      "; BASEVAR = Units; LVRANGE = MIN(0.0), MAX(1.0), MINDEF(0), MAXDEF(65535), DEFAULT_OUTPUT(0.5);\r\n"
-                      "TERM { TERMNAME = low; POINTS = (0.0, 1.0), (1.0, 0.0); SHAPE = LINEAR; }\r\n"
-                      "TERM { TERMNAME = high; POINTS = (0.0, 0.0), (1.0, 1.0); SHAPE = LINEAR; } }\r\n";
+        variables_ +=
+            "LVAR { NAME = " + name +
+            "; BASEVAR = Units; LVRANGE = MIN(0.0), MAX(1.0), MINDEF(0), MAXDEF(65535), DEFAULT_OUTPUT(0.5);\r\n"
+            "TERM { TERMNAME = low; POINTS = (0.0, 1.0), (1.0, 0.0); SHAPE = LINEAR; }\r\n"
+            "TERM { TERMNAME = high; POINTS = (0.0, 0.0), (1.0, 1.0); SHAPE = LINEAR; } }\r\n";
         if (!kind.empty())
-            objects_ += "INTERFACE { " + kind + " = (" + name + (kind == "INPUT" ? ", CMBF" : ", COM") + "); POS = 0, 0; }\r\n";
+            objects_ +=
+                "INTERFACE { " + kind + " = (" + name + (kind == "INPUT" ? ", CMBF" : ", COM") + "); POS = 0, 0; }\r\n";
         return *this;
     }
 

@@ -51,7 +51,8 @@ struct Worksheet : EditorTest {
         const int x = (WindowRect(left).right + WindowRect(right).left) / 2;
         const ClientDc screen(nullptr);
         const int top = std::min(WindowRect(left).top, WindowRect(right).top) - 30;
-        const int bottom = std::min(editor.bottom - 40, std::max(WindowRect(left).bottom, WindowRect(right).bottom) + 30);
+        const int bottom =
+            std::min(editor.bottom - 40, std::max(WindowRect(left).bottom, WindowRect(right).bottom) + 30);
         int lines = 0;
         bool onLine = false;
         for (int y = top; y < bottom; ++y) {
@@ -188,8 +189,7 @@ TEST_F(Worksheet, BlocksThatFeedEachOtherAreListedAndNotRun) {
     loop.Variable("a", "INPUT").Variable("y", "OUTPUT").Variable("m");
     StartDebugging(loop.Block("R1", {"a", "y"}, "m").Block("R2", {"m"}, "y"));
     const Texts lines = Frame().Child("Quorvel_errscan")[1].Items();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_TRUE(lines[0].ends_with(ResourceText(IDS_STRUCTURE_CYCLE))) << lines[0];
+    EXPECT_EQ(CountOf(Join(lines, "\n"), ResourceText(IDS_STRUCTURE_CYCLE)), 1u);
     EXPECT_TRUE(Frame().All("Quorvel_debug").empty());
 }
 
