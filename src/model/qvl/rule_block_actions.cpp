@@ -54,7 +54,8 @@ void RuleBlockActions::ListOutput(std::string_view name) {
 void RuleBlockActions::List(std::vector<LingVar*>& list, size_t limit, std::string_view name) {
     if (!block_->inProject)
         return;
-    LingVar* variable = LvListFindByName(state_.project, state_.Name(name));
+    // Recovery from an error can lead back here from behind the rules, whose columns must then stay as they are.
+    LingVar* variable = block_->rules.empty() ? LvListFindByName(state_.project, state_.Name(name)) : nullptr;
     if (!variable || list.size() >= limit || std::ranges::count(inputs_, variable) ||
         std::ranges::count(outputs_, variable))
         return state_.Report(IDS_QVL_BAD_RULE_BLOCK);

@@ -14,6 +14,11 @@ namespace qv {
 namespace {
 
 std::string DisplayDate(Date date) {
+    const SYSTEMTIME time{.wYear = static_cast<WORD>(date.year), .wMonth = static_cast<WORD>(date.month), .wDay = static_cast<WORD>(date.day)};
+    char text[80];
+    if (GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &time, nullptr, text, sizeof text))
+        return text;
+    // A file may hold a day that the calendar lacks.
     return DefaultsConvertDate(date, DefaultsGetWinIniDateFormat());
 }
 

@@ -140,7 +140,7 @@ TEST_F(ProjectFile, ADamagedFileFillsTheErrorListAndKeepsWhatIsSound) {
     const Ui list = Frame().Child("Quorvel_errscan");
     EXPECT_EQ(list[1].Items(), (Texts{"Line 0008: " + ResourceText(IDS_QVL_UNEXPECTED_CHARACTER),
                                       "Line 0027: " + ResourceText(IDS_QVL_BAD_CTYPE),
-                                      "Line 0177: " + ResourceText(IDS_QVL_UNKNOWN_TERM)}));
+                                      "Line 0178: " + ResourceText(IDS_QVL_UNKNOWN_TERM)}));
     EXPECT_EQ(Frame().All("Quorvel_interface").size(), 4u);
     EXPECT_EQ(Title(), "BAD.QVL*");
 

@@ -127,6 +127,12 @@ TEST(Reader, TheItemsAndRulesAroundASyntaxErrorAreKept) {
     EXPECT_EQ(reading.Rules(), (Texts{"10>0.1@1", "20>0.2@1", "02>0.1@1"}));
 }
 
+TEST(Reader, AListBehindTheRulesCannotShiftTheirColumns) {
+    const Reading reading({.objects = "RULEBLOCK { INPUT = b; OUTPUT = z; RULES { IF b = hi THEN z = lo WITH 1; } INPUT = a; }"});
+    EXPECT_EQ(reading.project.ruleBlocks().at(0)->inputs, std::vector{&reading.Variable("b")});
+    EXPECT_EQ(reading.Rules(), Texts{"20>0.1@1"});
+}
+
 TEST(Reader, FindingsAreListedWithoutABox) {
     const std::string manyPoints = "TERM { TERMNAME = t; POINTS = (0, 0)" + Join(Texts(257, ", (1, 1)"), "") + "; }";
     const struct {
