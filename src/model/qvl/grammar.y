@@ -105,7 +105,7 @@ header_item
     | DATEFORMAT '=' RAW_TEXT ';' { p.header.SetDateFormat($3->text); }
     | LASTCHANGE '=' RAW_TEXT ';' { p.header.SetLastChange($3->text); }
     | CREATED '=' RAW_TEXT ';'    { p.header.SetCreated($3->text); }
-    | SHELL '=' RAW_TEXT ';'      { p.header.CheckShellName($3->text); }
+    | SHELL '=' RAW_TEXT ';'      { p.header.FrameCheckShellName($3->text); }
     | COMMENTTEXT { p.BeginComment(IDS_QVL_BAD_HEADER); } comment { p.header.SetComment(p.comment); }
     | error                       { RECOVER(IDS_QVL_BAD_HEADER, Item); }
     ;

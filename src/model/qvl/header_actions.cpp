@@ -55,7 +55,7 @@ void HeaderActions::SetDate(Date& date, std::string_view text) {
         state_.Report(IDS_QVL_BAD_DATE);
 }
 
-void HeaderActions::CheckShellName(std::string_view name) {
+void HeaderActions::FrameCheckShellName(std::string_view name) {
     state_.importMode = state_.result.foreignShell = name != state_.context.shellName;
     if (state_.result.foreignShell)
         state_.project.prompter().Warn(IDS_FOREIGN_SHELL);

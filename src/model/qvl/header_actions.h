@@ -19,7 +19,7 @@ public:
     void SetDateFormat(std::string_view word);
     void SetLastChange(std::string_view text);
     void SetCreated(std::string_view text);
-    void CheckShellName(std::string_view name);
+    void FrameCheckShellName(std::string_view name);
     void SetTimeStamp(std::string_view text);
 
 private:

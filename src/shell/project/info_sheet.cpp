@@ -14,7 +14,9 @@ namespace qv {
 namespace {
 
 std::string DisplayDate(Date date) {
-    const SYSTEMTIME time{.wYear = static_cast<WORD>(date.year), .wMonth = static_cast<WORD>(date.month), .wDay = static_cast<WORD>(date.day)};
+    const SYSTEMTIME time{.wYear = static_cast<WORD>(date.year),
+                          .wMonth = static_cast<WORD>(date.month),
+                          .wDay = static_cast<WORD>(date.day)};
     char text[80];
     if (GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &time, nullptr, text, sizeof text))
         return text;

@@ -128,7 +128,8 @@ TEST(Reader, TheItemsAndRulesAroundASyntaxErrorAreKept) {
 }
 
 TEST(Reader, AListBehindTheRulesCannotShiftTheirColumns) {
-    const Reading reading({.objects = "RULEBLOCK { INPUT = b; OUTPUT = z; RULES { IF b = hi THEN z = lo WITH 1; } INPUT = a; }"});
+    const Reading reading(
+        {.objects = "RULEBLOCK { INPUT = b; OUTPUT = z; RULES { IF b = hi THEN z = lo WITH 1; } INPUT = a; }"});
     EXPECT_EQ(reading.project.ruleBlocks().at(0)->inputs, std::vector{&reading.Variable("b")});
     EXPECT_EQ(reading.Rules(), Texts{"20>0.1@1"});
 }
