@@ -275,6 +275,14 @@ void DebugWindow::OutputsArrived() {
     DdePokeChanged();
 }
 
+int FirstShowState(DbgMode mode, const std::optional<LayoutRect>& stored) {
+    if (mode == DBGMODE_BATCH)
+        return SW_HIDE;
+    if (PrefGet(PREF_WATCHICONIZED) || Dbg().addonRun || (stored && stored->IsMinimised()))
+        return SW_MINIMIZE;
+    return stored && stored->IsMaximised() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+}
+
 WatchDialog* CurrentDialog() {
     DebugWindow* window = Window::From<DebugWindow>(DbgGetWindow());
     return window ? window->dialog() : nullptr;
@@ -286,28 +294,15 @@ LRESULT CALLBACK DbgWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     return Window::Procedure<DebugWindow>(window, message, wParam, lParam);
 }
 
+// The window is created in its normal state, so that it has a fitting size to be restored to.
 bool DbgCreateWindow(DbgMode mode) {
-    const bool outOfTheWay = PrefGet(PREF_WATCHICONIZED) || Dbg().addonRun || mode == DBGMODE_BATCH;
-    std::optional<LayoutRect> stored;
-    if (!outOfTheWay && PrefGet(PREF_SAVEWINCONFIG))
-        stored = LayoutGetRect(LAYOUT_DEBUG);
+    const std::optional<LayoutRect> stored = PrefGet(PREF_SAVEWINCONFIG) ? LayoutGetRect(LAYOUT_DEBUG) : std::nullopt;
+    const DebugWindow::Params params{mode, stored && !stored->IsMinimised() && !stored->IsMaximised()};
+    const WindowPlace place =
+        params.placed ? WindowPlace{stored->x, stored->y, stored->width, stored->height} : WindowPlace{};
 
-    WindowPlace place;
-    DWORD style = 0;
-    if (outOfTheWay || (stored && stored->IsMinimised()))
-        style = WS_MINIMIZE;
-    else if (stored && stored->IsMaximised())
-        style = WS_MAXIMIZE;
-    else if (stored)
-        place = {stored->x, stored->y, stored->width, stored->height};
-
-    const DebugWindow::Params params{mode, stored && style == 0};
-    const HWND window =
-        CreateMdiChild(AppMdiClient(), kClassName, DbgFormatModeCaption(mode, true), place, style, &params);
-    if (mode == DBGMODE_BATCH)
-        ShowWindow(window, SW_HIDE);
-    else if (style == 0)
-        ShowWindow(window, SW_SHOWNORMAL);  // a new child is maximised when the active one was
+    const HWND window = CreateMdiChild(AppMdiClient(), kClassName, DbgFormatModeCaption(mode, true), place, 0, &params);
+    ShowWindow(window, FirstShowState(mode, stored));
     return CurrentDialog() != nullptr;
 }
 

@@ -164,7 +164,8 @@ std::optional<LRESULT> FileModeDialog::OnMessage(UINT message, WPARAM wParam, LP
 bool FileModeDialog::OnInit() {
     Engine().DBGControlLogonWindow(window(), LOGON_AUTO_LOGOFF);
     const HICON icon = LoadIconA(UtGetAppInstance(), "IDI_FILEMODE");
-    SendMessageA(window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    for (const WPARAM size : {ICON_SMALL, ICON_BIG})
+        SendMessageA(window(), WM_SETICON, size, reinterpret_cast<LPARAM>(icon));
     Enable(IDC_FILEMODE_STOP, false);
     if (!PrefGet(PREF_SAVEWINCONFIG) || !LayoutApplyKind(LAYOUT_FILEMODE))
         UtCenterWindow(window(), AppFrame());

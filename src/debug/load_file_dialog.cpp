@@ -34,10 +34,10 @@ private:
 
     bool OnCommand(int id, int notification) override {
         switch (id) {
+        case IDOK:  // Enter; as the result it is kept for a file that file mode takes
         case IDC_LOADFILE_EDITOR: OpenInEditor(); return true;
         case IDC_LOADFILE_REPLAY: Replay(); return true;
         case IDC_LOADFILE_HELP: OnHelp(); return true;
-        case IDOK: return true;
         default: return Dialog::OnCommand(id, notification);
         }
     }

@@ -1,5 +1,7 @@
 #include "debug/pattern_grid.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -22,7 +24,7 @@ constexpr int kRowHeight = 15;
 constexpr int kTextMargin = 3;
 constexpr int kRowsPerScrollPage = 5;
 constexpr int kMaxValueLength = 99;
-constexpr COLORREF kGrey = RGB(128, 128, 128);
+constexpr COLORREF kNameColour = RGB(96, 96, 96);
 constexpr COLORREF kLineColour = RGB(200, 200, 200);
 
 constexpr std::pair<WPARAM, CellMove> kMoveKeys[] = {
@@ -36,6 +38,17 @@ int ColumnEdge(HWND grid, int column) {
     const int width = ClientRect(grid).right;
     const int names = width / 3;
     return column == kPatternColumnCount ? width : names + column * ((width - names) / kPatternColumnCount);
+}
+
+// In the cell editor Enter, Tab and Esc end the entry. Left to the dialog, they would press its buttons.
+LRESULT CALLBACK EndEntryByKey(HWND editor, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == WM_GETDLGCODE)
+        return DLGC_WANTALLKEYS;
+    if (message != WM_KEYDOWN || (wParam != VK_RETURN && wParam != VK_TAB && wParam != VK_ESCAPE))
+        return DefSubclassProc(editor, message, wParam, lParam);
+
+    const UINT entered = SendMessageA(editor, EM_GETMODIFY, 0, 0) ? WMU_EDITCHANGED : WMU_EDITENTER;
+    return SendMessageA(GetParent(editor), wParam == VK_ESCAPE ? WM_CLOSE : entered, 0, 0);
 }
 
 class PatternGrid : public Window {
@@ -59,7 +72,7 @@ private:
     void OnScroll(int code, int position);
 
     void EditCell();
-    void OnEditorChanged();
+    void EndEntry(bool changed);
     void CloseEditor();
     void ApplyValue(double value);
 
@@ -75,6 +88,7 @@ private:
     std::function<void(PatternEntry)> onEntry_;
     CellCursor cursor_;
     bool shiftDown_ = false;
+    LPARAM lastMousePoint_ = 0;
     std::optional<double> copied_;
     HWND editor_ = nullptr;
 };
@@ -102,14 +116,18 @@ bool PatternGrid::OnInput(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYUP: shiftDown_ = shiftDown_ && wParam != VK_SHIFT; break;
     case WM_CHAR: OnCharacter(static_cast<char>(wParam)); break;
     case WM_MOUSEMOVE:
-        if (GetCapture() != window())
+        // Windows also reports a mouse that has not moved, which must not make the grid scroll.
+        if (GetCapture() != window() || lParam == lastMousePoint_)
             return false;
         [[fallthrough]];
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP: OnMouse(message, PointFrom(lParam), (wParam & MK_SHIFT) != 0); break;
+    case WM_LBUTTONUP:
+        lastMousePoint_ = lParam;
+        OnMouse(message, PointFrom(lParam), (wParam & MK_SHIFT) != 0);
+        break;
     case WM_VSCROLL: OnScroll(LOWORD(wParam), HIWORD(wParam)); break;
-    case WMU_EDITCHANGED: OnEditorChanged(); [[fallthrough]];
-    case WMU_EDITENTER: cursor_.ResetSelection(); [[fallthrough]];
+    case WMU_EDITCHANGED:
+    case WMU_EDITENTER: EndEntry(message == WMU_EDITCHANGED); break;
     case WM_CLOSE: CloseEditor(); break;
     case WM_COMMAND:
         if (HIWORD(wParam) == EN_KILLFOCUS)
@@ -184,13 +202,11 @@ void PatternGrid::OnScroll(int code, int position) {
 
 // ---- Entering values
 
-// The editor is a multi-line one because only that kind keeps Enter and Esc from the dialog. It sends the grid
-// WM_CLOSE for Esc.
 void PatternGrid::EditCell() {
     cursor_.ScrollIntoView();
     RECT rect = CellRect(cursor_.cell());
     InflateRect(&rect, 0, 1);
-    const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_RIGHT | ES_MULTILINE;
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL;
     editor_ =
         UtCreateWindow("edit", DbgFormatValue(ValueOf(cursor_.cell())), style, rect, window(), IDC_PATTERN_CELL_EDITOR);
     SendMessageA(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(AppFont()), FALSE);
@@ -198,16 +214,18 @@ void PatternGrid::EditCell() {
     SendMessageA(editor_, EM_SETSEL, 0, -1);
     UtSubclassEditNotify(editor_);
     UtSubclassEdit(editor_, EDITF_REAL);
+    SetWindowSubclass(editor_, EndEntryByKey, 0, 0);
     SetFocus(editor_);
 }
 
-void PatternGrid::OnEditorChanged() {
+void PatternGrid::EndEntry(bool changed) {
     if (!editor_)
         return;
     const std::optional<double> value = ParseLeadingReal(WindowText(editor_));
     CloseEditor();
-    if (value)
+    if (changed && value)
         ApplyValue(*value);
+    cursor_.ResetSelection();
 }
 
 // Without its editor the grid ignores what that reports on the way out.
@@ -268,7 +286,7 @@ void PatternGrid::Paint() const {
         const RECT first = CellRect({0, row});
         bottom = first.bottom;
         DrawLine(dc, {0, bottom}, {client.right, bottom});
-        SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+        SetTextColor(dc, kNameColour);
         const RECT name = {kTextMargin, first.top, first.left - kTextMargin, bottom};
         DrawLabel(dc, patterns_.rows()[row].name, name, DT_VCENTER | DT_END_ELLIPSIS);
         for (int column = 0; column < kPatternColumnCount; ++column)
@@ -284,7 +302,7 @@ void PatternGrid::DrawCell(HDC dc, Cell cell) const {
     if (selected)
         FillSolid(dc, rect, GetSysColor(COLOR_HIGHLIGHT));
     if (cell == cursor_.cell() && GetFocus() == window())
-        FrameSolid(dc, rect, selected ? GetSysColor(COLOR_WINDOWTEXT) : kGrey);
+        FrameSolid(dc, rect, GetSysColor(COLOR_WINDOWTEXT));
 
     SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     rect.right -= kTextMargin;

@@ -12,10 +12,7 @@
 #include "editors/variables/kernel_updates.h"
 #include "editors/variables/variable_editor.h"
 #include "model/records/project.h"
-#include "platform/kestil/buttons.h"
 #include "platform/win/gdi.h"
-#include "platform/win/module.h"
-#include "platform/win/picture.h"
 #include "platform/win/window.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/debug.h"
@@ -30,29 +27,24 @@ namespace {
 constexpr size_t kMaxValueLength = 100;
 
 // The layout, in pixels.
-constexpr int kButtonTop = 3;
-constexpr int kButtonSize = 22;
-constexpr int kBarHeight = 30;
-constexpr RECT kValueField = {137, kButtonTop, 269, kButtonTop + kButtonSize};
+constexpr RECT kValueField = {137, 3, 269, 25};
 constexpr int kGap = 6;
 constexpr int kSliderHeight = 28;
 constexpr int kMinRows = 3;
 
-struct BarButton {
-    int id;
-    int command;  // for the debug window
-    int x;
-    const char* picture;
-    UINT statusText;
-    UINT tipText;
+constexpr ToolButton kButtons[] = {
+    {IDC_WATCH_PREFS, "BMP_PREF", IDS_WATCH_PREFS_STATUS, IDS_WATCH_PREFS_TIP},
+    {IDC_WATCH_COLOURED, "BMP_PALETTE", IDS_WATCH_COLOURED_STATUS, IDS_WATCH_COLOURED_TIP},
+    {IDC_WATCH_SHOWINTERS, "BMP_HIDEINTER", IDS_WATCH_INTERS_STATUS, IDS_WATCH_INTERS_TIP},
+    {IDC_WATCH_RECONNECT, "BMP_DDE", IDS_WATCH_RECONNECT_STATUS, IDS_WATCH_RECONNECT_TIP},
+    {IDC_WATCH_HELP, "BMP_HELP", IDS_WATCH_HELP_STATUS, IDS_WATCH_HELP_TIP, /*startsGroup=*/true},
 };
 
-constexpr BarButton kButtons[] = {
-    {IDC_WATCH_PREFS, IDM_WATCHPREFS, 4, "BMP_PREF", IDS_WATCH_PREFS_STATUS, IDS_WATCH_PREFS_TIP},
-    {IDC_WATCH_COLOURED, IDM_WATCHCOLORED, 27, "BMP_PALETTE", IDS_WATCH_COLOURED_STATUS, IDS_WATCH_COLOURED_TIP},
-    {IDC_WATCH_SHOWINTERS, IDM_WATCHINTER, 50, "BMP_HIDEINTER", IDS_WATCH_INTERS_STATUS, IDS_WATCH_INTERS_TIP},
-    {IDC_WATCH_RECONNECT, IDM_WATCHRECONNECT, 73, "BMP_DDE", IDS_WATCH_RECONNECT_STATUS, IDS_WATCH_RECONNECT_TIP},
-    {IDC_WATCH_HELP, IDM_HELPWINDOW, 105, "BMP_HELP", IDS_WATCH_HELP_STATUS, IDS_WATCH_HELP_TIP},
+// The command that each button sends to the debug window.
+constexpr std::pair<int, int> kButtonCommands[] = {
+    {IDC_WATCH_PREFS, IDM_WATCHPREFS},      {IDC_WATCH_COLOURED, IDM_WATCHCOLORED},
+    {IDC_WATCH_SHOWINTERS, IDM_WATCHINTER}, {IDC_WATCH_RECONNECT, IDM_WATCHRECONNECT},
+    {IDC_WATCH_HELP, IDM_HELPWINDOW},
 };
 
 struct Column {
@@ -64,13 +56,8 @@ constexpr Column kColumns[] = {{IDC_WATCH_INPUTS_LABEL, IDC_WATCH_INPUTS},
                                {IDC_WATCH_OUTPUTS_LABEL, IDC_WATCH_OUTPUTS},
                                {IDC_WATCH_INTERS_LABEL, IDC_WATCH_INTERS}};
 
-const BarButton* FindButton(int id) {
-    const auto button = std::ranges::find(kButtons, id, &BarButton::id);
-    return button == std::end(kButtons) ? nullptr : button;
-}
-
 int BarHeight() {
-    return PrefGet(PREF_TBWATCH) ? kBarHeight : 0;
+    return PrefGet(PREF_TBWATCH) ? BitmapToolBar::kHeight : 0;
 }
 
 bool IsForced(const IoValue* row) {
@@ -92,7 +79,7 @@ WatchDialog::~WatchDialog() {
 std::optional<LRESULT> WatchDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_SIZE: Layout(); return 0;
-    case WM_PAINT: Paint(); return 0;
+    case WM_PAINT: bar_.DrawLines(PaintDc(window())); return 0;
     case WM_DRAWITEM: DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case WM_HSCROLL: OnSlide(LOWORD(wParam)); return 0;
     case WM_RBUTTONUP: ShowMenu(PointFrom(lParam)); return 0;
@@ -105,8 +92,8 @@ std::optional<LRESULT> WatchDialog::OnMessage(UINT message, WPARAM wParam, LPARA
 }
 
 bool WatchDialog::OnInit() {
-    for (const BarButton& button : kButtons)
-        SubclassButton(Item(button.id), UtGetResInstance(), button.statusText, button.tipText);
+    bar_.Attach(window(), kButtons);
+    PlaceWindow(Item(IDC_WATCH_VALUE), kValueField);
     for (size_t i = 0; i < lists_.size(); ++i)
         lists_[i].Attach(Item(kColumns[i].list));
     UtSubclassEditNotify(Item(IDC_WATCH_VALUE));
@@ -120,8 +107,9 @@ bool WatchDialog::OnInit() {
 }
 
 bool WatchDialog::OnCommand(int id, int notification) {
-    if (const BarButton* button = FindButton(id))
-        SendMessageA(GetParent(window()), WM_COMMAND, button->command, 0);
+    const auto button = std::ranges::find(kButtonCommands, id, &std::pair<int, int>::first);
+    if (button != std::end(kButtonCommands))
+        SendMessageA(GetParent(window()), WM_COMMAND, button->second, 0);
     else if (ListOf(id) && notification == LBN_SELCHANGE)
         OnRowSelected(*ListOf(id));
     else if (ListOf(id) && notification == LBN_DBLCLK)
@@ -311,12 +299,11 @@ void WatchDialog::ApplyPreferences() {
         Show(id, intermediatesShown_);
     }
 
-    const bool barShown = PrefGet(PREF_TBWATCH) != 0;
-    for (const BarButton& button : kButtons) {
-        Enable(button.id, barShown && (hasIntermediates || button.id != IDC_WATCH_SHOWINTERS));
-        Show(button.id, barShown);
-    }
-    Show(IDC_WATCH_VALUE, barShown);
+    bar_.Show(PrefGet(PREF_TBWATCH) != 0);
+    bar_.SetPressed(IDC_WATCH_COLOURED, PrefGet(PREF_WATCHCOLORED) != 0);
+    bar_.SetPressed(IDC_WATCH_SHOWINTERS, intermediatesShown_);
+    Enable(IDC_WATCH_SHOWINTERS, hasIntermediates);
+    Show(IDC_WATCH_VALUE, bar_.shown());
 
     const HMENU menu = MenuGetPopup(POPUP_DEBUG);
     EnableMenuItem(menu, IDM_WATCHINTER, hasIntermediates ? MF_ENABLED : MF_GRAYED);
@@ -332,36 +319,16 @@ void WatchDialog::ShowMenu(POINT point) const {
 }
 
 void WatchDialog::DrawItem(const DRAWITEMSTRUCT& item) {
-    const auto id = static_cast<int>(item.CtlID);
-    if (const WatchList* list = ListOf(id))
+    if (const WatchList* list = ListOf(static_cast<int>(item.CtlID)))
         list->Draw(item);
-    const BarButton* button = FindButton(id);
-    if (!button)
-        return;
-
-    const bool pressed =
-        (id == IDC_WATCH_SHOWINTERS && intermediatesShown_) || (id == IDC_WATCH_COLOURED && PrefGet(PREF_WATCHCOLORED));
-    const std::string variant = item.itemState & ODS_DISABLED ? "_GRAY" : pressed ? "_PRESSED" : "";
-    const UniqueBitmap picture = UtLoadBitmap((button->picture + variant).c_str());
-    DrawButton(item, GetButtonType(item, ButtonKind::ToolBar, pressed), picture.get(), ButtonKind::ToolBar);
-    if (id == IDC_WATCH_RECONNECT)
-        DrawToolBarLine(window(), item.hwndItem);
-}
-
-void WatchDialog::Paint() const {
-    const PaintDc dc(window());
-    if (PrefGet(PREF_TBWATCH))
-        ToolBarUnderline(window(), dc);
+    else
+        bar_.DrawItem(item);
 }
 
 // The columns share the room beyond what they need.
 void WatchDialog::Layout() const {
-    for (const BarButton& button : kButtons)
-        PlaceWindow(Item(button.id), {button.x, kButtonTop, button.x + kButtonSize, kButtonTop + kButtonSize}, false);
-    PlaceWindow(Item(IDC_WATCH_VALUE), kValueField, false);
-
     const RECT client = ClientRect(window());
-    const int labelTop = BarHeight() + kGap / 2;
+    const int labelTop = std::max(BarHeight(), kGap / 2);
     const int listTop = labelTop + RowHeight();
     const int sliderTop = client.bottom - kSliderHeight - kGap / 2;
     PlaceWindow(Item(IDC_WATCH_SLIDER), {kGap, sliderTop, client.right - kGap, sliderTop + kSliderHeight}, false);

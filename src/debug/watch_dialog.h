@@ -5,6 +5,7 @@
 
 #include "debug/logic/slider_scale.h"
 #include "debug/watch_list.h"
+#include "platform/controls/bitmap_toolbar.h"
 #include "platform/win/dialog.h"
 #include "platform/win/hover_tip.h"
 
@@ -53,7 +54,6 @@ private:
     void SetValue(const IoValue& row, double value) const;
 
     void DrawItem(const DRAWITEMSTRUCT& item);
-    void Paint() const;
     void Layout() const;
     std::span<const WatchList> ShownLists() const;
     std::vector<int> ColumnWidths() const;
@@ -61,6 +61,7 @@ private:
     int RowHeight() const;
     std::optional<std::string> LinkTextAt(POINT screenPoint) const;
 
+    BitmapToolBar bar_;
     std::array<WatchList, 3> lists_;
     WatchList& inputs_ = lists_[0];
     WatchList& outputs_ = lists_[1];

@@ -1,6 +1,6 @@
 // The text of small projects whose results can be worked out in one's head.
 //
-// Every variable has the terms low, mid and high, with their peaks at the start, the middle and the end of its range.
+// All variables have the same terms, whose peaks are spread evenly from the start of the range to its end.
 // An output that follows an input takes each term from the input's term of that name, so it rises in proportion.
 #pragma once
 
@@ -13,6 +13,8 @@ namespace qv {
 
 class LinearProject {
 public:
+    explicit LinearProject(std::vector<std::string> terms = {"low", "mid", "high"}) : terms_(std::move(terms)) {}
+
     LinearProject& Input(const std::string& name, int max, const char* method = "CMBF") {
         return Variable(name, max, Format("INPUT = (%s, %s);", name.c_str(), method));
     }
@@ -21,12 +23,12 @@ public:
         return Variable(name, max, Format("OUTPUT = (%s, %s);", name.c_str(), method));
     }
 
-    // A rule block with one rule for each of the terms.
+    // A rule block with one rule for each of the given terms, or else for every term.
     LinearProject& Follow(const std::string& output, const std::vector<std::string>& inputs,
-                          const std::vector<std::string>& terms = {"low", "mid", "high"}) {
+                          const std::vector<std::string>& terms = {}) {
         objects_ += "RULEBLOCK { NAME = To" + output + "; INPUT = " + Join(inputs, ", ") + "; OUTPUT = " + output +
                     ";\nAGGREGATION = (MIN_MAX, PAR (0.0)); RESULT_AGGR = MAX; POS = 0, " + NextRow() + ";\nRULES {\n";
-        for (const std::string& term : terms)
+        for (const std::string& term : terms.empty() ? terms_ : terms)
             objects_ += "IF " + Join(inputs, " = " + term + " AND ") + " = " + term + " THEN " + output + " = " + term +
                         " WITH 1.0;\n";
         objects_ += "} }\n";
@@ -44,11 +46,12 @@ private:
         variables_ +=
             Format("LVAR { NAME = %s; BASEVAR = Units;\n", name.c_str()) +
             Format("LVRANGE = MIN(0.0), MAX(%d.0), MINDEF(0), MAXDEF(200), DEFAULT_OUTPUT(%f);\n", max, max / 10.0);
-        const char* const terms[] = {"low", "mid", "high"};
-        for (int peak = 0; peak < 3 && interfaceLine.find("FORCE") == std::string::npos; ++peak) {
+        for (size_t peak = 0; peak < terms_.size() && interfaceLine.find("FORCE") == std::string::npos; ++peak) {
+            std::vector<std::string> points;
+            for (size_t i = 0; i < terms_.size(); ++i)
+                points.push_back(Format("(%f, %d.0)", 1.0 * max * i / (terms_.size() - 1), i == peak));
             variables_ +=
-                Format("TERM { TERMNAME = %s; POINTS = (0.0, %d.0), (%f, %d.0), (%d.0, %d.0); SHAPE = LINEAR; }\n",
-                       terms[peak], peak == 0, max / 2.0, peak == 1, max, peak == 2);
+                "TERM { TERMNAME = " + terms_[peak] + "; POINTS = " + Join(points, ", ") + "; SHAPE = LINEAR; }\n";
         }
         variables_ += "}\n";
         interfaces_ += "INTERFACE { " + interfaceLine + " POS = -200, " + NextRow() + "; }\n";
@@ -57,6 +60,7 @@ private:
 
     std::string NextRow() { return std::to_string(40 * rows_++ - 150); }
 
+    std::vector<std::string> terms_;
     std::string variables_;
     std::string interfaces_;
     std::string objects_;

@@ -70,9 +70,9 @@ void CellCursor::DragTo(Cell cell) {
 }
 
 void CellCursor::Release(Cell cell, bool extendRange) {
-    cell_ = cell;
     if (extendRange)
         SelectRangeTo(cell);
+    cell_ = rangeEnd_;
 }
 
 Cell CellCursor::Target(CellMove move) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace qv {
 namespace {
@@ -20,12 +21,43 @@ void AppendRightAligned(std::string& line, std::string_view text, std::size_t wi
     line += text;
 }
 
-// With kSignificantDigits in the general format this gives the text of "%g", in a fraction of the time.
 template <typename... NumberAndFormat>
 void AppendNumber(std::string& line, std::size_t width, NumberAndFormat... numberAndFormat) {
     char text[32];
     const char* end = std::to_chars(std::begin(text), std::end(text), numberAndFormat...).ptr;
     AppendRightAligned(line, std::string_view(text, end), width);
+}
+
+// Appends digits / 10^decimals without trailing zeros.
+void AppendDecimal(std::string& line, std::size_t width, long digits, int decimals) {
+    for (; decimals > 0 && digits % 10 == 0; --decimals)
+        digits /= 10;
+    char text[16];
+    char* begin = std::end(text);
+    for (long rest = std::abs(digits); rest > 0 || decimals >= 0; rest /= 10) {
+        *--begin = static_cast<char>('0' + rest % 10);
+        if (--decimals == 0)
+            *--begin = '.';
+    }
+    if (digits < 0)
+        *--begin = '-';
+    AppendRightAligned(line, std::string_view(begin, std::end(text)), width);
+}
+
+// Appends the text of "%g". The general conversion would take most of a batch's time, so it is left with the values
+// that need an exponent, and those so close to a tie that the scaling here might round them the wrong way.
+void AppendValue(std::string& line, std::size_t width, double value) {
+    const double magnitude = std::abs(value);
+    if (magnitude >= 1e-4 && magnitude < 999999) {
+        int decimals = 0;
+        double scale = 1;
+        for (; magnitude * scale < 100000; scale *= 10)
+            ++decimals;
+        const long digits = std::lround(value * scale);
+        if (std::abs(value * scale - static_cast<double>(digits)) < 0.499999)
+            return AppendDecimal(line, width, digits, decimals);
+    }
+    AppendNumber(line, width, value, std::chars_format::general, kSignificantDigits);
 }
 
 }  // namespace
@@ -75,7 +107,7 @@ bool DataFileWriter::WriteRecord(std::string_view label, std::span<const double>
     if (commented_)
         AppendLabel(label);
     for (std::size_t i = 0; i < widths_.size(); ++i) {
-        AppendNumber(line_, widths_[i], values[i], std::chars_format::general, kSignificantDigits);
+        AppendValue(line_, widths_[i], values[i]);
         line_ += ' ';
     }
     if (hasFlags_)

@@ -18,7 +18,7 @@ public:
     DdeClient& operator=(const DdeClient&) = delete;
     ~DdeClient();
 
-    bool IsConnected() const { return conversation_ != nullptr; }
+    bool IsConnected() const { return transactions_.conversation && hotLinks_.conversation; }
 
     // These give whether the server acknowledged.
     bool Execute(const std::string& commands);
@@ -33,11 +33,20 @@ public:
     std::vector<std::string> TakeAdvises(const std::string& item);
 
 private:
+    struct Channel {
+        Channel(const std::string& service, const std::string& topic);
+        HDDEDATA Transact(UINT type, const std::string& item, const std::string* text = nullptr) const;
+
+        DdeInstance instance{Callback, APPCMD_CLIENTONLY};
+        UniqueDdeConversation conversation;
+    };
+
     static HDDEDATA CALLBACK Callback(UINT type, UINT format, HCONV conversation, HSZ topic, HSZ item, HDDEDATA data,
                                       ULONG_PTR, ULONG_PTR);
-    HDDEDATA Transact(UINT type, const std::string& item, const std::string* text = nullptr);
 
-    UniqueDdeConversation conversation_;
+    Channel transactions_;
+    // Apart, because Wine takes the data of a hot link for the answer to whatever transaction is waiting.
+    Channel hotLinks_;
     std::map<std::string, std::vector<std::string>> advises_;  // by item
 };
 

@@ -36,7 +36,9 @@ void RunFileOperation(UINT operation, const std::string& from, const std::string
 // True when the format's literal pieces stand in the text, in their order.
 bool FitsFormat(const std::string& text, const std::string& format) {
     size_t position = 0;
-    for (const std::string& piece : Split(FormatText(format, FormatArguments(9, "\x01")), "\x01")) {
+    // Without their precisions, for "%.0lf" would cut the marker off.
+    const std::string marked = FormatText(ReplaceAll(format, "%.", "%"), FormatArguments(9, "\x01"));
+    for (const std::string& piece : Split(marked, "\x01")) {
         position = text.find(std::string(Trim(piece)), position);
         if (position == text.npos)
             return false;

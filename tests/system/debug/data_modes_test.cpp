@@ -1,0 +1,183 @@
+#include "system/debug/debug_test.h"
+
+namespace qv::test {
+namespace {
+
+// The words of each record of a commented data file.
+std::vector<Texts> RecordsOf(const std::string& content) {
+    const Texts lines = Split(Trim(content), "\r\n");
+    std::vector<Texts> records;
+    for (size_t i = 3; i < lines.size(); ++i)
+        std::erase(records.emplace_back(Split(lines[i], " ")), "");
+    return records;
+}
+
+class DataModesTest : public DebugTest {
+protected:
+    void RunBatch(const std::string& input, const std::string& outputName) const {
+        Command(IDM_DEBUGBATCH);
+        ChooseFile(input);
+        ChooseFile(WorkPath(outputName));
+    }
+
+    // Waits for dialog LOADFILE, which alone among the modal ones has a control of that id.
+    Ui Offer() const { return WaitForDialog(IDC_LOADFILE_PATH); }
+
+    std::string CloseOffer() const {
+        const Ui offer = Offer();
+        const std::string records = offer[IDC_LOADFILE_RECORDS].Text();
+        offer[IDCANCEL].Press();
+        return records;
+    }
+
+    Ui Player() const { return WaitForDialog(IDC_FILEMODE_STATUS); }
+    std::string Position() const { return Player()[IDC_FILEMODE_STATUS].Text(); }
+};
+
+TEST_F(DataModesTest, PatternsRunThroughABatch) {
+    StartWith();
+    Command(IDM_PATTERN);
+    const Ui dialog = WaitForDialog(IDC_PATTERN_GENERATE);
+    EXPECT_EQ(dialog[IDC_PATTERN_COUNT].Text(), "14641");
+    dialog[IDC_PATTERN_GENERATE].Press();
+    EXPECT_NE(AnswerBox(MBCAP_WARNING, IDS_PATTERN_LARGE).find("14641"), std::string::npos);
+    ChooseFile(WorkPath("ALL.PTN"));
+    EXPECT_EQ(CloseOffer(), "14641");
+    dialog[IDC_PATTERN_CLOSE].Press();
+
+    RunBatch(WorkPath("ALL.PTN"), "ALL.OUT");
+    EXPECT_EQ(CloseOffer(), "14641");
+    EXPECT_FALSE(IsDebugging() || IsCommandChecked(IDM_DEBUGBATCH));
+    EXPECT_TRUE(IsCommandEnabled(IDM_NEWLV));
+
+    const std::string results = ReadWorkFile("ALL.OUT");
+    EXPECT_TRUE(Split(results, "\r\n").at(1).ends_with("Gamma.high  __flags__"));
+    const std::vector<Texts> records = RecordsOf(results);
+    ASSERT_EQ(records.size(), 14641u);
+    EXPECT_EQ(records[10], (Texts{"#____11", "0", "0", "0", "1", "0", "7", "0", "0", "1", "2"}));
+    EXPECT_EQ(records.back(), (Texts{"#_14641", "10", "1", "1", "1", "100", "70", "1", "1", "1", "0"}));
+    Quit();
+}
+
+TEST_F(DataModesTest, TheGridSetsAllSelectedCells) {
+    StartWith();
+    Command(IDM_PATTERN);
+    const Ui dialog = WaitForDialog(IDC_PATTERN_GENERATE);
+    ASSERT_EQ(FocusedWindow(), dialog.Child("Quorvel_EditList"));
+    const auto enter = [](const std::string& value) {
+        TypeText(value);
+        PressKey(VK_RETURN);
+    };
+
+    PressKey(VK_END);
+    enter("0");
+    PressKey(VK_DOWN);
+    PressKey(VK_DOWN, {VK_SHIFT});
+    PressKey(VK_DOWN, {VK_SHIFT});
+    enter("0.3");
+    EXPECT_EQ(dialog[IDC_PATTERN_COUNT].Text(), "125");
+
+    enter("0.000001");
+    AnswerBox(MBCAP_WARNING, IDS_PATTERN_TOO_LARGE);
+    TypeText("1");
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(dialog[IDC_PATTERN_COUNT].Text(), "125");
+
+    dialog[IDC_PATTERN_WHOLE_STEPS].Press();
+    EXPECT_EQ(dialog[IDC_PATTERN_COUNT].Text(), "64");
+
+    dialog[IDC_PATTERN_GENERATE].Press();
+    ChooseFile(WorkPath("FEW.PTN"));
+    Offer()[IDC_LOADFILE_REPLAY].Press();
+    EXPECT_EQ(Position(), "Record 1/64: #__1");
+    EXPECT_FALSE(dialog.Exists());
+    EXPECT_TRUE(IsCommandChecked(IDM_DEBUGFILE));
+}
+
+TEST_F(DataModesTest, ABatchThatCannotRunSaysWhy) {
+    StartWith();
+    const std::string ramp = WriteRamp("RAMP.PTN", 4);
+    const std::string before = ReadWorkFile("RAMP.PTN");
+    RunBatch(ramp, "ramp.ptn");
+    AnswerAnyBox(IDYES);  // to overwriting it
+    EXPECT_EQ(AnswerAnyBox(), ResourceText(IDS_BATCH_SAME_FILE));
+    EXPECT_EQ(ReadWorkFile("RAMP.PTN"), before);
+
+    RunBatch(WriteWorkFile("BAD.PTN", before + "0 0 0 five\r\n0 0 0 6\r\n"), "BAD.OUT");
+    EXPECT_NE(AnswerBox(MBCAP_ERROR, IDS_DATA_BAD_RECORD).find(" 4."), std::string::npos);
+    EXPECT_EQ(RecordsOf(ReadWorkFile("BAD.OUT")).size(), 4u);
+    EXPECT_FALSE(IsDebugging());
+}
+
+TEST_F(DataModesTest, ABatchLeavesTheRunAroundItAsItWas) {
+    StartWith();
+    Command(IDM_DEBUGINTERACTIVE);
+    Type(0, "2.5");
+    RunBatch(WriteRamp("RAMP.PTN", 100), "RAMP.OUT");
+    EXPECT_EQ(CloseOffer(), "100");
+    EXPECT_TRUE(IsCommandChecked(IDM_DEBUGINTERACTIVE));
+
+    Type(1, "1");
+    EXPECT_EQ(Shown(IDC_WATCH_OUTPUTS, 0), "25.0000");
+}
+
+TEST_F(DataModesTest, FileModeMovesThroughTheRecordsAndAgreesWithTheBatch) {
+    StartWith();
+    const std::string ramp = WriteRamp("RAMP.PTN", 100, "\n");
+    RunBatch(ramp, "RAMP.OUT");
+    CloseOffer();
+    const std::vector<Texts> batch = RecordsOf(ReadWorkFile("RAMP.OUT"));
+
+    Command(IDM_DEBUGFILE);
+    ChooseFile(ramp);
+    const Ui player = Player();
+    EXPECT_FALSE(Watch()[IDC_WATCH_VALUE].IsEnabled());
+    const auto expectAt = [&](size_t record) {
+        EXPECT_EQ(Position(), Format("Record %zu/100: ", record));
+        EXPECT_NEAR(std::stod(Shown(IDC_WATCH_OUTPUTS, 0)), std::stod(batch.at(record - 1).at(5)), 1e-4);
+        EXPECT_EQ(Shown(IDC_WATCH_OUTPUTS, 3), record % 2 ? "1.0000" : "0.0000");
+    };
+
+    expectAt(1);
+    const std::pair<int, size_t> moves[] = {
+        {IDC_FILEMODE_STEP, 2}, {IDC_FILEMODE_LAST, 100}, {IDC_FILEMODE_STEPBACK, 99}, {IDC_FILEMODE_FIRST, 1}};
+    for (const auto& [button, record] : moves) {
+        player[button].Press();
+        expectAt(record);
+    }
+
+    player.Post(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 10));
+    player.Post(WM_HSCROLL, SB_PAGERIGHT);
+    WaitUntil("the play stops", [&] { return !player[IDC_FILEMODE_STOP].IsEnabled(); });
+    expectAt(30);
+
+    player[IDC_FILEMODE_LOAD].Press();
+    ChooseFile(WriteWorkFile("SHORT.PTN", "#Level\n1\n"));
+    AnswerBox(MBCAP_ERROR, IDS_DATA_VARIABLES_MISSING);
+    expectAt(1);
+
+    player.Command(IDCANCEL);
+    EXPECT_TRUE(player.Exists());
+    player[IDC_FILEMODE_PLAY].Press();
+    player.Post(WM_CLOSE);
+    EXPECT_FALSE(player.Exists() || IsDebugging() || IsCommandChecked(IDM_DEBUGFILE));
+    Quit();
+}
+
+TEST_F(DataModesTest, AFileThatCannotBeReplayedKeepsTheModeBefore) {
+    StartWith();
+    const std::string bad = WriteWorkFile("BAD.PTN", "#Level Mood.low Mood.mid Mood.high\n1 0 0\n");
+    for (const bool debugging : {false, true}) {
+        if (debugging)
+            Command(IDM_DEBUGINTERACTIVE);
+        Command(IDM_DEBUGFILE);
+        ChooseFile(bad);
+        AnswerBox(MBCAP_ERROR, IDS_DATA_BAD_RECORD);
+        EXPECT_EQ(IsDebugging(), debugging);
+        EXPECT_EQ(IsCommandChecked(IDM_DEBUGINTERACTIVE), debugging);
+        EXPECT_FALSE(IsCommandChecked(IDM_DEBUGFILE));
+    }
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,88 @@
+#include <thread>
+
+#include "system/debug/debug_test.h"
+#include "system/harness/dde_client.h"
+
+namespace qv::test {
+namespace {
+
+using DdeServerTest = DebugTest;
+
+TEST_F(DdeServerTest, AClientOpensDebugsAndEndsTheProgram) {
+    Start();
+    const std::string path = WriteWorkFile("demo.qvl", DemoProject().Text());
+    DdeClient system("System");
+    ASSERT_TRUE(system.StartAdvise("File"));
+    EXPECT_FALSE(DdeClient("DEMO").IsConnected());
+
+    for (const std::string& refused :
+         {"[Open(" + path + ")]", "[Open(\"" + path, "[Open(\"" + std::string(5000, 'x') + "\")]",
+          std::string("[Exit()]"), std::string("[Debug(4)]"), std::string("[Compile(31,x)]")})
+        EXPECT_FALSE(system.Execute(refused)) << refused.substr(0, 40);
+
+    EXPECT_TRUE(system.Execute("[Open(\"" + path + "\")][Debug(1)]"));
+    EXPECT_TRUE(IsCommandChecked(IDM_DEBUGINTERACTIVE));
+    EXPECT_EQ(system.Request("File"), ToUpper(path));
+    EXPECT_TRUE(Join(system.TakeAdvises("File"), "|").ends_with(ToUpper(path)));
+    EXPECT_TRUE(Frame().Text().starts_with(system.Request("Edition").value()));
+    EXPECT_EQ(system.Request("Topics"), std::nullopt);
+
+    EXPECT_TRUE(system.Execute("[debug(1)][DEBUG(0)][Debug(0)]"));
+    EXPECT_FALSE(IsDebugging());
+    EXPECT_TRUE(system.Execute("[Exit]"));
+    EXPECT_EQ(WaitForExit(), 0u);
+}
+
+TEST_F(DdeServerTest, PokedInputsReachHotLinkedOutputs) {
+    StartWith();
+    Command(IDM_DEBUGINTERACTIVE);
+    DdeClient values("DEMO");
+    ASSERT_TRUE(values.StartAdvise("Alpha") && values.StartAdvise("Gamma.mid"));
+    EXPECT_FALSE(values.StartAdvise("Mood") || values.Execute("[Debug(0)]"));
+
+    // A new link hears its value with the next pass, whatever that value is; after that, only changes.
+    EXPECT_TRUE(values.Poke("Level", "2.1"));
+    EXPECT_EQ(values.TakeAdvises("Alpha"), Texts{"21"});
+    EXPECT_EQ(values.TakeAdvises("Gamma.mid"), Texts{"0"});
+    EXPECT_TRUE(values.Poke("Mood.mid", "7"));
+    EXPECT_EQ(values.TakeAdvises("Alpha"), Texts{});
+    EXPECT_EQ(values.TakeAdvises("Gamma.mid"), Texts{"1"});
+
+    EXPECT_TRUE(values.StopAdvise("Alpha"));
+    EXPECT_TRUE(values.Poke("Level", "99 m\r\n"));
+    EXPECT_EQ(values.TakeAdvises("Alpha"), Texts{});
+    EXPECT_EQ(values.Request("Alpha"), "100");
+    EXPECT_EQ(Shown(IDC_WATCH_INPUTS, 0), "10.0000");
+
+    Command(IDM_DEBUGFILE);
+    ChooseFile(WriteRamp("RAMP.PTN", 3));
+    EXPECT_FALSE(values.Poke("Level", "5"));
+    EXPECT_EQ(values.Request("Level"), "0.1");
+
+    Command(IDM_DEBUGFILE);
+    EXPECT_EQ(values.Request("Level"), std::nullopt);
+}
+
+TEST_F(DdeServerTest, CompileIsAcknowledgedOnlyWhenTheProjectLoads) {
+    StartWith(OversizedProject());
+    DdeClient system("System");
+    std::jthread user([] {
+        WaitUntil(
+            "the kernel complains", [] { return Program::Current().OpenBox() != nullptr; }, Boxes::Allow);
+        PostMessageA(Program::Current().OpenBox(), WM_CLOSE, 0, 0);
+    });
+    EXPECT_FALSE(system.Execute("[Compile(0,\"" + WorkPath() + "\")]"));
+}
+
+TEST_F(DdeServerTest, TheProjectStaysWhileADialogWorksWithIt) {
+    StartWith();
+    DdeClient system("System");
+    Command(IDM_PATTERN);
+    const Ui dialog = WaitForDialog(IDC_PATTERN_GENERATE);
+    EXPECT_FALSE(system.Execute("[Exit]"));
+    dialog[IDC_PATTERN_CLOSE].Press();
+    EXPECT_TRUE(system.Execute("[Debug(1)]"));
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,174 @@
+#include "engine/api/bus_messages.h"
+#include "system/debug/debug_test.h"
+
+namespace qv::test {
+namespace {
+
+TEST_F(DebugTest, TypedInputsChangeTheOutputs) {
+    StartWith();
+    Command(IDM_DEBUGINTERACTIVE);
+    EXPECT_TRUE(IsCommandChecked(IDM_DEBUGINTERACTIVE));
+    EXPECT_EQ(Watch()[IDC_WATCH_INPUTS].Items(),
+              (Texts{"Level\t1.0000", "Mood.low\t0.0000", "Mood.mid\t0.0000", "Mood.high\t0.0000"}));
+    EXPECT_EQ(Shown(IDC_WATCH_OUTPUTS, 0), "10.0000");
+    EXPECT_EQ(Shown(IDC_WATCH_OUTPUTS, 1), "(7.0000)");
+    EXPECT_FALSE(Watch()[IDC_WATCH_SHOWINTERS].IsEnabled());
+
+    Type(0, "7.5");
+    Type(2, "1");
+    const Texts outputs = {"Alpha\t75.0000", "Beta\t70.0000", "Gamma.low\t0.0000", "Gamma.mid\t1.0000",
+                           "Gamma.high\t0.0000"};
+    EXPECT_EQ(Watch()[IDC_WATCH_OUTPUTS].Items(), outputs);
+
+    for (const char* refused : {"10.5", "-", ""}) {
+        Type(0, refused);
+        EXPECT_EQ(Watch()[IDC_WATCH_VALUE].Text(), "7.5000");
+    }
+    EXPECT_EQ(Watch()[IDC_WATCH_OUTPUTS].Items(), outputs);
+
+    const Ui slider = Watch()[IDC_WATCH_SLIDER];
+    slider.Post(WM_KEYDOWN, VK_END);
+    slider.Post(WM_KEYUP, VK_END);
+    EXPECT_EQ(Shown(IDC_WATCH_OUTPUTS, 0), "100.0000");
+
+    Command(IDM_DEBUGINTERACTIVE);
+    EXPECT_FALSE(IsDebugging());
+    EXPECT_FALSE(IsCommandChecked(IDM_DEBUGINTERACTIVE));
+    Quit();
+}
+
+TEST_F(DebugTest, ClosingTheWindowAsksAndUnlocksTheProject) {
+    StartWith();
+    Command(IDM_DEBUGINTERACTIVE);
+    Watch().Post(WM_CLOSE);
+    AnswerBox(MBCAP_QUESTION, IDS_DEBUG_ASK_END, IDNO);
+    EXPECT_TRUE(IsCommandChecked(IDM_DEBUGINTERACTIVE));
+    EXPECT_FALSE(IsCommandEnabled(IDM_NEWRULEBLOCK) || IsCommandEnabled(IDM_NEWLV));
+
+    Watch().Post(WM_CLOSE);
+    AnswerBox(MBCAP_QUESTION, IDS_DEBUG_ASK_END, IDYES);
+    EXPECT_FALSE(IsDebugging() || IsCommandChecked(IDM_DEBUGINTERACTIVE));
+    EXPECT_TRUE(IsCommandEnabled(IDM_NEWRULEBLOCK) && IsCommandEnabled(IDM_NEWLV));
+
+    Command(IDM_DEBUGRCU);
+    Watch().Post(WM_CLOSE);
+    AnswerBox(MBCAP_INFORMATION, IDS_DEBUG_REMOTE_CONTROLLED);
+    EXPECT_FALSE(Watch()[IDC_WATCH_VALUE].IsEnabled());
+}
+
+TEST_F(DebugTest, AForcedOutputIsSetLikeAnInput) {
+    StartWith(DemoProject().Output("Valve", 50, "FORCE"));
+    Command(IDM_DEBUGINTERACTIVE);
+    const Ui outputs = Watch()[IDC_WATCH_OUTPUTS];
+    outputs.Select(5);
+    EXPECT_EQ(Watch()[IDC_WATCH_INPUTS].Selection(), -1);
+    Watch()[IDC_WATCH_VALUE].Enter("25");
+    EXPECT_EQ(outputs.Items().at(5), "Valve\t25.0000");
+
+    outputs.Select(0);
+    EXPECT_EQ(outputs.Selection(), 5);
+}
+
+TEST_F(DebugTest, IntermediatesComeAndGoAndRowsOpenTheirEditors) {
+    Start({.project = CopyIn("examples/CLIMATE.QVL")});
+    Command(IDM_DEBUGINTERACTIVE);
+    const Ui intermediates = Watch()[IDC_WATCH_INTERS];
+    const bool shownAtFirst = intermediates.IsVisible();
+    Watch()[IDC_WATCH_SHOWINTERS].Press();
+    EXPECT_NE(intermediates.IsVisible(), shownAtFirst);
+
+    Type(0, "40");
+    Type(2, "1000");
+    EXPECT_EQ(intermediates.Items(),
+              (Texts{"HeatStress.none\t0.0000", "HeatStress.moderate\t0.0000", "HeatStress.severe\t1.0000"}));
+
+    Watch()[IDC_WATCH_INPUTS].Post(WM_KEYDOWN, VK_RETURN);
+    EXPECT_TRUE(Frame().Child("Quorvel_editlv", "Sunlight").IsVisible());
+}
+
+TEST_F(DebugTest, TheWindowComesBackWhereItWas) {
+    StartWith();
+    Command(IDM_DEBUGINTERACTIVE);
+    const RECT place = {40, 60, 500, 360};
+    MoveWindow(Watch(), place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
+    const auto restart = [this] {
+        Command(IDM_DEBUGINTERACTIVE);
+        Command(IDM_DEBUGINTERACTIVE);
+    };
+
+    restart();
+    const RECT found = Watch().Bounds();
+    EXPECT_TRUE(EqualRect(&found, &place));
+
+    Watch().Post(WM_SYSCOMMAND, SC_MINIMIZE);
+    restart();
+    EXPECT_TRUE(IsIconic(Watch()));
+    Watch().Post(WM_SYSCOMMAND, SC_RESTORE);
+    Type(0, "3");
+    EXPECT_EQ(Shown(IDC_WATCH_OUTPUTS, 0), "30.0000");
+}
+
+TEST_F(DebugTest, ABrokenLinkLeavesAWorkingMode) {
+    LinearProject project;
+    StartWith(project.Input("Level", 10).Output("Alpha", 100).Follow("Alpha", {"Level"}));
+    Command(IDM_DEBUGSERIAL);
+    AnswerBox(MBCAP_FAILURE, IDS_DEBUG_SERIAL_FAILED);
+    EXPECT_FALSE(IsDebugging() || IsCommandChecked(IDM_DEBUGSERIAL));
+
+    Command(IDM_DEBUGFILE);
+    ChooseFile(WriteWorkFile("ONE.PTN", "#Level\n3\n"));
+    const Ui player = WaitForDialog(IDC_FILEMODE_STATUS);
+    Command(IDM_DEBUGSERIAL);
+    AnswerBox(MBCAP_FAILURE, IDS_DEBUG_SERIAL_FAILED);
+    EXPECT_TRUE(player.Exists() && IsCommandChecked(IDM_DEBUGFILE));
+
+    Watch().Post(DBGM_CHANGEFAILED);
+    EXPECT_FALSE(player.Exists() || IsCommandChecked(IDM_DEBUGFILE));
+    EXPECT_TRUE(IsCommandChecked(IDM_DEBUGINTERACTIVE));
+    Type(0, "4");
+    EXPECT_EQ(Shown(IDC_WATCH_OUTPUTS, 0), "40.0000");
+}
+
+TEST_F(DebugTest, AProjectThatTheKernelRefusesStartsNoRun) {
+    StartWith(OversizedProject());
+    for (const int command : {IDM_DEBUGINTERACTIVE, IDM_DEBUGBATCH}) {
+        Command(command);
+        AnswerAnyBox();
+        EXPECT_FALSE(IsDebugging() || IsCommandChecked(command));
+        EXPECT_TRUE(IsCommandEnabled(IDM_NEWLV));
+    }
+    Quit();
+}
+
+// The kernel takes 100 values to a command.
+TEST_F(DebugTest, MoreThanAHundredInputsAllReachTheKernel) {
+    constexpr int kBlocks = 13;
+    LinearProject project({"low", "high"});
+    std::string header = "#";
+    std::string record = "\n";
+    Texts defaults;
+    Texts replayed;
+    for (int block = 0; block < kBlocks; ++block) {
+        Texts inputs;
+        for (int i = 0; i < 8; ++i) {
+            project.Input(inputs.emplace_back(Format("In%02d_%d", block, i)), 10);
+            header += inputs.back() + ' ';
+            record += Format("%d ", (block + 1) % 3 * 5);
+        }
+        const std::string output = Format("Out%02d", block);
+        project.Output(output, 100).Follow(output, inputs);
+        defaults.push_back(output + "\t10.0000");
+        replayed.push_back(output + Format("\t%d.0000", (block + 1) % 3 * 50));
+    }
+    StartWith(project);
+    Command(IDM_DEBUGINTERACTIVE);
+    EXPECT_EQ(Watch()[IDC_WATCH_OUTPUTS].Items(), defaults);
+
+    Command(IDM_DEBUGFILE);
+    ChooseFile(WriteWorkFile("WIDE.PTN", header + record));
+    EXPECT_EQ(Watch()[IDC_WATCH_OUTPUTS].Items(), replayed);
+    EXPECT_EQ(Watch()[IDC_WATCH_INPUTS].Items().at(8 * kBlocks - 1), "In12_7\t5.0000");
+}
+
+}  // namespace
+}  // namespace qv::test
