@@ -89,8 +89,4 @@ bool SuppOpenInEditor(const std::string& path) {
     return false;
 }
 
-void SuppHelp(HWND window, unsigned context) {
-    UtShowHelp(window, context);
-}
-
 }  // namespace qv

@@ -43,7 +43,4 @@ bool SuppRunCommand(const std::string& commandLine);
 // Starts the user's text editor on a file.
 bool SuppOpenInEditor(const std::string& path);
 
-// Opens the program's help at a context.
-void SuppHelp(HWND window, unsigned context);
-
 }  // namespace qv
