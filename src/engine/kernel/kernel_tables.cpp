@@ -4,10 +4,6 @@
 
 namespace qv {
 
-std::string_view KtVariable::TermName(int term) const {
-    return term >= 0 && term < terms.count() ? std::string_view(terms.items[term].name) : "donotcare";
-}
-
 const KtVariable* KernelTables::Find(LvId id) const {
     if (id < 1 || id > kMaxLvId || !indexOfId[id])
         return nullptr;

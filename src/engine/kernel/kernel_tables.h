@@ -10,7 +10,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/api/fuzzy_types.h"
@@ -94,9 +93,6 @@ struct KtVariable {
     // A FUZZY input or a NO output: its i/o values are its terms' degrees.
     bool hasFuzzyInterface() const { return method == ITFC_IN_FUZZY || method == ITFC_OUT_NO; }
     int ioValueCount() const { return hasFuzzyInterface() ? terms.count() : 1; }
-
-    // "donotcare" for a number past the last term.
-    std::string_view TermName(int term) const;
 };
 
 struct KtRule {

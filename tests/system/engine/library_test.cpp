@@ -11,7 +11,8 @@ class Library : public SystemTest {
 protected:
     void SetUp() override {
         SystemTest::SetUp();
-        module_.reset(LoadLibraryExA((ShippedFolder() + "executer.dll").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+        module_.reset(
+            LoadLibraryExA((ShippedFolder() + "executer.dll").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
         ASSERT_TRUE(module_);
         ASSERT_TRUE(engine_.Bind([&](int ordinal) { return Export(ordinal); }));
     }
@@ -35,18 +36,22 @@ TEST_F(Library, KeepsItsOrdinals) {
         {16, "GetCrispValue GetFuzzyValues GetAggrComp SetCrispValue SetDefuzzification SetFuzzyValue"},
         {27, "FuzzyTask ExitFuzzyTask"},
         {30, "endCI"},
-        {46, "TSCheckTraceBufferSize TSStartTrace TSStopTrace TSGetTraceInfo TSGetTraceBuffer TSGetSysCapability "
-             "TSGetSysRestriction TSCheckShape TSCheckDoS TSCheckAggrComp TSModifyMainMenu TSEvaluateCommand "
-             "TSGetShellName TSCheckIOMapping TSInit TSGetFuzzification TSGetShapePeak"},
-        {71, "TSnose TSTransfer TSSetGlobalOptions TSParserEvent1 TSParserEvent2 TSProjectMessage "
-             "TSConfigTrPlotComputation TSComputeTrPlot TSSerialLink TSConfig3DPlot TSCompute3DPlot TSComputeMinGrid "
-             "TSGetDefuzPolygon TSInitTerminalPage TSOnline"},
-        {90, "ExtLinkGetLvIndex ExtLinkGetCrispValue ExtLinkSetCrispValue ExtLinkSetDoS ExtLinkSendMessage "
-             "ExtLinkNeuroChange4PMBF ExtLinkGetRange ExtLinkGetTermIndex ExtLinkGetFuzzyValues ExtLinkSetFuzzyValue "
-             "ExtLinkIndexConversion"},
+        {46,
+         "TSCheckTraceBufferSize TSStartTrace TSStopTrace TSGetTraceInfo TSGetTraceBuffer TSGetSysCapability "
+         "TSGetSysRestriction TSCheckShape TSCheckDoS TSCheckAggrComp TSModifyMainMenu TSEvaluateCommand "
+         "TSGetShellName TSCheckIOMapping TSInit TSGetFuzzification TSGetShapePeak"},
+        {71,
+         "TSnose TSTransfer TSSetGlobalOptions TSParserEvent1 TSParserEvent2 TSProjectMessage "
+         "TSConfigTrPlotComputation TSComputeTrPlot TSSerialLink TSConfig3DPlot TSCompute3DPlot TSComputeMinGrid "
+         "TSGetDefuzPolygon TSInitTerminalPage TSOnline"},
+        {90,
+         "ExtLinkGetLvIndex ExtLinkGetCrispValue ExtLinkSetCrispValue ExtLinkSetDoS ExtLinkSendMessage "
+         "ExtLinkNeuroChange4PMBF ExtLinkGetRange ExtLinkGetTermIndex ExtLinkGetFuzzyValues ExtLinkSetFuzzyValue "
+         "ExtLinkIndexConversion"},
         {150, "MCUGetSortedITFC"},
-        {201, "DBGControlStartSession DBGControlEndSession DBGControlSendMessage DBGControlLogonWindow "
-              "DBGControlLogoffWindow DBGControlSetExclusive"},
+        {201,
+         "DBGControlStartSession DBGControlEndSession DBGControlSendMessage DBGControlLogonWindow "
+         "DBGControlLogoffWindow DBGControlSetExclusive"},
     };
     for (auto [ordinal, names] : runs) {
         for (const std::string& name : Split(names, " ")) {
@@ -96,7 +101,8 @@ TEST_F(Library, SendsAClientsMessagesOverTheBusOrToTheFrame) {
     const auto send = FindExport<int (*)(unsigned, uintptr_t, intptr_t)>(module_.get(), "ExtLinkSendMessage");
     for (unsigned message : {DBGM_FIRST - 1, DBGM_FIRST, DBGM_REFRESH, DBGM_LAST, DBGM_LAST + 1})
         send(message, 0, 0);
-    EXPECT_EQ(received, (decltype(received){{frame.get(), DBGM_FIRST - 1}, {client, DBGM_REFRESH}, {frame.get(), DBGM_LAST + 1}}));
+    EXPECT_EQ(received, (decltype(received){
+                            {frame.get(), DBGM_FIRST - 1}, {client, DBGM_REFRESH}, {frame.get(), DBGM_LAST + 1}}));
 }
 
 }  // namespace
