@@ -85,6 +85,7 @@ void LetLibrariesJoinFrame(HWND frame) {
     Engine().TSModifyMainMenu(frame, kMenuCount, MenuIndexTable());
     if (const AddonApi* addon = Addon()) {
         addon->AddonModifyMenu(frame, kMenuCount, MenuIndexTable());
+        MenuEnableItem(MENUIDX_OPTIONS, IDM_ADDONSETUP, true);
         MenuEnableItem(MENUIDX_HELP, IDM_ADDONHELP, true);
         MenuEnableItem(MENUIDX_HELP, IDM_ADDONABOUT, true);
     }

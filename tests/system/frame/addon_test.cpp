@@ -31,8 +31,9 @@ TEST_F(WithAddon, ItStartsJoinsTheMenuAndIsAskedBeforeTheFrame) {
     Command(IDM_THICKLINES);
     EXPECT_TRUE(IsCommandChecked(IDM_THICKLINES));
     EXPECT_TRUE(IsCommandEnabled(IDM_ADDONSETUP));
-    Command(IDM_NEWEMPTY);
-    EXPECT_FALSE(IsCommandEnabled(IDM_ADDONSETUP));
+    Command(IDM_DEBUGFILE);
+    ChooseFile(CopyIn("examples/CRANE.PTN"));
+    WaitUntil("file mode to grey the add-on's command", [&] { return !IsCommandEnabled(IDM_ADDONSETUP); });
     Quit();
 }
 
@@ -73,6 +74,13 @@ TEST_F(WithAddon, AProjectFromATemporaryFileTakesItsNameOnlyOnceItIsLoaded) {
     EXPECT_TRUE(Title().ends_with(" - MODEL.QVL*")) << Title();
     Command(IDM_SAVE);
     EXPECT_TRUE(FileExists(WorkPath("MODEL.QVL")));
+}
+
+TEST_F(WithAddon, ADroppedFileIsOpenedWhenItsNameHoldsTheExtensionAnywhere) {
+    CopyIn("examples/CRANE.QVL", GetFileName(kAddonDroppedFile));
+    Start();
+    Command(kAddonDropFile);
+    EXPECT_TRUE(Title().ends_with(" - CRANE.QVL.OLD")) << Title();
 }
 
 TEST_F(WithAddon, TwoHundredOpeningsLeaveNoMoreWindowsOrGdiObjectsThanOne) {

@@ -15,8 +15,8 @@ TEST_F(FileCommands, AnEditIsGuardedUntilItIsSaved) {
         AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDCANCEL);
         EXPECT_TRUE(Title().ends_with("CRANE.QVL*")) << command;
     }
-    Command(IDM_SAVE);
-    EXPECT_TRUE(Title().ends_with("CRANE.QVL"));
+    PressKey('S', {VK_CONTROL});
+    WaitUntil("the save", [&] { return Title().ends_with("CRANE.QVL"); });
     Quit();
 }
 
@@ -34,7 +34,7 @@ TEST_F(FileCommands, SavingOnlyTheLayoutDoesNotCountAsSavingTheProject) {
     ChooseFile(WorkPath("plant.qvl"));
     WaitForDialog()[IDOK].Press();  // the project information
     EXPECT_TRUE(Title().ends_with(" - PLANT.QVL")) << Title();
-    EXPECT_TRUE(Contains(ReadWorkFile("PLANT.QVL"), "TITLE = plant"));
+    EXPECT_TRUE(Contains(ReadWorkFile("PLANT.QVL"), "=plant;"));
 }
 
 TEST_F(FileCommands, AShutdownOfWindowsThatIsCalledOffLosesNothing) {

@@ -1,5 +1,8 @@
 #include "recording_addon.h"
 
+#include <windows.h>
+#include <shlobj.h>
+
 #include <cstring>
 
 #include "base/file.h"
@@ -26,6 +29,13 @@ LPARAM GlobalText(const char* text) {
     std::strcpy(static_cast<char*>(GlobalLock(block)), text);
     GlobalUnlock(block);
     return reinterpret_cast<LPARAM>(block);
+}
+
+WPARAM DropOf(const char* path) {
+    auto* drop = static_cast<DROPFILES*>(GlobalAlloc(GPTR, sizeof(DROPFILES) + std::strlen(path) + 2));
+    drop->pFiles = sizeof(DROPFILES);
+    std::strcpy(reinterpret_cast<char*>(drop + 1), path);
+    return reinterpret_cast<WPARAM>(drop);
 }
 
 BOOL CALLBACK CountWindow(HWND window, LPARAM count) {
@@ -76,6 +86,7 @@ int WINAPI AddonEvaluateCommand(WPARAM wParam, LPARAM) {
         SendMessageA(frame, CTLM_LOADPROJECT, GlobalText(kAddonProjectName), GlobalText(kAddonTemporaryProject));
         return 1;
     case kAddonCountObjects: Record(Format("Objects %d %d", CountWindows(), CountGdiObjects())); return 1;
+    case kAddonDropFile: SendMessageA(frame, WM_DROPFILES, DropOf(kAddonDroppedFile), 0); return 1;
     // One of the frame's own commands, to show that the add-on comes first.
     case IDM_UNDOHISTORY:
     case IDM_ADDON: return 1;

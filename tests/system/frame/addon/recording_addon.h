@@ -20,4 +20,8 @@ constexpr int kAddonLoadCopy = 12101;
 // Records "Objects <windows> <GDI objects>" of the program.
 constexpr int kAddonCountObjects = 12102;
 
+// Drops this file on the frame.
+constexpr int kAddonDropFile = 12103;
+constexpr char kAddonDroppedFile[] = "C:\\QVTEST\\Crane.Qvl.old";
+
 }  // namespace qv::test
