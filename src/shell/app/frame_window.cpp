@@ -293,7 +293,7 @@ std::optional<std::string> FrameTakeProjectToReopen() {
 void FrameResetWorkspace() {
     if (IsIconic(AppFrame()))
         return;
-    SetTreeViewInfo(TreeGetWindow(), Width(ClientRect(AppFrame())) / 4, true);
+    SetTreeViewInfo(TreeGetWindow(), Width(ClientRect(AppFrame())) / 4, GetTreeViewInfo().shown);
     // Not the client rectangle, which scroll bars make smaller for as long as the editor is too large.
     const RECT room = WindowRect(AppMdiClient());
     LayoutPlaceWindow(WsGetEditor(), {0, 0, Width(room), Height(room) * 3 / 4});

@@ -23,12 +23,9 @@ struct Menus {
 
 Menus menus;
 
-// The system menu of a maximised MDI child stands first in the menu bar.
+// The system menu of a maximised MDI child stands first in the menu bar, as an icon without text.
 int PositionOf(MenuIndex menu) {
-    MENUITEMINFOA first{};
-    first.cbSize = sizeof first;
-    first.fMask = MIIM_BITMAP;
-    const bool shifted = GetMenuItemInfoA(menus.main, 0, TRUE, &first) && first.hbmpItem;
+    const bool shifted = GetMenuStringA(menus.main, 0, nullptr, 0, MF_BYPOSITION) == 0;
     return menus.positions[menu] + (shifted ? 1 : 0);
 }
 
