@@ -275,12 +275,19 @@ void DebugWindow::OutputsArrived() {
     DdePokeChanged();
 }
 
-int FirstShowState(DbgMode mode, const std::optional<LayoutRect>& stored) {
+// Empty when there is none.
+LayoutRect StoredPlace() {
+    if (!PrefGet(PREF_SAVEWINCONFIG))
+        return {};
+    return LayoutGetRect(LAYOUT_DEBUG).value_or(LayoutRect{});
+}
+
+int FirstShowState(DbgMode mode, const LayoutRect& stored) {
     if (mode == DBGMODE_BATCH)
         return SW_HIDE;
-    if (PrefGet(PREF_WATCHICONIZED) || Dbg().addonRun || (stored && stored->IsMinimised()))
+    if (PrefGet(PREF_WATCHICONIZED) || Dbg().addonRun || stored.IsMinimised())
         return SW_MINIMIZE;
-    return stored && stored->IsMaximised() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    return stored.IsMaximised() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
 }
 
 WatchDialog* CurrentDialog() {
@@ -296,10 +303,10 @@ LRESULT CALLBACK DbgWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 // The window is created in its normal state, so that it has a fitting size to be restored to.
 bool DbgCreateWindow(DbgMode mode) {
-    const std::optional<LayoutRect> stored = PrefGet(PREF_SAVEWINCONFIG) ? LayoutGetRect(LAYOUT_DEBUG) : std::nullopt;
-    const DebugWindow::Params params{mode, stored && !stored->IsMinimised() && !stored->IsMaximised()};
+    const LayoutRect stored = StoredPlace();
+    const DebugWindow::Params params{mode, stored.width > 0 && !stored.IsMaximised()};
     const WindowPlace place =
-        params.placed ? WindowPlace{stored->x, stored->y, stored->width, stored->height} : WindowPlace{};
+        params.placed ? WindowPlace{stored.x, stored.y, stored.width, stored.height} : WindowPlace{};
 
     const HWND window = CreateMdiChild(AppMdiClient(), kClassName, DbgFormatModeCaption(mode, true), place, 0, &params);
     ShowWindow(window, FirstShowState(mode, stored));
