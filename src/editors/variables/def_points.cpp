@@ -72,6 +72,20 @@ void MbfShowPointValues(TermPoint values, POINT screen) {
                      {screen.x + kPopupDistance, screen.y + kPopupDistance});
 }
 
+void MbfShowHoverValues(HWND window, TermPoint values, POINT client) {
+    if (GetActiveWindow() != AppFrame()) return;
+    MbfShowPointValues(values, ToScreen(window, client));
+    TRACKMOUSEEVENT tracking{sizeof tracking, TME_LEAVE, window, 0};
+    TrackMouseEvent(&tracking);
+}
+
+void MbfHideHoverValues(HWND plot) {
+    POINT mouse{};
+    GetCursorPos(&mouse);
+    const HWND under = WindowFromPoint(mouse);
+    if (under != plot && !IsChild(plot, under)) FrameHideComment();
+}
+
 void DefPoints::MbfPlaceDefPoints(HWND plot, Term* term) {
     plot_ = plot;
     const size_t count = term ? term->points.size() : 0;
@@ -176,6 +190,7 @@ std::optional<LRESULT> DefPoints::OnMessage(size_t index, UINT message, WPARAM w
     case WM_MOUSEMOVE:
         mouse_.active() ? Drag(index, wParam, ToScreen(windows_[index], PointFrom(lParam))) : Hover(index);
         break;
+    case WM_MOUSELEAVE: MbfHideHoverValues(plot_); break;
     case WM_LBUTTONUP: FinishDrag(); break;
     default: return std::nullopt;
     }
@@ -216,7 +231,7 @@ bool DefPoints::Select(size_t index, PointClick click) {
 void DefPoints::Hover(size_t index) const {
     const TermPoint values = MbfPointValues(*term_, index);
     listener_.MbfShowPointInEdits(values);
-    MbfShowPointValues(values, ToScreen(windows_[index], {kPointSize / 2, kPointSize / 2}));
+    MbfShowHoverValues(windows_[index], values, {kPointSize / 2, kPointSize / 2});
 }
 
 void DefPoints::BeginDrag(size_t index, WPARAM keys, POINT mouse) {
@@ -266,10 +281,10 @@ void DefPoints::FinishDrag() {
 
 void DefPoints::AbandonDrag() {
     Repaint();
+    FrameHideComment();
     if (!mouse_.active())
         return;
     mouse_.End();
-    FrameHideComment();
     if (std::exchange(dragged_, {}).empty())
         return;
     MoveWindows(scale_.PixelsOf(*term_));

@@ -29,6 +29,10 @@ bool MbfCheckTermEditable(const Term& term, bool show);
 
 // Shows a base value and a degree in the frame's popup, beside a point of the screen.
 void MbfShowPointValues(TermPoint values, POINT screen);
+// The same for as long as the mouse rests on `window`, which gets WM_MOUSELEAVE afterwards.
+void MbfShowHoverValues(HWND window, TermPoint values, POINT client);
+// Hides the popup, unless the mouse has only moved on within the plot or among its points.
+void MbfHideHoverValues(HWND plot);
 
 class DefPoints {
 public:

@@ -118,6 +118,7 @@ void VariableEditor::OnVariableRemoved(LingVar& variable) {
 }
 
 bool VariableEditor::OnCommand(int command) {
+    FrameHideComment();
     switch (command) {
     case IDM_DELETE: dialog_.LvEdDelete(); return true;
     case IDM_CONTEXTMENU: dialog_.ShowPopup(kKeyboardPopup); return true;

@@ -7,7 +7,6 @@
 #include "model/records/interface.h"
 #include "platform/win/gdi.h"
 #include "shell/services/app.h"
-#include "shell/services/frame.h"
 
 namespace qv {
 namespace {
@@ -69,7 +68,7 @@ LRESULT MembershipPlot::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CANCELMODE: mouse_.End(); break;
     case WM_LBUTTONDBLCLK: points_.Insert(PixelFrom(PointFrom(lParam))); break;
     case WM_MOUSEMOVE: Hover(PointFrom(lParam)); break;
-    case WM_MOUSELEAVE: Leave(); break;
+    case WM_MOUSELEAVE: MbfHideHoverValues(window()); break;
     default: return Default(message, wParam, lParam);
     }
     return 0;
@@ -98,19 +97,7 @@ void MembershipPlot::Press() {
 }
 
 void MembershipPlot::Hover(POINT mouse) const {
-    if (!active_ || GetActiveWindow() != AppFrame())
-        return;
-    MbfShowPointValues(scale_.MbfPixelToValue(PixelFrom(mouse)), ToScreen(window(), mouse));
-    TRACKMOUSEEVENT tracking{sizeof tracking, TME_LEAVE, window(), 0};
-    TrackMouseEvent(&tracking);
-}
-
-// On a definition point the popup is the point's.
-void MembershipPlot::Leave() const {
-    POINT mouse{};
-    GetCursorPos(&mouse);
-    if (!IsChild(window(), WindowFromPoint(mouse)))
-        FrameHideComment();
+    if (active_) MbfShowHoverValues(window(), scale_.MbfPixelToValue(PixelFrom(mouse)), mouse);
 }
 
 }  // namespace qv

@@ -38,7 +38,6 @@ private:
     void PassFocusOn() const;
     void Press();
     void Hover(POINT mouse) const;
-    void Leave() const;
 
     const LingVar& variable_;
     PlotScale scale_;

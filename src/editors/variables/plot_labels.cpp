@@ -69,16 +69,26 @@ void PlotLabels::LvEdDrawAxisLabels(HDC dc) const {
         if (tick.labelled)
             DrawLabel(dc, DegreeTickLabel(tick.value), {0, top, plot_.left - kDegreeGap, top + height}, DT_RIGHT);
     }
-    if (ItfcIsNonCrisp(variable_))
-        return;
+    if (!ItfcIsNonCrisp(variable_)) DrawBaseLabels(dc);
+}
 
-    for (const Tick& tick : scale_.baseTicks()) {
-        if (!tick.labelled)
-            continue;
-        const std::string text = BaseTickLabel(tick.value);
-        const LONG width = TextSize(dc, text).cx;
-        const LONG left = std::max(0L, std::min(plot_.left + tick.pixel - (width + 1) / 2, client_.right - width - 1));
-        DrawLabel(dc, text, {left, plot_.bottom, left + width, plot_.bottom + height}, DT_LEFT);
+RECT PlotLabels::BaseLabelRect(HDC dc, const Tick& tick) const {
+    const SIZE size = TextSize(dc, BaseTickLabel(tick.value));
+    const LONG left = std::max(0L, std::min(plot_.left + tick.pixel - (size.cx + 1) / 2, client_.right - size.cx - 1));
+    return {left, plot_.bottom, left + size.cx, plot_.bottom + size.cy};
+}
+
+// On a narrow plot the inner labels give way to those of the ends.
+void PlotLabels::DrawBaseLabels(HDC dc) const {
+    const Ticks& ticks = scale_.baseTicks();
+    const LONG lastLeft = BaseLabelRect(dc, ticks.back()).left;
+    LONG taken = 0;
+    for (const Tick& tick : ticks) {
+        const RECT rect = BaseLabelRect(dc, tick);
+        const bool end = &tick == &ticks.front() || &tick == &ticks.back();
+        if (!tick.labelled || !(end || (rect.left > taken && rect.right < lastLeft))) continue;
+        DrawLabel(dc, BaseTickLabel(tick.value), rect, DT_LEFT);
+        taken = rect.right;
     }
 }
 

@@ -26,6 +26,8 @@ public:
 private:
     std::vector<LabelSpan> Layout(HDC dc) const;
     int Anchor(int index) const;
+    RECT BaseLabelRect(HDC dc, const Tick& tick) const;
+    void DrawBaseLabels(HDC dc) const;
 
     const PlotScale& scale_;
     const LingVar& variable_;

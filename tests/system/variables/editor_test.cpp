@@ -1,0 +1,238 @@
+#include "platform/win/gdi.h"
+#include "system/variables/fixture.h"
+
+namespace qv::test {
+namespace {
+
+constexpr int kSlow = 0;
+constexpr int kMedium = 1;
+constexpr char kMediumOutline[] = "0:0 25:0 50:1 75:0 100:0";
+constexpr POINT kPointCentre{3, 3};
+
+class EditorTest : public VariablesTest {
+protected:
+    void OpenSpeed() {
+        StartWith();
+        editor = OpenEditor("speed");
+        list = editor[IDC_LVED_TERMLIST];
+        plot = editor[IDC_LVED_PLOT];
+        list.Select(kMedium);
+    }
+
+    static bool IsMouseConfined() {
+        RECT clip{};
+        GetClipCursor(&clip);
+        return Width(clip) < GetSystemMetrics(SM_CXSCREEN);
+    }
+
+    Ui editor;
+    Ui list;
+    Ui plot;
+};
+
+TEST_F(EditorTest, ShowsTheTermsAndThePointsOfTheSelectedOne) {
+    OpenSpeed();
+    EXPECT_EQ(Width(editor.Bounds()), 384);
+    EXPECT_EQ(list.Items(), (Texts{"slow", "medium", "fast"}));
+    EXPECT_EQ(editor[IDC_LVED_VALUE].Text(), "Units");
+    EXPECT_FALSE(editor[IDC_LVED_CURSOR].IsVisible());
+    EXPECT_FALSE(editor[IDC_LVED_POINTX].IsEnabled());
+
+    ASSERT_EQ(DefPoints(editor).size(), 5u);
+    const RECT first = DefPoints(editor)[0].Bounds();
+    EXPECT_EQ(Width(first), 7);
+    EXPECT_EQ(first.left + 3, At(editor, 0, 0).x);
+    EXPECT_EQ(first.top + 3, At(editor, 0, 0).y);
+    const POINT shoulder = ToScreen(plot, At(editor, 85, 1));
+    EXPECT_EQ(GetPixel(ClientDc(nullptr), shoulder.x, shoulder.y), RGB(0, 0, 255));
+
+    // The name over the last peak selects its term, and the first button goes round.
+    Ui(GetParent(plot)).Click({plot.Bounds().left + At(editor, 87, 1).x, plot.Bounds().top - 8});
+    EXPECT_EQ(list.Selection(), 2);
+    editor[IDC_LVED_NEXTTERM].Press();
+    EXPECT_EQ(list.Selection(), kSlow);
+    EXPECT_EQ(DefPoints(editor).size(), 4u);
+}
+
+TEST_F(EditorTest, TheMouseMovesPointsWithinTheirLimits) {
+    OpenSpeed();
+    plot.Drag(At(editor, 50, 1), At(editor, 60, 0.5));
+    EXPECT_EQ(SavedOutline("speed", kMedium), "0:0 25:0 60:0.5 75:0 100:0");
+    plot.Drag(At(editor, 60, 0.5), At(editor, 95, 1.2));
+    plot.Drag(At(editor, 0, 0), At(editor, 20, 0.3));
+    EXPECT_EQ(SavedOutline("speed", kMedium), "0:0.3 25:0 75:1 75:0 100:0");
+    EXPECT_FALSE(IsMouseConfined());
+
+    for (int step = 0; step < 3; ++step) Command(IDM_UNDO);
+    EXPECT_EQ(SavedOutline("speed", kMedium), kMediumOutline);
+    EXPECT_FALSE(IsCommandEnabled(IDM_UNDO));
+}
+
+TEST_F(EditorTest, TheKeyboardSelectsAndMovesPoints) {
+    OpenSpeed();
+    list.Focus();
+    PressKey(VK_TAB);
+    PressKey(VK_TAB);
+    PressKey(VK_SPACE);
+    EXPECT_EQ(editor[IDC_LVED_POINTX].Text(), "25.0000");
+    PressKey(VK_TAB);
+    PressKey(VK_SPACE, {VK_CONTROL});
+    EXPECT_FALSE(editor[IDC_LVED_POINTX].IsEnabled());
+
+    // The first key takes hold of the points.
+    const LONG before = DefPoints(editor)[1].Bounds().left;
+    for (int key = 0; key < 4; ++key) PressKey(VK_LEFT);
+    PressKey(VK_RETURN);
+    EXPECT_EQ(DefPoints(editor)[1].Bounds().left, before - 3);
+    const LingVar& speed = Saved("speed");
+    EXPECT_NEAR(LvCodeToBase(speed, speed.terms[kMedium]->points[2].x), 50 - 300.0 / (Width(plot.Bounds()) - 9), 0.3);
+
+    Command(IDM_DELETE);
+    AnswerBox(MBCAP_WARNING, IDS_LVED_DELETE_ONE_POINT);
+    Command(IDM_UNDO);
+    EXPECT_EQ(SavedOutline("speed", kMedium), kMediumOutline);
+}
+
+TEST_F(EditorTest, ClosingDuringAKeyboardDragFreesTheMouse) {
+    OpenSpeed();
+    DefPoints(editor)[2].Click(kPointCentre);
+    PressKey(VK_DOWN);
+    PressKey(VK_DOWN);
+    ASSERT_TRUE(IsMouseConfined());
+    editor.Post(WM_CLOSE);
+    editor.WaitUntilGone();
+    EXPECT_FALSE(IsMouseConfined());
+    EXPECT_FALSE(IsCommandEnabled(IDM_UNDO));
+}
+
+TEST_F(EditorTest, TheFieldsMoveTheSelectedPoint) {
+    OpenSpeed();
+    DefPoints(editor)[2].Click(kPointCentre);
+    editor[IDC_LVED_POINTY].Enter("0.8");
+    editor[IDC_LVED_POINTX].Enter("-");
+    EXPECT_EQ(editor[IDC_LVED_POINTX].Text(), "50.0000");
+    editor[IDC_LVED_POINTX].Enter("90");
+    EXPECT_EQ(editor[IDC_LVED_POINTX].Text(), "75.0000");
+    editor[IDC_LVED_POINTY].Enter("0");
+    AnswerBox(MBCAP_ERROR, IDS_POINTS_COINCIDE);
+    EXPECT_EQ(editor[IDC_LVED_POINTY].Text(), "0.8000");
+    EXPECT_EQ(SavedOutline("speed", kMedium), "0:0 25:0 75:0.8 75:0 100:0");
+}
+
+TEST_F(EditorTest, PointsAreInsertedAndDeleted) {
+    OpenSpeed();
+    plot.DoubleClick(At(editor, 10, 0.5));
+    EXPECT_EQ(SavedOutline("speed", kMedium), "0:0 10:0.5 25:0 50:1 75:0 100:0");
+    Command(IDM_DELETE);
+    AnswerBox(MBCAP_QUESTION, IDS_LVED_CONFIRM_DELETE_POINT, IDYES);
+    EXPECT_EQ(SavedOutline("speed", kMedium), kMediumOutline);
+
+    DefPoints(editor)[0].Click(kPointCentre);
+    Command(IDM_DELETE);
+    AnswerBox(MBCAP_QUESTION, IDS_LVED_CONFIRM_DELETE_POINT, IDYES);
+    AnswerBox(MBCAP_WARNING, IDS_LVED_END_POINT_STAYS);
+}
+
+TEST_F(EditorTest, TermsAreAddedRenamedAndDeleted) {
+    OpenSpeed();
+    const std::string rules = SavedRules();
+    list.Select(kSlow);
+    editor[IDC_LVED_NEWINVERSE].Press();
+    list.Select(kSlow);
+    editor[IDC_LVED_NEWINVERSE].Press();
+    AnswerBox(MBCAP_INFORMATION, IDS_LVED_INVERSE_EXISTS);
+
+    editor[IDC_LVED_NEWTERM].Press();
+    WaitForDialog()[IDCANCEL].Press();
+    editor[IDC_LVED_NEWTERM].Press();
+    WaitForDialog()[IDOK].Press();
+    EXPECT_EQ(list.Items(), (Texts{"slow", "medium", "term1", "fast", "\xACslow"}));
+    EXPECT_EQ(list.Selection(), 2);
+    EXPECT_EQ(SavedRules(), rules);
+
+    list.Select(kSlow);
+    list.Focus();
+    PressKey(VK_RETURN);
+    const Ui dialog = WaitForDialog(IDC_TERM_NAME);
+    dialog[IDC_TERM_NAME].SetText("");
+    EXPECT_FALSE(dialog[IDOK].IsEnabled());
+    dialog[IDC_TERM_NAME].SetText("crawl");
+    dialog[IDC_TERM_SSHAPE].Press();
+    dialog[IDC_TERM_SPARAM].SetText("0.991");
+    dialog[IDOK].Press();
+    AnswerBox(MBCAP_WARNING, IDS_LVED_S_PARAMETER);
+    dialog[IDC_TERM_SPARAM].SetText("0.99");
+    dialog[IDOK].Press();
+    EXPECT_EQ(Saved("speed").terms[kSlow]->shape, (TermShape{SHAPE_S, 0.99}));
+    EXPECT_EQ(Saved("speed").terms.back()->name, "\xAC" "crawl");
+
+    const std::string renamedRules = SavedRules();
+    Command(IDM_DELETE);
+    AnswerBox(MBCAP_QUESTION, IDS_CONFIRM_DELETE_TERM, IDYES);
+    EXPECT_EQ(list.Items(), (Texts{"medium", "term1", "fast"}));
+    EXPECT_EQ(SavedRules().find("crawl"), std::string::npos);
+    Command(IDM_UNDO);
+    EXPECT_EQ(list.Items().size(), 5u);
+    EXPECT_EQ(SavedRules(), renamedRules);
+}
+
+TEST_F(EditorTest, TermsAreSortedAndMadeStandard) {
+    OpenSpeed();
+    const std::string rules = SavedRules();
+    for (const auto& [point, x] : {std::pair{3, "98"}, {2, "95"}}) {
+        DefPoints(editor)[point].Click(kPointCentre);
+        editor[IDC_LVED_POINTX].Enter(x);
+    }
+    editor[IDC_LVED_SORT].Press();
+    EXPECT_EQ(list.Items(), (Texts{"slow", "fast", "medium"}));
+    EXPECT_EQ(SavedRules(), rules);
+
+    editor[IDC_LVED_DISTRIBUTE].Press();
+    AnswerBox(MBCAP_INFORMATION, IDS_LVED_CONFIRM_DISTRIBUTE);
+    EXPECT_EQ(SavedOutline("speed", 1), "0:0 25:0 75:1 95:0 100:0");
+}
+
+TEST_F(EditorTest, TermsWithoutShapesArePlacedByHand) {
+    StartWith();
+    const std::string rules = SavedRules();
+    editor = OpenIntermediateEditor("level");
+    EXPECT_TRUE(DefPoints(editor).empty());
+    EXPECT_FALSE(editor[IDC_LVED_SORT].IsEnabled());
+
+    editor.Command(IDM_NEWTERM);
+    Ui dialog = WaitForDialog(IDC_TERM_POSITION);
+    // For a moment two entries have one text.
+    dialog[IDC_TERM_NAME].SetText("low");
+    dialog[IDC_TERM_POSITION].Select(2);
+    dialog[IDC_TERM_NAME].SetText("lower");
+    EXPECT_EQ(dialog[IDC_TERM_POSITION].Items(), (Texts{"low", "lower", "high", "---- End Of List ----"}));
+    dialog[IDOK].Press();
+
+    editor[IDC_LVED_TERMLIST].Select(0);
+    editor.Command(IDM_PROPERTIES);
+    dialog = WaitForDialog(IDC_TERM_POSITION);
+    dialog[IDC_TERM_POSITION].Focus();
+    PressKey(VK_END);
+    PressKey(VK_DOWN);
+    dialog[IDOK].Press();
+    EXPECT_EQ(editor[IDC_LVED_TERMLIST].Items(), (Texts{"lower", "high", "low"}));
+    EXPECT_EQ(SavedRules(), rules);
+}
+
+TEST_F(EditorTest, ListAndToolBarGiveTheirRoomToThePlot) {
+    OpenSpeed();
+    const RECT whole = plot.Bounds();
+    editor[IDC_LVED_SHOWLIST].Press();
+    Command(IDM_TBVAREDIT);
+    EXPECT_FALSE(list.IsVisible() || editor[IDC_LVED_SHOWLIST].IsVisible());
+    EXPECT_LT(plot.Bounds().left, list.Bounds().right);
+    EXPECT_EQ(plot.Bounds().top, whole.top - 33);
+
+    Command(IDM_TBVAREDIT);
+    editor.Command(IDM_TERMLIST);
+    const RECT restored = plot.Bounds();
+    EXPECT_TRUE(EqualRect(&restored, &whole));
+}
+
+}  // namespace
+}  // namespace qv::test
