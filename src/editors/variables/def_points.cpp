@@ -259,14 +259,14 @@ void DefPoints::Drag(size_t index, WPARAM keys, POINT mouse) {
     for (size_t i = 0; i < dragged_.size(); ++i) {
         if (!selection_.IsSelected(i))
             continue;
-        const Pixel snapped = scale_.MbfSnapPixel({dragged_[i].x + dx, dragged_[i].y + dy});
-        dragged_[i] = {dx != 0 ? snapped.x : dragged_[i].x, dy != 0 ? snapped.y : dragged_[i].y};
+        const TermPoint codes = MbfMovedPoint(*term_, selection_, i, {dragged_[i].x + dx, dragged_[i].y + dy}, scale_);
+        dragged_[i] = scale_.MbfValueToPixel(codes);
     }
     MoveWindows(dragged_);
     RedrawWindow(plot_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 
     const TermPoint values =
-        LvPointFromCode(scale_.variable(), MbfMovedPoint(term_->points[index], dragged_[index], scale_));
+        LvPointFromCode(scale_.variable(), MbfMovedPoint(*term_, selection_, index, dragged_[index], scale_));
     listener_.MbfShowPointInEdits(values);
     MbfShowPointValues(values, dragStart_);
 }

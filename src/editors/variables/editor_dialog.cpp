@@ -295,10 +295,10 @@ void EditorDialog::LvEdApplyPoint(int id) {
     SendMessageA(Item(id), EM_SETMODIFY, FALSE, 0);
     Term* const term = variable_.selectedTerm;
     const std::optional<double> typed = (id == IDC_LVED_POINTX ? pointX_ : pointY_).Read();
-    if (!term || !typed || !IsWindowEnabled(Item(id)))
+    if (!term || Text(id).empty() || !IsWindowEnabled(Item(id)))
         return;
 
-    if (LvEdApplyPointValue(*term, id == IDC_LVED_POINTX ? kAxisX : kAxisY, *typed) && IsDebugging())
+    if (typed && LvEdApplyPointValue(*term, id == IDC_LVED_POINTX ? kAxisX : kAxisY, *typed) && IsDebugging())
         LvEdSendTermPoints(variable_, *term);
     // Whatever was typed, the field shows what the point has now.
     OnPointSelectionChanged();

@@ -8,7 +8,6 @@
 #include "engine/api/profile_codes.h"
 #include "model/records/interface.h"
 #include "model/records/project.h"
-#include "model/records/term_layout.h"
 #include "platform/win/module.h"
 #include "platform/win/wizard_pages.h"
 #include "resources/ids/common.h"
@@ -193,9 +192,8 @@ bool RangePage::OnApply() {
 }
 
 void RangePage::LvApplyRangeChange(const RangeValues& before) {
-    LvRescaleTerms(variable_, IsChecked(IDC_LVRANGE_KEEPTERMS), before.min, before.max);
-    if (LvSnapTermsToGrid(variable_) || !variable_.project.prompter().WantsConfirmations())
-        return;
+    const bool complete = LvPropFitTerms(variable_, before, IsChecked(IDC_LVRANGE_KEEPTERMS));
+    if (complete || !variable_.project.prompter().WantsConfirmations()) return;
     regretted_ =
         UtMessageBoxId(window(), MB_YESNO | MB_ICONINFORMATION, MBCAP_INFORMATION, IDS_LVPROP_POINTS_LOST) == IDNO;
 }

@@ -44,7 +44,7 @@ private:
 
     bool OnApply() override {
         variable_.project.SetModified();
-        LvPropApplyName(variable_, controls_.Read());
+        LvPropApplyNamePage(variable_, controls_.Read());
         if (DbgGetMode() != DBGMODE_NONE && variable_.kind == ITFC_KIND_OUTPUT)
             LvEdSendDefuzz(variable_);
         return true;

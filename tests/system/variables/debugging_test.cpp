@@ -59,6 +59,18 @@ TEST_F(DebuggingTest, TheCursorSetsAnInputAndEditsTakeEffectAtOnce) {
     EXPECT_EQ(speed[IDC_LVED_VALUE].Text(), "Units");
 }
 
+TEST_F(DebuggingTest, AnInverseTermKeepsItsBaseWhenAllTermsAreSentAgain) {
+    StartWithVariant({{"GREEN (0), BLUE (255);", "GREEN (0), BLUE (255); INVERSE = ON;"}, {"speed = medium", "speed = \xAA" "fast"}});
+    const Ui drive = OpenEditor("drive");
+    Command(IDM_DEBUGINTERACTIVE);
+    const Ui speed = OpenEditor("speed");
+    speed[IDC_LVED_DISTRIBUTE].Press();
+    AnswerBox(MBCAP_INFORMATION, IDS_LVED_CONFIRM_DISTRIBUTE);
+    DragCursorTo(speed, 30);
+    // 0.8 slow and 1 not fast: (0.8 * 20 + 80) / 1.8
+    EXPECT_NEAR(ShownValue(drive), 53.33, 0.01);
+}
+
 TEST_F(DebuggingTest, TheKeyboardMovesTheCursorAndEndingTheRunLetsGo) {
     StartWith();
     Command(IDM_DEBUGINTERACTIVE);
@@ -83,7 +95,7 @@ TEST_F(DebuggingTest, AnOutputChangesItsMethodAndRangeInTheRunningKernel) {
     DragCursorTo(OpenEditor("speed"), 30);
     const Ui drive = OpenEditor("drive");
 
-    const Ui sheet = OpenSheet("drive");
+    const Ui sheet = OpenSheet("Outputs/drive");
     EXPECT_FALSE(sheet[IDC_LVNAME_NAME].IsEnabled() || sheet[IDC_LVNAME_INPUT].IsEnabled());
     sheet[IDC_LVNAME_METHOD].Select(1);
     sheet.ShowPage(1);

@@ -22,12 +22,12 @@ protected:
 TEST_F(SheetTest, GivesAndTakesAnInterface) {
     StartWith();
     const auto interfaces = [this] { return Frame().All("Quorvel_interface").size(); };
-    Ui sheet = OpenSheet("level");
+    Ui sheet = OpenSheet("Intermediates/level");
     sheet[IDC_LVNAME_OUTPUT].Press();
     sheet[IDCANCEL].Press();
     EXPECT_FALSE(IsCommandEnabled(IDM_UNDO));
 
-    sheet = OpenSheet("level");
+    sheet = OpenSheet("Intermediates/level");
     sheet[IDC_LVNAME_OUTPUT].Press();
     sheet[IDC_LVNAME_PARAM].SetText("port 7");
     sheet.ShowPage(2);
@@ -41,7 +41,7 @@ TEST_F(SheetTest, GivesAndTakesAnInterface) {
     EXPECT_EQ(Trim(level.comment), "In the tank.");
 
     const Ui editor = OpenEditor("level");
-    sheet = OpenSheet("level");
+    sheet = OpenSheet("Outputs/level");
     sheet[IDC_LVNAME_NAME].SetText("stage");
     sheet[IDC_LVNAME_NONE].Press();
     sheet[IDOK].Press();
@@ -56,18 +56,15 @@ TEST_F(SheetTest, GivesAndTakesAnInterface) {
 }
 
 TEST_F(SheetTest, ConfirmingChangesNothingThatWasNotTouched) {
-    std::string text = ReadWholeFile("tests/fixtures/variables/PLANT.QVL").value_or("");
-    text = ReplaceAll(ReplaceAll(text, "MIN(0.0)", "MIN(-1234567.0)"), "FAST_CMBF           = OFF", "FAST_CMBF = ON");
-    StartWith(WriteWorkFile("SOURCE.QVL", text), "PLANT.QVL");
-    const ItfcMethod method = Saved("speed").method;
+    StartWithVariant({{"MIN(0.0)", "MIN(-1234567.0)"}, {"(speed, CMBF)", "(speed, FCMBF)"}});
 
-    const Ui sheet = OpenSheet("speed");
+    const Ui sheet = OpenSheet("Inputs/speed");
     EXPECT_EQ(sheet[IDC_LVNAME_METHOD].Selection(), -1);
     sheet.ShowPage(1);
     EXPECT_EQ(sheet[IDC_LVRANGE_MIN].Text(), "-1.23457e+06");
     sheet[IDOK].Press();
     EXPECT_EQ(Saved("speed").min, -1234567);
-    EXPECT_EQ(Saved("speed").method, method);
+    EXPECT_EQ(Saved("speed").method, ITFC_IN_FCMBF);
 }
 
 TEST_F(SheetTest, TermsAreStretchedWithTheRangeOrKeepTheirValues) {
@@ -194,7 +191,7 @@ TEST_F(WizardTest, ItsProposalsMakeAUsableVariable) {
 
 TEST_F(WizardTest, CopiesAVariable) {
     StartWith();
-    SelectInTree("speed");
+    ProjectTree(Frame()).Select("Inputs/speed");
     Command(IDM_COPYLV);
     const Ui wizard = WaitForDialog(IDC_LVWIZ_NEXT);
     EXPECT_FALSE(wizard[IDC_LVNAME_OUTPUT].IsEnabled());

@@ -1,4 +1,7 @@
+#include "platform/kestil/profile.h"
 #include "platform/win/gdi.h"
+#include "platform/win/registry.h"
+#include "system/frame/addon/recording_addon.h"
 #include "system/variables/fixture.h"
 
 namespace qv::test {
@@ -217,6 +220,17 @@ TEST_F(EditorTest, TermsWithoutShapesArePlacedByHand) {
     dialog[IDOK].Press();
     EXPECT_EQ(editor[IDC_LVED_TERMLIST].Items(), (Texts{"lower", "high", "low"}));
     EXPECT_EQ(SavedRules(), rules);
+}
+
+TEST_F(EditorTest, AnAddonBringsTheLearningButton) {
+    WriteRegistryText(HKEY_LOCAL_MACHINE, kProfileKey, "Add-on Library", TestProgramFolder() + kAddonFile);
+    OpenSpeed();
+    EXPECT_EQ(editor[IDC_LVED_LEARN].Bounds().left, 270);
+    EXPECT_EQ(editor[IDC_LVED_HELP].Bounds().left, 302);
+    for (const bool open : {true, false}) {
+        editor[IDC_LVED_LEARN].Press();
+        EXPECT_EQ(Saved("speed").terms[kMedium]->learnRange.open, open);
+    }
 }
 
 TEST_F(EditorTest, ListAndToolBarGiveTheirRoomToThePlot) {

@@ -12,16 +12,27 @@
 #include "resources/ids/variable_editor.h"
 #include "resources/ids/variable_sheet.h"
 #include "support/project_text.h"
+#include "system/harness/project_tree.h"
 #include "system/harness/system_test.h"
 
 namespace qv::test {
 
 using Texts = std::vector<std::string>;
 
+constexpr char kPlant[] = "tests/fixtures/variables/PLANT.QVL";
+
 class VariablesTest : public SystemTest {
 protected:
-    void StartWith(const std::string& project = "tests/fixtures/variables/PLANT.QVL", const std::string& copyName = "") {
-        path_ = CopyIn(project, copyName);
+    void StartWith(const std::string& project = kPlant) {
+        path_ = CopyIn(project);
+        Start({.project = path_});
+    }
+
+    // PLANT.QVL with some of its text replaced.
+    void StartWithVariant(const std::vector<std::pair<std::string, std::string>>& replacements) {
+        std::string text = ReadWholeFile(kPlant).value_or("");
+        for (const auto& [from, to] : replacements) text = ReplaceAll(text, from, to);
+        path_ = WriteWorkFile("PLANT.QVL", text);
         Start({.project = path_});
     }
 
@@ -29,6 +40,8 @@ protected:
         path_ = WorkPath(name);
         Command(IDM_SAVEAS);
         ChooseFile(path_);
+        // A new project is first asked for its information.
+        WaitForDialog()[IDOK].Press();
     }
 
     // By a double click on the variable's interface.
@@ -43,14 +56,9 @@ protected:
         return Frame().Child("Quorvel_editlv", name);
     }
 
-    void SelectInTree(const std::string& name) const {
-        Command(IDM_FOCUSTREE);
-        PressKey(VK_HOME);
-        TypeText(name);
-    }
-
-    Ui OpenSheet(const std::string& name) const {
-        SelectInTree(name);
+    // `path` names the variable in the project tree.
+    Ui OpenSheet(const std::string& path) const {
+        ProjectTree(Frame()).Select(path);
         Command(IDM_PROPERTIES);
         return WaitForDialog(IDC_LVNAME_NAME);
     }

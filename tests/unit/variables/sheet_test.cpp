@@ -60,7 +60,7 @@ TEST_F(SheetTest, AnOutputGivesUpItsInverseTerms) {
 
     ASSERT_TRUE(LvPropCheckName(variable, values));
     EXPECT_EQ(user.TakeBoxes(), Texts{"142/462"});
-    LvPropApplyName(variable, values);
+    LvPropApplyNamePage(variable, values);
     EXPECT_EQ(project.outputs().size(), 1u);
     EXPECT_EQ(Names(variable), (Texts{"low", "I_low"}));
     EXPECT_EQ(Outline(*variable.terms[1]), "0:1 20:0 100:1");

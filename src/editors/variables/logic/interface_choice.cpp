@@ -114,7 +114,7 @@ bool LvPropCheckName(LingVar& variable, const NameValues& values) {
     return !ItfcIsCrispInput(variable) || values.choice.IsCrispInput() || LvCanConvertInverseTerms(variable);
 }
 
-void LvPropApplyName(LingVar& variable, const NameValues& values) {
+void LvPropApplyNamePage(LingVar& variable, const NameValues& values) {
     if (values.name != variable.name)
         LvSetName(variable, values.name);
     variable.colour = values.colour;

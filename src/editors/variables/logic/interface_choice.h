@@ -48,6 +48,6 @@ NameValues LvGetNameValues(const LingVar& variable);
 
 // Explains what is wrong, and asks before inverse terms are given up.
 bool LvPropCheckName(LingVar& variable, const NameValues& values);
-void LvPropApplyName(LingVar& variable, const NameValues& values);
+void LvPropApplyNamePage(LingVar& variable, const NameValues& values);
 
 }  // namespace qv

@@ -46,10 +46,6 @@ TermPoint PlotScale::MbfPixelToCode(Pixel pixel) const {
     return LvPointToCode(*variable_, MbfPixelToValue(pixel));
 }
 
-Pixel PlotScale::MbfSnapPixel(Pixel pixel) const {
-    return MbfValueToPixel(MbfPixelToCode(pixel));
-}
-
 double PlotScale::PixelToFineValue(int x) const {
     const double value = PixelToBase(x);
     if (x <= box_.left || x >= box_.right)

@@ -25,10 +25,9 @@ public:
     PixelPath PixelsOf(const Term& term) const;
     int BaseToPixel(double value) const;
 
-    // A pixel on a tick stands for the tick's exact value. These three also snap to the variable's grid.
+    // A pixel on a tick stands for the tick's exact value. These two also snap to the variable's grid.
     TermPoint MbfPixelToValue(Pixel pixel) const;  // base units and degree
     TermPoint MbfPixelToCode(Pixel pixel) const;
-    Pixel MbfSnapPixel(Pixel pixel) const;
 
     // The base value of a pixel column, rounded only to the variable's smallest step.
     double PixelToFineValue(int x) const;

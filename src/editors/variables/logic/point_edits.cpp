@@ -68,10 +68,21 @@ bool MbfInsertPoint(Term& term, TermPoint point) {
     return true;
 }
 
-TermPoint MbfMovedPoint(TermPoint point, Pixel pixel, const PlotScale& scale) {
-    const Pixel before = scale.MbfValueToPixel(point);
-    const TermPoint target = scale.MbfPixelToCode(pixel);
-    return {pixel.x == before.x ? point.x : target.x, pixel.y == before.y ? point.y : target.y};
+TermPoint MbfMovedPoint(const Term& term, const PointSelection& selection, size_t index, Pixel pixel, const PlotScale& scale) {
+    const TermPoint point = term.points[index];
+    const auto [least, most] = RoomOf(term, selection, index);
+    const auto columnOf = [&scale](double x) { return scale.MbfValueToPixel({x, 0}).x; };
+
+    // Codes are finer than pixels. One that has not moved stays exact, and against a neighbour the edge is vertical.
+    TermPoint moved = scale.MbfPixelToCode(pixel);
+    if (pixel.y == scale.MbfValueToPixel(point).y) moved.y = point.y;
+    if (pixel.x == columnOf(point.x))
+        moved.x = point.x;
+    else if (pixel.x <= columnOf(least) || moved.x < least)
+        moved.x = least;
+    else if (pixel.x >= columnOf(most) || moved.x > most)
+        moved.x = most;
+    return moved;
 }
 
 bool MbfMovePoints(Term& term, const PointSelection& selection, std::span<const Pixel> pixels, const PlotScale& scale) {
@@ -79,14 +90,8 @@ bool MbfMovePoints(Term& term, const PointSelection& selection, std::span<const 
         return false;
 
     Term trial = TrialOf(term);
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        if (!selection.IsSelected(i))
-            continue;
-        // Snapping can carry a point beyond a neighbour that lies off the grid.
-        const auto [least, most] = RoomOf(term, selection, i);
-        const TermPoint target = MbfMovedPoint(term.points[i], pixels[i], scale);
-        trial.points[i] = {std::min(std::max(target.x, least), most), target.y};
-    }
+    for (size_t i = 0; i < pixels.size(); ++i)
+        if (selection.IsSelected(i)) trial.points[i] = MbfMovedPoint(term, selection, i, pixels[i], scale);
     for (size_t i = 0; i < pixels.size(); ++i)
         if (selection.IsSelected(i) && !ValidatePoint(trial, i))
             return false;

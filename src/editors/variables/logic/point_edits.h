@@ -1,6 +1,6 @@
 // The user's changes to the definition points of a term.
 //
-// Each returns whether the term was changed. A change is one undo step, marks the project modified and is announced
+// Each of the changes returns whether the term was changed. A change is one undo step, marks the project modified and is announced
 // to the observers; a change that would spoil the term is refused with a message and leaves no trace.
 #pragma once
 
@@ -21,8 +21,8 @@ bool MbfMovePoints(Term& term, const PointSelection& selection, std::span<const 
 // Sets the current point's base value (kAxisX) or degree (kAxisY), snapped to the grid and held between its neighbours.
 bool LvEdApplyPointValue(Term& term, LvAxes axis, double value);
 
-// The codes of a point that was dragged to `pixel`. Codes are finer than pixels: one that has not moved stays exact.
-TermPoint MbfMovedPoint(TermPoint point, Pixel pixel, const PlotScale& scale);
+// The codes that a selected point gets when it is dropped on `pixel`.
+TermPoint MbfMovedPoint(const Term& term, const PointSelection& selection, size_t index, Pixel pixel, const PlotScale& scale);
 
 // A point's base value and degree as the editor shows them.
 TermPoint MbfPointValues(const Term& term, size_t index);

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "engine/api/profile_codes.h"
 #include "model/records/project.h"
+#include "model/records/term_layout.h"
 #include "resources/ids/variable_sheet.h"
 
 namespace qv {
@@ -33,6 +34,12 @@ std::string Real(double value) {
 std::string RealWithPoint(double value) {
     const std::string text = Real(value);
     return text.find_first_of(".e") == std::string::npos ? text + ".0" : text;
+}
+
+size_t CountPoints(const LingVar& variable) {
+    size_t count = 0;
+    for (const auto& term : variable.terms) count += term->points.size();
+    return count;
 }
 
 std::optional<double> FitStep(double step, double smallest, double span) {
@@ -87,6 +94,14 @@ bool LvPropStoreRange(LingVar& variable, const RangeValues& values) {
     LvSetRange(variable, values.min, values.max, static_cast<uint16_t>(values.minCode),
                static_cast<uint16_t>(values.maxCode), values.defaultOutput);
     return LvGetRangeValues(variable) != before;
+}
+
+bool LvPropFitTerms(LingVar& variable, const RangeValues& before, bool keepBaseValues) {
+    // Rescaling snaps the points already, and the second pass drops those that it brought together without a word.
+    LvRescaleTerms(variable, keepBaseValues, before.min, before.max);
+    const size_t count = CountPoints(variable);
+    LvSnapTermsToGrid(variable);
+    return CountPoints(variable) == count;
 }
 
 RangeGrowth LvPropRangeGrowth(const LingVar& variable, const RangeValues& values) {

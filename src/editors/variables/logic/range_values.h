@@ -27,6 +27,9 @@ std::optional<int> LvPropFindRangeFault(const Project& project, const RangeValue
 // Stores values without a fault; the terms stay as they are. Returns whether anything changed.
 bool LvPropStoreRange(LingVar& variable, const RangeValues& values);
 
+// Fits the terms to the variable's new range and grid. Returns false when points fell together and were lost.
+bool LvPropFitTerms(LingVar& variable, const RangeValues& before, bool keepBaseValues);
+
 // How the terms would fare if they kept their base values under a new range.
 enum class RangeGrowth { Modest, MuchWider, CutsOff };
 RangeGrowth LvPropRangeGrowth(const LingVar& variable, const RangeValues& values);

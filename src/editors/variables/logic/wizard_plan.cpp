@@ -122,7 +122,7 @@ void LvWizFinish(LingVar& variable, const LvWizPlan& plan) {
         LvPushUndo(variable);
         SpreadTerms(variable, plan.spread);
     } else {
-        LvPropApplyName(variable, plan.identity);
+        LvPropApplyNamePage(variable, plan.identity);
         LvSetBaseVar(variable, plan.baseVar);
         (plan.mode == LvWizMode::New ? FinishNew : FinishCopy)(variable, plan);
     }
