@@ -8,6 +8,10 @@ namespace qv {
 // DBGMODE_NONE while no debug run exists. Never DBGMODE_BATCH.
 DbgMode DbgGetMode();
 
+inline bool DbgIsRunning() {
+    return DbgGetMode() != DBGMODE_NONE;
+}
+
 // Whether the operation may run in `mode`; DBGMODE_NONE stands for the current mode. Without a debug run everything is
 // allowed. With `show`, the refusal of an editing operation is explained in a box.
 bool DbgIsOperationAllowed(DbgOperation operation, DbgMode mode = DBGMODE_NONE, bool show = false);

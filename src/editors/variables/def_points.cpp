@@ -31,7 +31,7 @@ PointClick ClickWith(bool control, bool shift) {
 }
 
 void UpdateKernel(const Term& term) {
-    if (DbgGetMode() != DBGMODE_NONE)
+    if (DbgIsRunning())
         LvEdSendTermPoints(*term.owner, term);
 }
 
@@ -73,7 +73,8 @@ void MbfShowPointValues(TermPoint values, POINT screen) {
 }
 
 void MbfShowHoverValues(HWND window, TermPoint values, POINT client) {
-    if (GetActiveWindow() != AppFrame()) return;
+    if (GetActiveWindow() != AppFrame())
+        return;
     MbfShowPointValues(values, ToScreen(window, client));
     TRACKMOUSEEVENT tracking{sizeof tracking, TME_LEAVE, window, 0};
     TrackMouseEvent(&tracking);
@@ -83,7 +84,8 @@ void MbfHideHoverValues(HWND plot) {
     POINT mouse{};
     GetCursorPos(&mouse);
     const HWND under = WindowFromPoint(mouse);
-    if (under != plot && !IsChild(plot, under)) FrameHideComment();
+    if (under != plot && !IsChild(plot, under))
+        FrameHideComment();
 }
 
 void DefPoints::MbfPlaceDefPoints(HWND plot, Term* term) {

@@ -26,10 +26,6 @@ namespace {
 constexpr int kLearnTermPosition = 1;
 constexpr int kLearnAllPosition = 10;
 
-bool IsDebugging() {
-    return DbgGetMode() != DBGMODE_NONE;
-}
-
 bool IsPermitted(DbgOperation operation) {
     return DbgIsOperationAllowed(operation, DBGMODE_NONE, true);
 }
@@ -48,12 +44,12 @@ void LvEdEditTerm(HWND editor, LingVar& variable) {
     if (!properties)
         return;
     TermPropApply(*term, *properties);
-    if (IsDebugging() && term->shape != shapeBefore)
+    if (DbgIsRunning() && term->shape != shapeBefore)
         LvEdSendTermPoints(variable, *term);
 }
 
 void NewTerm(HWND editor, LingVar& variable) {
-    const std::shared_ptr<Term> term = IsDebugging() ? nullptr : LvEdNewTerm(variable);
+    const std::shared_ptr<Term> term = DbgIsRunning() ? nullptr : LvEdNewTerm(variable);
     if (!term)
         return;
     if (const std::optional<TermProperties> properties = TermPropShowDialog(editor, *term))
@@ -72,7 +68,7 @@ void Distribute(HWND editor, LingVar& variable) {
                                                 IDS_LVED_CONFIRM_DISTRIBUTE, {variable.name}) != IDOK)
         return;
     LvDistributeTerms(variable, true);
-    if (IsDebugging())
+    if (DbgIsRunning())
         LvEdSendAllTermPoints(variable);
 }
 
@@ -105,7 +101,7 @@ void InsertAddonItems(HMENU popup) {
 
 bool LvEdIsCommandEnabled(const LingVar& variable, int command, bool termListFocused) {
     const bool crisp = !ItfcIsNonCrisp(variable);
-    const bool idle = !IsDebugging();
+    const bool idle = !DbgIsRunning();
     switch (command) {
     case IDM_LEARNTERM:
     case IDM_LEARNALLTERMS: return crisp;
@@ -137,11 +133,11 @@ bool LvEdRunCommand(HWND editor, LingVar& variable, int command) {
             EditLearning(editor, variable, term);
         break;
     case IDM_NEWINVERSETERM:
-        if (!IsDebugging())
+        if (!DbgIsRunning())
             LvEdInsertInverseTerm(variable);
         break;
     case IDM_SORTTERMS:
-        if (!IsDebugging())
+        if (!DbgIsRunning())
             LvEdSortTerms(variable);
         break;
     default: return false;

@@ -57,10 +57,6 @@ std::vector<ToolButton> ToolButtons() {
     return buttons;
 }
 
-bool IsDebugging() {
-    return DbgGetMode() != DBGMODE_NONE;
-}
-
 void PutAfter(HWND control, HWND predecessor) {
     SetWindowPos(control, predecessor, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -132,7 +128,7 @@ void EditorDialog::LvEdUpdateControls() {
         if (button.command)
             Enable(button.id, LvEdIsCommandEnabled(variable_, button.command, false));
 
-    const bool hasViews = IsDebugging() && ItfcGetMethod(variable_) == ITFC_OUT_HYPERCOM;
+    const bool hasViews = DbgIsRunning() && ItfcGetMethod(variable_) == ITFC_OUT_HYPERCOM;
     Enable(IDC_LVED_RESULTVIEW, hasViews);
     toolBar_.SetPicture(IDC_LVED_RESULTVIEW, kResultViewPictures[hasViews ? variable_.resultView : 0]);
     Enable(IDC_LVED_LEARN, crisp);
@@ -141,7 +137,7 @@ void EditorDialog::LvEdUpdateControls() {
 
     Enable(IDC_LVED_PLOT, crisp);
     LvEdEnableValueCursor();
-    Show(IDC_LVED_CURSOR, crisp && IsDebugging());
+    Show(IDC_LVED_CURSOR, crisp && DbgIsRunning());
 }
 
 void EditorDialog::ShowValues() {
@@ -155,7 +151,7 @@ void EditorDialog::ShowValues() {
 
 void EditorDialog::LvEdShowValue() const {
     std::string text = variable_.baseVar;
-    if (IsDebugging() && !ItfcIsNonCrisp(variable_))
+    if (DbgIsRunning() && !ItfcIsNonCrisp(variable_))
         text.insert(0, Format("%.*lf ", PrefGet(PREF_DIGITS), variable_.value));
     if (text != Text(IDC_LVED_VALUE))
         SetText(IDC_LVED_VALUE, text);
@@ -214,7 +210,7 @@ bool EditorDialog::OnCommand(int id, int notification) {
         SelectTerm(LvGetTerm(variable_, selected + 1 < LvGetTermCount(variable_) ? selected + 1 : 0));
         return true;
     case IDC_LVED_RESULTVIEW:
-        if (IsDebugging())
+        if (DbgIsRunning())
             variable_.resultView = (variable_.resultView + 1) % std::ssize(kResultViewPictures);
         LvEdRefresh();
         return true;
@@ -298,7 +294,7 @@ void EditorDialog::LvEdApplyPoint(int id) {
     if (!term || Text(id).empty() || !IsWindowEnabled(Item(id)))
         return;
 
-    if (typed && LvEdApplyPointValue(*term, id == IDC_LVED_POINTX ? kAxisX : kAxisY, *typed) && IsDebugging())
+    if (typed && LvEdApplyPointValue(*term, id == IDC_LVED_POINTX ? kAxisX : kAxisY, *typed) && DbgIsRunning())
         LvEdSendTermPoints(variable_, *term);
     // Whatever was typed, the field shows what the point has now.
     OnPointSelectionChanged();

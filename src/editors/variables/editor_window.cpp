@@ -87,7 +87,7 @@ void VariableEditor::Open() {
     variable_->project.Subscribe(*this);
     Engine().DBGControlLogonWindow(window(), 0);
 
-    if (DbgGetMode() == DBGMODE_NONE)
+    if (!DbgIsRunning())
         return;
     LvEdRequestFuzzyValues(*variable_, window());
     RequestTermCentres();
@@ -180,7 +180,7 @@ bool VariableEditor::OnBusMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void VariableEditor::RequestTermCentres() const {
-    if (DbgGetMode() != DBGMODE_NONE && ItfcIsMaximumMethod(*variable_))
+    if (DbgIsRunning() && ItfcIsMaximumMethod(*variable_))
         LvEdRequestTermCentres(*variable_, window());
 }
 

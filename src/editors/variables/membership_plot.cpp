@@ -97,7 +97,8 @@ void MembershipPlot::Press() {
 }
 
 void MembershipPlot::Hover(POINT mouse) const {
-    if (active_) MbfShowHoverValues(window(), scale_.MbfPixelToValue(PixelFrom(mouse)), mouse);
+    if (active_)
+        MbfShowHoverValues(window(), scale_.MbfPixelToValue(PixelFrom(mouse)), mouse);
 }
 
 }  // namespace qv

@@ -103,7 +103,7 @@ void NameControls::LvPropUpdateParamStr() {
 void NameControls::EnableParamStr() const {
     const bool crisp = LvPropGetInterface().IsCrisp();
     for (const int id : {IDC_LVNAME_PARAMLABEL, IDC_LVNAME_PARAM})
-        dialog_.Enable(id, crisp && DbgGetMode() == DBGMODE_NONE);
+        dialog_.Enable(id, crisp && !DbgIsRunning());
     dialog_.Enable(IDC_LVNAME_HIDENAME, crisp);
 }
 

@@ -69,7 +69,8 @@ void PlotLabels::LvEdDrawAxisLabels(HDC dc) const {
         if (tick.labelled)
             DrawLabel(dc, DegreeTickLabel(tick.value), {0, top, plot_.left - kDegreeGap, top + height}, DT_RIGHT);
     }
-    if (!ItfcIsNonCrisp(variable_)) DrawBaseLabels(dc);
+    if (!ItfcIsNonCrisp(variable_))
+        DrawBaseLabels(dc);
 }
 
 RECT PlotLabels::BaseLabelRect(HDC dc, const Tick& tick) const {
@@ -86,7 +87,8 @@ void PlotLabels::DrawBaseLabels(HDC dc) const {
     for (const Tick& tick : ticks) {
         const RECT rect = BaseLabelRect(dc, tick);
         const bool end = &tick == &ticks.front() || &tick == &ticks.back();
-        if (!tick.labelled || !(end || (rect.left > taken && rect.right < lastLeft))) continue;
+        if (!tick.labelled || !(end || (rect.left > taken && rect.right < lastLeft)))
+            continue;
         DrawLabel(dc, BaseTickLabel(tick.value), rect, DT_LEFT);
         taken = rect.right;
     }

@@ -143,7 +143,7 @@ void MbfPaintPlot(HDC dc, const RECT& client, const PlotScale& scale, const Plot
     FillSolid(dc, client, kPaper);
     DrawAxes(dc, client, scale);
     DrawSunkenBorder(dc, client);
-    if (DbgGetMode() != DBGMODE_NONE)
+    if (DbgIsRunning())
         DrawResult(dc, scale);
     if (!ItfcIsNonCrisp(scale.variable()))
         DrawCurves(dc, scale, overlay.draggedPoints);

@@ -35,7 +35,7 @@ void RangeControls::Init(const RangeValues& values, const std::string& baseVar) 
 }
 
 void RangeControls::LvPropEnableCodeRange() const {
-    const bool fixed = DbgGetMode() != DBGMODE_NONE || project_.options.baseType == BTYPE_DOUBLE;
+    const bool fixed = DbgIsRunning() || project_.options.baseType == BTYPE_DOUBLE;
     EnableControlRange(dialog_.window(), IDC_LVRANGE_MINCODE, IDC_LVRANGE_HIGHESTCODE, !fixed);
 }
 

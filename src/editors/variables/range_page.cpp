@@ -183,7 +183,7 @@ bool RangePage::OnApply() {
     if (rangeChanged || gridChanged)
         LvApplyRangeChange(before);
 
-    if (DbgGetMode() != DBGMODE_NONE)
+    if (DbgIsRunning())
         UpdateKernel(rangeChanged, gridChanged);
     else if (variable_.method == ITFC_OUT_FORCE)
         LvSetValue(variable_, variable_.defaultOutput);
@@ -193,7 +193,8 @@ bool RangePage::OnApply() {
 
 void RangePage::LvApplyRangeChange(const RangeValues& before) {
     const bool complete = LvPropFitTerms(variable_, before, IsChecked(IDC_LVRANGE_KEEPTERMS));
-    if (complete || !variable_.project.prompter().WantsConfirmations()) return;
+    if (complete || !variable_.project.prompter().WantsConfirmations())
+        return;
     regretted_ =
         UtMessageBoxId(window(), MB_YESNO | MB_ICONINFORMATION, MBCAP_INFORMATION, IDS_LVPROP_POINTS_LOST) == IDNO;
 }

@@ -58,7 +58,7 @@ private:
 };
 
 bool TermDialog::OnInit() {
-    const bool debugging = DbgGetMode() != DBGMODE_NONE;
+    const bool debugging = DbgIsRunning();
     crisp_ ? InitShape(debugging) : InitPosition(debugging);
 
     LimitText(IDC_TERM_NAME, kMaxNameLength);

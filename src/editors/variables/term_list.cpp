@@ -57,7 +57,7 @@ void LvEdDrawTermListItem(const DRAWITEMSTRUCT& item, const LingVar& variable) {
     RECT room = item.rcItem;
     InflateRect(&room, -kTextIndent, 0);
     std::string text = LvEdTermListItem(*term);
-    if (DbgGetMode() != DBGMODE_NONE) {
+    if (DbgIsRunning()) {
         const std::string degree = Format("%.2lf", TermGetFuzzyValue(*term));
         DrawLabel(dc, degree, room, DT_RIGHT | DT_VCENTER);
         room.right -= TextSize(dc, degree).cx * 3 / 2;

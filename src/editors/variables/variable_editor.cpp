@@ -46,7 +46,7 @@ HWND LvGetEditorWindow(const LingVar& variable) {
 
 HWND LvListOpen(LingVar& variable, HWND owner) {
     if (ItfcIsDisplayOrForce(variable)) {
-        if (DbgGetMode() == DBGMODE_NONE)
+        if (!DbgIsRunning())
             LvListEditProperties(variable, owner, LvSheetMode::Range);
         return nullptr;
     }
@@ -77,14 +77,10 @@ HWND LvListOpenEditor(LingVar& variable, int x, int y) {
     return editor;
 }
 
-void LvEdClose(const LingVar& variable) {
-    if (const HWND editor = LvGetEditorWindow(variable))
-        DestroyMdiChild(editor);
-}
-
 void LvListCloseEditors() {
     for (const LingVar* variable : AppProject().variables())
-        LvEdClose(*variable);
+        if (const HWND editor = LvGetEditorWindow(*variable))
+            DestroyMdiChild(editor);
 }
 
 void LvListArrangeEditors(EditorsToOpen open, int& x, int& y, int& rowHeight) {

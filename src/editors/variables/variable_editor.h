@@ -27,8 +27,6 @@ HWND LvListOpen(LingVar& variable, HWND owner);
 // Creates the editor at a place in the MDI client, or where the window layout that is being applied wants it.
 HWND LvListOpenEditor(LingVar& variable, int x = CW_USEDEFAULT, int y = CW_USEDEFAULT);
 
-// Closes the variable's editor, if it is open.
-void LvEdClose(const LingVar& variable);
 void LvListCloseEditors();
 
 // Which variables get an editor, if they have none yet, when the editors are arranged.

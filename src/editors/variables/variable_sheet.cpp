@@ -45,7 +45,7 @@ private:
     bool OnApply() override {
         variable_.project.SetModified();
         LvPropApplyNamePage(variable_, controls_.Read());
-        if (DbgGetMode() != DBGMODE_NONE && variable_.kind == ITFC_KIND_OUTPUT)
+        if (DbgIsRunning() && variable_.kind == ITFC_KIND_OUTPUT)
             LvEdSendDefuzz(variable_);
         return true;
     }

@@ -162,7 +162,7 @@ bool LvWizRun(HWND owner, LingVar& variable, LvWizMode mode, ItfcKind presetKind
         return false;
 
     LvWizFinish(variable, plan);
-    if (mode == LvWizMode::Terms && DbgGetMode() != DBGMODE_NONE)
+    if (mode == LvWizMode::Terms && DbgIsRunning())
         LvEdSendAllTermPoints(variable);
     return true;
 }

@@ -60,7 +60,10 @@ TEST_F(DebuggingTest, TheCursorSetsAnInputAndEditsTakeEffectAtOnce) {
 }
 
 TEST_F(DebuggingTest, AnInverseTermKeepsItsBaseWhenAllTermsAreSentAgain) {
-    StartWithVariant({{"GREEN (0), BLUE (255);", "GREEN (0), BLUE (255); INVERSE = ON;"}, {"speed = medium", "speed = \xAA" "fast"}});
+    StartWithVariant({{"GREEN (0), BLUE (255);", "GREEN (0), BLUE (255); INVERSE = ON;"},
+                      {"speed = medium",
+                       "speed = \xAA"
+                       "fast"}});
     const Ui drive = OpenEditor("drive");
     Command(IDM_DEBUGINTERACTIVE);
     const Ui speed = OpenEditor("speed");
@@ -79,7 +82,8 @@ TEST_F(DebuggingTest, TheKeyboardMovesTheCursorAndEndingTheRunLetsGo) {
     EXPECT_EQ(ShownValue(speed), 100);
 
     speed[IDC_LVED_CURSOR].Focus();
-    for (const int key : {VK_LEFT, VK_LEFT, VK_UP, VK_LEFT, VK_RETURN}) PressKey(key);
+    for (const int key : {VK_LEFT, VK_LEFT, VK_UP, VK_LEFT, VK_RETURN})
+        PressKey(key);
     EXPECT_NEAR(ShownValue(speed), 100 - 200.0 / (Width(speed[IDC_LVED_PLOT].Bounds()) - 9), 0.01);
 
     PressKey(VK_LEFT);
@@ -122,7 +126,8 @@ TEST_F(DebuggingTest, TheResultViewOfAHyperOutputCycles) {
 
     const auto shows = [&](COLORREF colour) {
         for (int value = 1; value < 100; value += 2)
-            if (ColourAt(spin, value, 0.05) == colour) return true;
+            if (ColourAt(spin, value, 0.05) == colour)
+                return true;
         return false;
     };
     constexpr COLORREF kPositive = RGB(200, 230, 200);

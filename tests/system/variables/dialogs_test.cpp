@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "resources/ids/project_file.h"
 #include "resources/ids/project_wizards.h"
 
 namespace qv::test {
@@ -56,7 +57,12 @@ TEST_F(SheetTest, GivesAndTakesAnInterface) {
 }
 
 TEST_F(SheetTest, ConfirmingChangesNothingThatWasNotTouched) {
-    StartWithVariant({{"MIN(0.0)", "MIN(-1234567.0)"}, {"(speed, CMBF)", "(speed, FCMBF)"}});
+    StartWithVariant({{"MIN(0.0)", "MIN(-1234567.0)"}});
+    // The option gives the inputs a method for which the sheet has no line.
+    Command(CMD_OPTIONS);
+    const Ui options = WaitForDialog(IDC_OPT_FAST_CMBF);
+    options[IDC_OPT_FAST_CMBF].SetChecked(true);
+    options[IDOK].Press();
 
     const Ui sheet = OpenSheet("Inputs/speed");
     EXPECT_EQ(sheet[IDC_LVNAME_METHOD].Selection(), -1);
@@ -64,7 +70,7 @@ TEST_F(SheetTest, ConfirmingChangesNothingThatWasNotTouched) {
     EXPECT_EQ(sheet[IDC_LVRANGE_MIN].Text(), "-1.23457e+06");
     sheet[IDOK].Press();
     EXPECT_EQ(Saved("speed").min, -1234567);
-    EXPECT_EQ(Saved("speed").method, ITFC_IN_FCMBF);
+    EXPECT_NE(ReadWorkFile("PLANT.QVL").find("(speed, FCMBF)"), std::string::npos);
 }
 
 TEST_F(SheetTest, TermsAreStretchedWithTheRangeOrKeepTheirValues) {
@@ -165,7 +171,8 @@ TEST_F(WizardTest, CreatesAnInputStepByStep) {
     PressKey(VK_HOME);
     wizard[IDC_LVTERMS_ONESIDED].Press();
     wizard[IDC_LVTERMS_DISTORTIONBAR].Focus();
-    for (int page = 0; page < 12; ++page) PressKey(VK_NEXT);
+    for (int page = 0; page < 12; ++page)
+        PressKey(VK_NEXT);
     EXPECT_EQ(wizard[IDC_LVTERMS_DISTORTION].Text(), "100");
     Finish(wizard);
 

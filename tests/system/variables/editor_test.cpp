@@ -66,7 +66,8 @@ TEST_F(EditorTest, TheMouseMovesPointsWithinTheirLimits) {
     EXPECT_EQ(SavedOutline("speed", kMedium), "0:0.3 25:0 75:1 75:0 100:0");
     EXPECT_FALSE(IsMouseConfined());
 
-    for (int step = 0; step < 3; ++step) Command(IDM_UNDO);
+    for (int step = 0; step < 3; ++step)
+        Command(IDM_UNDO);
     EXPECT_EQ(SavedOutline("speed", kMedium), kMediumOutline);
     EXPECT_FALSE(IsCommandEnabled(IDM_UNDO));
 }
@@ -84,7 +85,8 @@ TEST_F(EditorTest, TheKeyboardSelectsAndMovesPoints) {
 
     // The first key takes hold of the points.
     const LONG before = DefPoints(editor)[1].Bounds().left;
-    for (int key = 0; key < 4; ++key) PressKey(VK_LEFT);
+    for (int key = 0; key < 4; ++key)
+        PressKey(VK_LEFT);
     PressKey(VK_RETURN);
     EXPECT_EQ(DefPoints(editor)[1].Bounds().left, before - 3);
     const LingVar& speed = Saved("speed");
@@ -167,7 +169,9 @@ TEST_F(EditorTest, TermsAreAddedRenamedAndDeleted) {
     dialog[IDC_TERM_SPARAM].SetText("0.99");
     dialog[IDOK].Press();
     EXPECT_EQ(Saved("speed").terms[kSlow]->shape, (TermShape{SHAPE_S, 0.99}));
-    EXPECT_EQ(Saved("speed").terms.back()->name, "\xAC" "crawl");
+    EXPECT_EQ(Saved("speed").terms.back()->name,
+              "\xAC"
+              "crawl");
 
     const std::string renamedRules = SavedRules();
     Command(IDM_DELETE);

@@ -1,5 +1,6 @@
 // The variable editor in the running program. PLANT.QVL has the input speed (slow, medium, fast, peaking at 25, 50 and
-// 75), the intermediate variable level (low, high) and the COM output drive (weak at 20, strong at 80), all over 0..100.
+// 75), the intermediate variable level (low, high) and the COM output drive (weak at 20, strong at 80), all over
+// 0..100.
 #pragma once
 
 #include <algorithm>
@@ -31,7 +32,8 @@ protected:
     // PLANT.QVL with some of its text replaced.
     void StartWithVariant(const std::vector<std::pair<std::string, std::string>>& replacements) {
         std::string text = ReadWholeFile(kPlant).value_or("");
-        for (const auto& [from, to] : replacements) text = ReplaceAll(text, from, to);
+        for (const auto& [from, to] : replacements)
+            text = ReplaceAll(text, from, to);
         path_ = WriteWorkFile("PLANT.QVL", text);
         Start({.project = path_});
     }
@@ -82,7 +84,8 @@ protected:
         saved_ = std::make_unique<TestProject>();
         EXPECT_TRUE(ReadProjectFile(saved_->project, path_));
         const LingVar* variable = LvListFindByName(saved_->project, name);
-        if (!variable) throw std::runtime_error("the saved project has no variable " + name);
+        if (!variable)
+            throw std::runtime_error("the saved project has no variable " + name);
         return *variable;
     }
 
@@ -101,7 +104,8 @@ protected:
         Command(IDM_SAVE);
         std::string rules;
         for (const std::string& line : Split(ReadWholeFile(path_).value_or(""), "\n"))
-            if (Trim(line).starts_with("IF ") || Trim(line).starts_with("THEN ")) rules += Trim(line);
+            if (Trim(line).starts_with("IF ") || Trim(line).starts_with("THEN "))
+                rules += Trim(line);
         return rules;
     }
 

@@ -14,13 +14,16 @@ using Texts = std::vector<std::string>;
 Texts sent;
 
 std::string TermText(int index, TermShape shape) {
-    return shape.kind == SHAPE_INVERSE ? Format(" term %d, inverse of %g", index, shape.parameter) : Format(" term %d", index);
+    return shape.kind == SHAPE_INVERSE ? Format(" term %d, inverse of %g", index, shape.parameter)
+                                       : Format(" term %d", index);
 }
 
 int RecordMessage(unsigned type, WindowHandle, uintptr_t wParam, intptr_t) {
     sent.push_back(std::to_string(type));
-    if (type == DBGM_SETCRISP) sent.back() += Format(" x%zu", BusRecord<SetCrispCommand>(wParam).values.size());
-    if (type == DBGM_SETFUZZY) sent.back() += Format(" x%zu", BusRecord<SetFuzzyCommand>(wParam).degrees.size());
+    if (type == DBGM_SETCRISP)
+        sent.back() += Format(" x%zu", BusRecord<SetCrispCommand>(wParam).values.size());
+    if (type == DBGM_SETFUZZY)
+        sent.back() += Format(" x%zu", BusRecord<SetFuzzyCommand>(wParam).degrees.size());
     if (type == DBGM_SETTERMPOINTS) {
         const auto& command = BusRecord<SetTermPointsCommand>(wParam);
         sent.back() += TermText(command.termIndex, command.shape);

@@ -68,14 +68,16 @@ bool MbfInsertPoint(Term& term, TermPoint point) {
     return true;
 }
 
-TermPoint MbfMovedPoint(const Term& term, const PointSelection& selection, size_t index, Pixel pixel, const PlotScale& scale) {
+TermPoint MbfMovedPoint(const Term& term, const PointSelection& selection, size_t index, Pixel pixel,
+                        const PlotScale& scale) {
     const TermPoint point = term.points[index];
     const auto [least, most] = RoomOf(term, selection, index);
     const auto columnOf = [&scale](double x) { return scale.MbfValueToPixel({x, 0}).x; };
 
     // Codes are finer than pixels. One that has not moved stays exact, and against a neighbour the edge is vertical.
     TermPoint moved = scale.MbfPixelToCode(pixel);
-    if (pixel.y == scale.MbfValueToPixel(point).y) moved.y = point.y;
+    if (pixel.y == scale.MbfValueToPixel(point).y)
+        moved.y = point.y;
     if (pixel.x == columnOf(point.x))
         moved.x = point.x;
     else if (pixel.x <= columnOf(least) || moved.x < least)
@@ -91,7 +93,8 @@ bool MbfMovePoints(Term& term, const PointSelection& selection, std::span<const 
 
     Term trial = TrialOf(term);
     for (size_t i = 0; i < pixels.size(); ++i)
-        if (selection.IsSelected(i)) trial.points[i] = MbfMovedPoint(term, selection, i, pixels[i], scale);
+        if (selection.IsSelected(i))
+            trial.points[i] = MbfMovedPoint(term, selection, i, pixels[i], scale);
     for (size_t i = 0; i < pixels.size(); ++i)
         if (selection.IsSelected(i) && !ValidatePoint(trial, i))
             return false;

@@ -1,7 +1,7 @@
 // The user's changes to the definition points of a term.
 //
-// Each of the changes returns whether the term was changed. A change is one undo step, marks the project modified and is announced
-// to the observers; a change that would spoil the term is refused with a message and leaves no trace.
+// Each of the changes returns whether the term was changed. A change is one undo step, marks the project modified and
+// is announced to the observers; a change that would spoil the term is refused with a message and leaves no trace.
 #pragma once
 
 #include <span>
@@ -22,7 +22,8 @@ bool MbfMovePoints(Term& term, const PointSelection& selection, std::span<const 
 bool LvEdApplyPointValue(Term& term, LvAxes axis, double value);
 
 // The codes that a selected point gets when it is dropped on `pixel`.
-TermPoint MbfMovedPoint(const Term& term, const PointSelection& selection, size_t index, Pixel pixel, const PlotScale& scale);
+TermPoint MbfMovedPoint(const Term& term, const PointSelection& selection, size_t index, Pixel pixel,
+                        const PlotScale& scale);
 
 // A point's base value and degree as the editor shows them.
 TermPoint MbfPointValues(const Term& term, size_t index);

@@ -38,7 +38,8 @@ std::string RealWithPoint(double value) {
 
 size_t CountPoints(const LingVar& variable) {
     size_t count = 0;
-    for (const auto& term : variable.terms) count += term->points.size();
+    for (const auto& term : variable.terms)
+        count += term->points.size();
     return count;
 }
 
