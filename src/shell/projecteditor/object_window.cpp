@@ -117,6 +117,8 @@ std::optional<std::string> ObjectWindow::CommentAt(POINT screenPoint) const {
 LRESULT ObjectWindow::OnKeyDown(WPARAM key, LPARAM flags) {
     const bool shift = GetKeyState(VK_SHIFT) < 0;
     if (drag_ || (IsArrowKey(key) && !shift)) {
+        if (shift && IsArrowKey(key))
+            MessageBeep(MB_OK);  // the keyboard cannot drag while Shift is held
         mouse_.OnKeyDown(window(), key);
         return 0;
     }

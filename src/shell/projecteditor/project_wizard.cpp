@@ -354,8 +354,8 @@ bool PrjWizShow(HWND frame) {
     ProjectWizard wizard;
     if (wizard.RunModal(frame) != IDOK)
         return false;
-    if (!wizard.adding())
-        FrameCommand(IDM_NEW);
+    if (!wizard.adding() && !FrameCommand(IDM_NEW))
+        return false;
     PrjGenRun(wizard.plan());
     WsRestoreEditor(true);
     return true;

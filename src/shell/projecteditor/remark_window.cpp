@@ -1,4 +1,5 @@
 // A remark on the worksheet: one line in a font and a colour of its own, framed only while it has the focus.
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace qv {
 namespace {
 
 constexpr int kMargin = 3;
+constexpr LONG kTallestFont = 500;  // a file may ask for any height
 constexpr int kEmptyCharacters = 32;  // so that a remark without text can still be grasped
 
 // Left to itself, an unsmoothed font may be set wider than it measures, and the window would cut its last letter.
@@ -36,7 +38,8 @@ private:
     std::string Name() const override { return remark().text; }
 
     UniqueFont ZoomedFont() const {
-        const LOGFONTA description = ToLogFont(remark().font, PrefGetZoomFactor());
+        LOGFONTA description = ToLogFont(remark().font, PrefGetZoomFactor());
+        description.lfHeight = std::clamp(description.lfHeight, -kTallestFont, kTallestFont);
         return UniqueFont(CreateFontIndirectA(&description));
     }
 

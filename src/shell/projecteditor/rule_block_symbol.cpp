@@ -26,7 +26,7 @@ struct Column {
     NameColumn extent() const { return {static_cast<int>(names.size()), width}; }
 };
 
-Column FitNames(HDC dc, const std::vector<LingVar*>& variables, int widest) {
+Column RbFormatLvNames(HDC dc, const std::vector<LingVar*>& variables, int widest) {
     Column column;
     for (const LingVar* variable : variables) {
         column.names.push_back(UtFitTextEllipsis(dc, variable->name, widest));
@@ -62,8 +62,8 @@ private:
         font_ = MeasureFont(SheetFont());
         const ClientDc dc(window());
         const Selected selected(dc, SheetFont());
-        inputs_ = FitNames(dc, block().inputs, metrics.widestName);
-        outputs_ = FitNames(dc, block().outputs, metrics.widestName);
+        inputs_ = RbFormatLvNames(dc, block().inputs, metrics.widestName);
+        outputs_ = RbFormatLvNames(dc, block().outputs, metrics.widestName);
         layout_ = RbLayoutSymbol(metrics, font_, inputs_.extent(), outputs_.extent());
 
         const int right = layout_.size.width - 2 * GetSystemMetrics(SM_CXBORDER);

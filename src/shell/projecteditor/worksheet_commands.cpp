@@ -50,7 +50,7 @@ void PlaceNewObject(ProjectObject object) {
     UtKeepInParent(AppMdiClient(), WsGetEditor());
     const RECT visible = WsGetVisibleArea();
     sheet->MoveObject(object, {visible.left, visible.top});
-    sheet->Select(*window);
+    sheet->WsSelectObject(*window);
     window->BeginKeyboardDrag(object.variable ? "IDC_CREATEINTERFACE"
                               : object.block  ? "IDC_CREATERULE"
                                               : "IDC_CREATEREMARK");

@@ -54,7 +54,7 @@ LRESULT Worksheet::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY: return OnDestroy();
     case WM_NCDESTROY: theWorksheet = nullptr; return 0;  // only now have the objects had their last messages
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: return Paint();
+    case WM_PAINT: return WsDrawConnections();
     case WM_SETFOCUS: return OnSetFocus();
     case WM_HSCROLL:
     case WM_VSCROLL: return SendMessageA(GetParent(window()), message, wParam, lParam);
@@ -101,11 +101,11 @@ LRESULT Worksheet::OnSelectObject(HWND window) {
     if (!object && current_)
         object = window ? WindowOf(project_.objects().front()) : After(current_->object());
     if (object)
-        Select(*object);
+        WsSelectObject(*object);
     return 0;
 }
 
-void Worksheet::Select(ObjectWindow& object) {
+void Worksheet::WsSelectObject(ObjectWindow& object) {
     current_ = &object;
     SetFocus(object.window());
     BringWindowToTop(object.window());
@@ -209,7 +209,7 @@ void Worksheet::MoveObject(ProjectObject object, POINT place) const {
 
 // ---- Lines
 
-LRESULT Worksheet::Paint() {
+LRESULT Worksheet::WsDrawConnections() {
     const BufferedPaintDc dc(window());
     FillSolid(dc, dc.area(), GetSysColor(COLOR_WINDOW));
     const Selected pen(dc, SolidPen(GetSysColor(COLOR_WINDOWTEXT), GetSystemMetrics(SM_CXBORDER)));

@@ -28,7 +28,7 @@ public:
     ObjectWindow* current() const { return current_; }
     void SetCurrent(ObjectWindow& object) { current_ = &object; }
     // Makes the object current, gives it the focus and brings it to the top.
-    void Select(ObjectWindow& object);
+    void WsSelectObject(ObjectWindow& object);
 
     // Stores the position that puts the object at that point of the worksheet.
     void MoveObject(ProjectObject object, POINT place) const;
@@ -43,7 +43,7 @@ private:
     LRESULT OnDestroy();
     LRESULT OnSetFocus();
     LRESULT OnSelectObject(HWND object);
-    LRESULT Paint();
+    LRESULT WsDrawConnections();
     POINT ConnectorPoint(const ConnectionEnd& end, RbSide side) const;
 
     void OnInterfaceAdded(LingVar& variable) override { Add({.variable = &variable}); }

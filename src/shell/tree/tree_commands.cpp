@@ -122,7 +122,7 @@ void ShowContextMenu(const Request& request) {
     }
     const POINT corner = ToScreen(control, {label.right, label.bottom});
     SetCursorPos(corner.x, corner.y);
-    request.tree.ShowContextMenu(request.item, corner);
+    request.tree.TreeShowContextMenu(request.item, corner);
 }
 
 void ArrangeEditors(const Request& request) {

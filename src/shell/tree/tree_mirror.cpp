@@ -47,7 +47,7 @@ void TreeMirror::OnVariableAdded(LingVar& variable) {
     const HTREEITEM folder = folders_[TreeFolderOfLv(variable)];
     items_[&variable] = tree_.Insert(folder, {TreeKind::Variable, &variable}, variable.name);
     tree_.SortByVariable(folder);
-    ListTerms(variable);
+    TreeAddTerms(variable);
     tree_.Expand(folder);
 }
 
@@ -61,7 +61,7 @@ void TreeMirror::OnVariableChanged(LingVar& variable, unsigned changes) {
         tree_.SortByVariable(folder);
     }
     if (changes & (kLvTermList | kLvInterface))
-        ListTerms(variable);
+        TreeAddTerms(variable);
 }
 
 void TreeMirror::MoveToItsFolder(LingVar& variable) {
@@ -83,7 +83,7 @@ void TreeMirror::OnTermRemoved(LingVar& variable, Term& term) {
     }
 }
 
-void TreeMirror::ListTerms(LingVar& variable) {
+void TreeMirror::TreeAddTerms(LingVar& variable) {
     std::vector<Entry> entries;
     if (!ItfcIsDisplayOrForce(variable)) {
         for (const std::shared_ptr<Term>& term : variable.terms)

@@ -40,7 +40,7 @@ private:
     void OnInfoChanged() override;
 
     void MoveToItsFolder(LingVar& variable);
-    void ListTerms(LingVar& variable);
+    void TreeAddTerms(LingVar& variable);
     void ListBlockVariables(RuleBlock& block, RbSide side);
     void SetChildren(HTREEITEM parent, const std::vector<Entry>& entries);
     void Relabel(const void* record, const std::string& label);

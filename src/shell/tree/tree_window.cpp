@@ -36,6 +36,8 @@ constexpr UINT WMU_APPLYLABEL = WM_APP;
 
 TreeWindow* theTree = nullptr;
 
+constexpr WNDPROC TreeParentWndProc = Window::Procedure<TreeWindow>;
+
 POINT MousePosition() {
     POINT point{};
     GetCursorPos(&point);
@@ -62,10 +64,6 @@ TreeWindow::TreeWindow()
       source_(project_),
       tip_([this](POINT at) { return CommentAt(at); }, FrameShowComment, FrameHideComment) {}
 
-TreeWindow* TreeWindow::Get() {
-    return theTree;
-}
-
 LRESULT TreeWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE)
         return OnCreate();
@@ -75,6 +73,8 @@ LRESULT TreeWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY: return OnDestroy();
     case WM_SIZE: return OnSize();
     case WM_SIZING: return OnSizing(wParam, *reinterpret_cast<RECT*>(lParam));
+    case WM_EXITSIZEMOVE:  // the sizing outline was drawn across the other windows, and may have left marks
+        return RedrawWindow(AppFrame(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     case WM_GETMINMAXINFO:
         reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize.x =
             kNarrowestInFrameWidths * GetSystemMetrics(SM_CXFRAME);
@@ -238,11 +238,11 @@ LRESULT TreeWindow::OnRightClick() {
     const HTREEITEM item = control().ItemAt(mouse, TVHT_ONITEM);
     if (item)
         control().Select(item);
-    ShowContextMenu(item, mouse);
+    TreeShowContextMenu(item, mouse);
     return TRUE;
 }
 
-void TreeWindow::ShowContextMenu(HTREEITEM item, POINT screenPoint) {
+void TreeWindow::TreeShowContextMenu(HTREEITEM item, POINT screenPoint) {
     tip_.Cancel();
     const TreeItemData data = control().DataOf(item);
     if (data.kind == TreeKind::Online)
@@ -336,7 +336,7 @@ LRESULT TreeWindow::ApplyLabelEdit() {
 HWND TreeCreate(HWND frame, int width) {
     WNDCLASSA description{};
     description.style = CS_HREDRAW | CS_VREDRAW;
-    description.lpfnWndProc = Window::Procedure<TreeWindow>;
+    description.lpfnWndProc = TreeParentWndProc;
     description.hInstance = UtGetAppInstance();
     description.hCursor = UtLoadCursor(nullptr, IDC_ARROW);
     description.lpszClassName = kTreeClass;

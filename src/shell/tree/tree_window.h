@@ -16,16 +16,13 @@ class TreeWindow : public Window {
 public:
     TreeWindow();
 
-    // Null while the frame has no tree.
-    static TreeWindow* Get();
-
     TreeControl& control() { return parts_->control; }
     AnalyzerNodes& analyzers() { return parts_->analyzers; }
 
     void EditLabel(HTREEITEM item);
     // Appends an empty entry to one side of the block and lets the user type the name of a variable into it.
     void AddBlockEntry(RuleBlock& block, RbSide side);
-    void ShowContextMenu(HTREEITEM item, POINT screenPoint);
+    void TreeShowContextMenu(HTREEITEM item, POINT screenPoint);
 
 private:
     struct Parts {
