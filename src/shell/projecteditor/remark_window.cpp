@@ -15,7 +15,7 @@ namespace qv {
 namespace {
 
 constexpr int kMargin = 3;
-constexpr LONG kTallestFont = 500;  // a file may ask for any height
+constexpr LONG kTallestFont = 500;    // a file may ask for any height
 constexpr int kEmptyCharacters = 32;  // so that a remark without text can still be grasped
 
 // Left to itself, an unsmoothed font may be set wider than it measures, and the window would cut its last letter.

@@ -22,7 +22,7 @@ public:
 
     HWND window() const { return window_; }
 
-    // The picture follows from the data. `after` is a sibling, TVI_LAST or TVI_SORT.
+    // The picture follows from the data. `after` is a sibling, TVI_FIRST, TVI_LAST or TVI_SORT.
     HTREEITEM Insert(HTREEITEM parent, const TreeItemData& data, const std::string& label, HTREEITEM after = TVI_LAST);
     void Update(HTREEITEM item, const TreeItemData& data, const std::string& label);
     // With everything below it.

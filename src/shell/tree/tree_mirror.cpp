@@ -1,6 +1,7 @@
 #include "shell/tree/tree_mirror.h"
 
 #include "model/records/interface.h"
+#include "model/records/variable_list.h"
 #include "platform/win/module.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/project_file.h"
@@ -45,8 +46,7 @@ void TreeMirror::OnInfoChanged() {
 
 void TreeMirror::OnVariableAdded(LingVar& variable) {
     const HTREEITEM folder = folders_[TreeFolderOfLv(variable)];
-    items_[&variable] = tree_.Insert(folder, {TreeKind::Variable, &variable}, variable.name);
-    tree_.SortByVariable(folder);
+    items_[&variable] = tree_.Insert(folder, {TreeKind::Variable, &variable}, variable.name, PlaceOf(variable));
     TreeAddTerms(variable);
     tree_.Expand(folder);
 }
@@ -56,12 +56,18 @@ void TreeMirror::OnVariableChanged(LingVar& variable, unsigned changes) {
     const HTREEITEM folder = folders_[TreeFolderOfLv(variable)];
     if (tree_.ParentOf(item) != folder)
         return MoveToItsFolder(variable);
-    if (changes & (kLvName | kLvInterface)) {
+    if (changes & (kLvName | kLvInterface))
         tree_.Update(item, {TreeKind::Variable, &variable}, variable.name);
+    if (changes & kLvName)
         tree_.SortByVariable(folder);
-    }
     if (changes & (kLvTermList | kLvInterface))
         TreeAddTerms(variable);
+}
+
+// What a new item of the variable goes behind.
+HTREEITEM TreeMirror::PlaceOf(const LingVar& variable) const {
+    const LingVar* before = LvListFindById(project_, variable.id - 1);
+    return before && before->kind == variable.kind ? ItemOf(before) : TVI_FIRST;
 }
 
 void TreeMirror::MoveToItsFolder(LingVar& variable) {

@@ -39,6 +39,7 @@ private:
     void OnRemarkChanged(Remark& remark) override;
     void OnInfoChanged() override;
 
+    HTREEITEM PlaceOf(const LingVar& variable) const;
     void MoveToItsFolder(LingVar& variable);
     void TreeAddTerms(LingVar& variable);
     void ListBlockVariables(RuleBlock& block, RbSide side);

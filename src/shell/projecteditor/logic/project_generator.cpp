@@ -56,11 +56,9 @@ private:
         made->value = entry.min - 1;  // none yet
         LvSetResolution(*made, (entry.max - entry.min) * kGridShare, kGridShare, false, true);
         AddTerms(*made, TermNames(index));
-
-        LingVar& variable = LvListInsert(std::move(made));
-        if (plan_.KindOf(index) != ITFC_KIND_NONE)
-            PrjGenCreateInterface(variable, index);
-        LvDistributeTerms(variable, false);  // only now: the outer terms of an output have a shape of their own
+        PrjGenCreateInterface(*made, index);
+        LvDistributeTerms(*made, false);  // only now: the outer terms of an output have a shape of their own
+        PlaceInterface(LvListInsert(std::move(made)), index);
     }
 
     std::vector<std::string> TermNames(int index) {
@@ -85,9 +83,14 @@ private:
 
     void PrjGenCreateInterface(LingVar& variable, int index) {
         const ItfcKind kind = plan_.KindOf(index);
-        if (!ItfcCreate(variable, kind))
+        if (kind != ITFC_KIND_NONE && ItfcCreate(variable, kind))
+            ItfcSetMethod(variable, ItfcCheckMethod(project_, kind, MethodOf(plan_.at(index), kind)));
+    }
+
+    void PlaceInterface(LingVar& variable, int index) {
+        const ItfcKind kind = variable.kind;
+        if (kind == ITFC_KIND_NONE)
             return;
-        ItfcSetMethod(variable, ItfcCheckMethod(project_, kind, MethodOf(plan_.at(index), kind)));
         const bool input = kind == ITFC_KIND_INPUT;
         (input ? inputs_ : outputs_).push_back(&variable);
         const SheetPoint place = Place({.variable = &variable}, input ? SheetColumn::Inputs : SheetColumn::Outputs,
