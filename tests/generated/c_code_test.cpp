@@ -1,5 +1,6 @@
 // Generated C under real compilers, against the kernel.
 #include "engine/codegen/io_values.h"
+#include "generated/unusual_systems.h"
 #include "generated/workbench.h"
 #include "support/project_maker.h"
 
@@ -115,49 +116,10 @@ TEST(GeneratedC, EqualsTheKernelWhereIntHas16Bits) {
     }
 }
 
-// Nothing but FUZZY inputs and a HYPERCOM output without negative terms: there are no term points at all.
-void MakeSystemWithoutPoints(Project& project) {
-    LingVar& input = AddVariable(project, "in", ITFC_KIND_INPUT, ITFC_IN_FUZZY);
-    LingVar& output = AddVariable(project, "out", ITFC_KIND_OUTPUT, ITFC_OUT_HYPERCOM);
-    AddEvenTerms(input, 2);
-    AddEvenTerms(output, 2);
-    AddRule(AddBlock(project, {&input}, {&output}), {1}, 2);
-}
-
-// The last term in the table ends before its range does, and the only area is 1.0, which needs no weights elsewhere.
-void MakeSystemWithOddTerms(Project& project) {
-    LingVar& input = AddVariable(project, "in", ITFC_KIND_INPUT, ITFC_IN_CMBF);
-    LingVar& output = AddVariable(project, "out", ITFC_KIND_OUTPUT, ITFC_OUT_FCOA);
-    AddTerm(input, "negative", {{0, 0.5}, {1000, 0}}, {SHAPE_LINEAR_NEGATIVE});
-    AddTerm(input, "short", {{100, 0.25}, {500, 0.75}});
-    AddTerm(output, "all", {{0, 1}, {1000, 1}});
-    AddRule(AddBlock(project, {&input}, {&output}), {2}, 1);
-}
-
-// Its negative terms make a larger table than the estimate of the table memory allows for.
-void MakeSystemWithManyWarnings(Project& project) {
-    const TwoRuleSystem system = MakeTwoRuleSystem(project);
-    system.y.method = ITFC_OUT_HYPERCOM;
-    for (int term = 0; term < 20; ++term) {
-        const double x = 1 + 45 * term;
-        AddTerm(system.y, Format("no%d", term), {{0, 0}, {x, 0}, {x + 10, 1}, {x + 20, 0}, {1000, 0}},
-                {SHAPE_LINEAR_NEGATIVE});
-        AddRule(system.block, {1}, 3 + term);
-    }
-}
-
-// More values than one transfer of the online channel takes, so there is a monitor buffer.
-void MakeSystemWithManyValues(Project& project) {
-    MakeTwoRuleSystem(project);
-    for (const char* name : {"A", "B", "C"})
-        AddEvenTerms(AddVariable(project, name, ITFC_KIND_INPUT, ITFC_IN_FUZZY), 30);
-}
-
 TEST(GeneratedC, EqualsTheKernelForUnusualSystems) {
     TestProgram program;
     int number = 0;
-    for (const auto make :
-         {MakeSystemWithoutPoints, MakeSystemWithOddTerms, MakeSystemWithManyWarnings, MakeSystemWithManyValues}) {
+    for (const auto make : UnusualSystems()) {
         for (const bool online : {false, true}) {
             TestGenerator generator("ODD" + std::to_string(++number));
             generator.options.onlineCode = online;

@@ -1,6 +1,7 @@
 // The program of the FILE_CODE option against batch mode.
 #include "debug/logic/batch_job.h"
 #include "generated/workbench.h"
+#include "support/project_maker.h"
 
 namespace qv {
 namespace {
@@ -46,7 +47,23 @@ std::string WithoutTitle(const std::string& file) {
     return file.substr(file.find('\n'));
 }
 
-void ExpectEveryVariantEqualsBatchMode(const std::string& example, BaseType baseType) {
+// The one thing that the washing machine lacks: an intermediate variable, here between an input and a further output.
+void AddChain(Project& project) {
+    LingVar* load = LvListFindByName(project, "Load");
+    LingVar& wear = AddVariable(project, "Wear", ITFC_KIND_NONE);
+    LingVar& service = AddVariable(project, "Service", ITFC_KIND_OUTPUT, ITFC_OUT_COM);
+    AddEvenTerms(wear, 2);
+    AddEvenTerms(service, 2);
+    RuleBlock& first = AddBlock(project, {load}, {&wear});
+    RuleBlock& second = AddBlock(project, {&wear}, {&service});
+    for (uint8_t term = 1; term <= 2; ++term) {
+        AddRule(first, {term}, term, 0.75);
+        AddRule(second, {term}, term);
+    }
+    LvListAdaptToTarget(project);
+}
+
+void ExpectEveryVariantEqualsBatchMode(const std::string& example, BaseType baseType, bool withChain = false) {
     const std::string id = ToLower(example);
     Workbench bench;
     bench.Write(id + ".ptn", ReadWholeFile("examples/" + example + ".PTN").value());
@@ -55,6 +72,8 @@ void ExpectEveryVariantEqualsBatchMode(const std::string& example, BaseType base
     for (int variant = 0; variant < 8; ++variant) {
         TestGenerator generator(example, baseType);
         generator.OpenExample(example);
+        if (withChain)
+            AddChain(generator.project);
         generator.options.fileCode = true;
         generator.options.cType = variant & 1 ? CTYPE_KR : CTYPE_ANSI;
         generator.options.publicIo = variant & 2;
@@ -73,7 +92,7 @@ TEST(FileCode, CraneEqualsBatchMode) {
 
 TEST(FileCode, WasherEqualsBatchMode) {
     for (const BaseType baseType : {BTYPE_8_BIT, BTYPE_16_BIT, BTYPE_DOUBLE})
-        ExpectEveryVariantEqualsBatchMode("WASHER", baseType);
+        ExpectEveryVariantEqualsBatchMode("WASHER", baseType, true);
 }
 
 TEST(FileCode, ReadsPlainFilesAndRefusesBadOnes) {

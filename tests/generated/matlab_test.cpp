@@ -1,5 +1,6 @@
 // Generated Matlab scripts and quorvel.m under Octave, against the kernel.
 #include "engine/codegen/io_values.h"
+#include "generated/unusual_systems.h"
 #include "generated/workbench.h"
 #include "support/project_maker.h"
 
@@ -57,6 +58,12 @@ TEST(GeneratedMatlab, EqualsTheKernel) {
         generator.options.comments = seed & 2;
         generator.SetSwitch(SUPPOPT_TABLE_COMMENTS, seed & 4);
         MakeRandomProject(generator.project, seed);
+        run.Add(generator);
+    }
+    int number = 0;
+    for (const SystemMaker make : UnusualSystems()) {
+        TestGenerator generator("ODD" + std::to_string(++number));
+        make(generator.project);
         run.Add(generator);
     }
     run.ExpectTheKernelsResults();

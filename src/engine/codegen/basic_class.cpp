@@ -157,11 +157,11 @@ std::string GenVbClass(const GenContext& context, const std::string& title, Basi
     out.SetField("title", title);
 
     if (out.withComments())
-        out.FileHeader(Format("%s Wrapper Class for Quorvel Runtime DLL", isVba ? "VBA" : "Visual Basic"));
+        out.GenFileHeader(Format("%s Wrapper Class for Quorvel Runtime DLL", isVba ? "VBA" : "Visual Basic"));
     if (!isVba)
         out.Template(kModuleHeader);
     out.Template(kAttributes);
-    out.CommentLine("local variable(s) to hold property value(s)");
+    out.GenCommentLine("local variable(s) to hold property value(s)");
     WriteOpen(out, io);
     if (context.options().traceBuffer)
         out.Template(kTrace);

@@ -49,22 +49,22 @@ KernelTables WorkingCopy(const GenContext& context) {
 void WritePreamble(GenText& out, const CSystem& system, const std::string& headerName) {
     const GenContext& context = system.context;
     if (out.withComments())
-        out.FileHeader("C Source Code");
-    out.Define(system.options.onlineCode ? "ONLINE" : "PRECOMPILER");
-    out.Define(context.is8Bit() ? "QVLIBC8" : "QVLIBC16");
+        out.GenFileHeader("C Source Code");
+    out.GenDefine(system.options.onlineCode ? "ONLINE" : "PRECOMPILER");
+    out.GenDefine(context.is8Bit() ? "QVLIBC8" : "QVLIBC16");
     if (context.isKr())
-        out.Define("QV_KRC");
-    out.Include("qvlibc.h");
-    out.Define("FUZZYDEFINED");
-    out.Define("FLAGSDEFINED");
-    out.Include(headerName);
+        out.GenDefine("QV_KRC");
+    out.GenInclude("qvlibc.h");
+    out.GenDefine("FUZZYDEFINED");
+    out.GenDefine("FLAGSDEFINED");
+    out.GenInclude(headerName);
     if (system.options.onlineCode)
-        out.Include("online.h");
+        out.GenInclude("online.h");
     if (system.options.fileCode || context.isDouble())
-        out.Include("math.h", '<');
+        out.GenInclude("math.h", '<');
     if (system.options.fileCode)
-        out.Include("stdio.h", '<');
-    out.BlankLines();
+        out.GenInclude("stdio.h", '<');
+    out.GenBlankLine();
 }
 
 void WriteFunctions(GenText& out, const CSystem& system) {
@@ -72,30 +72,30 @@ void WriteFunctions(GenText& out, const CSystem& system) {
     GenControllerHead(out, system);
     (online ? GenOnlineBody : GenPrecompilerBody)(out, system);
     GenOutputMapping(out, system);
-    out.Line(1, "return invalidflags;");
-    out.Line(0, "}");
-    out.BlankLines();
+    out.GenWriteLine(1, "return invalidflags;");
+    out.GenWriteLine(0, "}");
+    out.GenBlankLine();
 
-    out.Line(0, "%sinit%s(%s) {", system.GenVoidType(), system.id.c_str(), system.GenVoidList());
+    out.GenWriteLine(0, "%sinit%s(%s) {", system.GenVoidType(), system.id.c_str(), system.GenVoidList());
     (online ? GenOnlineInit : GenPrecompilerInit)(out, system);
-    out.Line(0, "}");
-    out.BlankLines();
+    out.GenWriteLine(0, "}");
+    out.GenBlankLine();
 
     if (online && system.options.traceBuffer)
         GenTraceFunctions(out, system);
 }
 
 void WriteMemorySummary(GenText& out, const CSystem& system, CMemory memory) {
-    const auto bar = [&] { out.Line(0, "|----------------------------------------------------|"); };
+    const auto bar = [&] { out.GenWriteLine(0, "|----------------------------------------------------|"); };
     CMemory total;
     const auto row = [&](const char* title, uint16_t ram, uint16_t rom) {
-        out.Line(0, "| %-18s | %5u (%04XH) | %5u (%04XH) |", title, ram, ram, rom, rom);
+        out.GenWriteLine(0, "| %-18s | %5u (%04XH) | %5u (%04XH) |", title, ram, ram, rom, rom);
         total.ram += ram;
         total.rom += rom;
     };
-    out.Line(0, "/*");
+    out.GenWriteLine(0, "/*");
     bar();
-    out.Line(0, "| %-18s |      RAM      |      ROM      |", "Memory");
+    out.GenWriteLine(0, "| %-18s |      RAM      |      ROM      |", "Memory");
     bar();
     row("Fuzzy Logic System", memory.ram, memory.rom);
     if (system.options.onlineCode) {
@@ -109,7 +109,7 @@ void WriteMemorySummary(GenText& out, const CSystem& system, CMemory memory) {
     bar();
     row("Total", total.ram, total.rom);
     bar();
-    out.Line(0, "*/");
+    out.GenWriteLine(0, "*/");
 }
 
 }  // namespace

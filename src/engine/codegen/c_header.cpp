@@ -7,12 +7,12 @@ namespace {
 constexpr size_t kDefineColumn = 51;
 
 void WriteTypedef(GenText& out, const char* type, const char* name, const char* comment) {
-    out.Line(0, "#ifndef %sDEFINED", name);
-    out.CommentLine(comment);
-    out.Line(0, "typedef %s %s;", type, name);
-    out.Line(0, "#define %sDEFINED", name);
-    out.Line(0, "#endif");
-    out.BlankLines();
+    out.GenWriteLine(0, "#ifndef %sDEFINED", name);
+    out.GenCommentLine(comment);
+    out.GenWriteLine(0, "typedef %s %s;", type, name);
+    out.GenWriteLine(0, "#define %sDEFINED", name);
+    out.GenWriteLine(0, "#endif");
+    out.GenBlankLine();
 }
 
 void WriteTypedefs(GenText& out, bool is8Bit) {
@@ -26,35 +26,36 @@ void WriteTypedefs(GenText& out, bool is8Bit) {
 
 void WritePointers(GenText& out, const CSystem& system) {
     const auto declare = [&](const char* name) {
-        out.Line(0, "extern %s * %s%s%s;", system.valueType(), system.GenStaticConst(), name, system.id.c_str());
+        out.GenWriteLine(0, "extern %s * %s%s%s;", system.valueType(), system.GenStaticConst(), name,
+                         system.id.c_str());
     };
     if (system.options.onlineCode) {
         declare("pio");
     } else {
-        out.CommentLine("data only used by Quorvel");
+        out.GenCommentLine("data only used by Quorvel");
         if (HasCrispValue(system.io.all))
             declare("pcv");
         if (HasTermValue(system.io.all))
             declare("pfv");
-        out.BlankLines();
+        out.GenBlankLine();
     }
-    out.BlankLines();
+    out.GenBlankLine();
 }
 
 void WriteDefine(GenText& out, const CSystem& system, const GenIoValue& value) {
-    out.Write("#define %s ", value.PublicName(system.id).c_str());
+    out.GenWriteFmt("#define %s ", value.PublicName(system.id).c_str());
     out.PadTo(kDefineColumn);
     if (system.options.onlineCode)
-        out.Write("(*(pio%s+%3d)) ", system.id.c_str(), value.index);
+        out.GenWriteFmt("(*(pio%s+%3d)) ", system.id.c_str(), value.index);
     else if (value.isTerm())
-        out.Write("(*(pfv%s+%3d)) ", system.id.c_str(), value.slot());
+        out.GenWriteFmt("(*(pfv%s+%3d)) ", system.id.c_str(), value.slot());
     else
-        out.Write("(*(pcv%s+%3d)) ", system.id.c_str(), value.variableIndex);
+        out.GenWriteFmt("(*(pcv%s+%3d)) ", system.id.c_str(), value.variableIndex);
 
     if (system.context.isDouble())
-        out.Line(0, "/* %s */", value.isTerm() ? "0.0 .. 1.0" : value.Range(RangeStyle::Shell).c_str());
+        out.GenWriteLine(0, "/* %s */", value.isTerm() ? "0.0 .. 1.0" : value.Range(RangeStyle::Shell).c_str());
     else
-        out.Line(0, "/* %04XH .. %04XH */", value.codeMin, value.codeMax);
+        out.GenWriteLine(0, "/* %04XH .. %04XH */", value.codeMin, value.codeMax);
 }
 
 void GenCHeaderIo(GenText& out, const CSystem& system) {
@@ -62,7 +63,7 @@ void GenCHeaderIo(GenText& out, const CSystem& system) {
     out.FramedComment("use the following #defines to write the inputs to the fuzzy controller");
     for (const GenIoValue& value : system.io.inputs())
         WriteDefine(out, system, value);
-    out.BlankLines(2);
+    out.GenBlankLine(2);
     out.FramedComment("use the following #defines to read the outputs from the fuzzy controller");
     for (const GenIoValue& value : system.io.outputs())
         WriteDefine(out, system, value);
@@ -70,16 +71,16 @@ void GenCHeaderIo(GenText& out, const CSystem& system) {
 
 void WritePrototypes(GenText& out, const CSystem& system) {
     const auto declare = [&](const char* comment, const char* name) {
-        out.BlankLines();
-        out.CommentLine(comment);
-        out.Line(0, "%s%s%s(%s);", system.GenVoidType(), name, system.id.c_str(), system.GenVoidList());
+        out.GenBlankLine();
+        out.GenCommentLine(comment);
+        out.GenWriteLine(0, "%s%s%s(%s);", system.GenVoidType(), name, system.id.c_str(), system.GenVoidList());
     };
     out.FramedComment("function prototypes");
     declare("for starting up the generated fuzzy logic system, call once", "init");
-    out.BlankLines();
-    out.CommentLine("for calling the generated fuzzy logic system");
+    out.GenBlankLine();
+    out.GenCommentLine("for calling the generated fuzzy logic system");
     if (system.options.publicIo || system.context.isKr())
-        out.Line(0, "FLAGS %s(%s);", system.id.c_str(), system.GenVoidList());
+        out.GenWriteLine(0, "FLAGS %s(%s);", system.id.c_str(), system.GenVoidList());
     else
         GenPrototypeAnsi(out, system, ";");
     if (system.options.onlineCode && system.options.traceBuffer) {
@@ -92,19 +93,19 @@ void WritePrototypes(GenText& out, const CSystem& system) {
 
 std::string GenCHeader(const CSystem& system) {
     GenText out(system.context, COMSTYLE_C);
-    out.FileHeader("C Source Code");
-    out.BlankLines();
+    out.GenFileHeader("C Source Code");
+    out.GenBlankLine();
     out.FramedComment("export interface of project " + system.context.projectName());
-    out.BlankLines(2);
+    out.GenBlankLine(2);
     WriteTypedefs(out, system.context.is8Bit());
     if (system.options.onlineCode) {
-        out.CommentLine("project supports online communication");
-        out.Define("QV_ONLINE");
-        out.BlankLines();
+        out.GenCommentLine("project supports online communication");
+        out.GenDefine("QV_ONLINE");
+        out.GenBlankLine();
     }
     if (system.options.publicIo)
         GenCHeaderIo(out, system);
-    out.BlankLines(3);
+    out.GenBlankLine(3);
     WritePrototypes(out, system);
     return out.Take();
 }

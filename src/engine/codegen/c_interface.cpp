@@ -36,33 +36,33 @@ void WriteKrDeclarations(GenText& out, const CSystem& system) {
         const std::string name = ParameterName(value);
         const char* pointer = value.isInput() ? "" : "* ";
         if (value.term <= 0) {
-            out.Write("%s %s", system.valueType(), pointer);
+            out.GenWriteFmt("%s %s", system.valueType(), pointer);
             indentation = out.column();
         } else {
             WrapBeforeTerm(out, name, indentation);
-            out.Write("%s", pointer);
+            out.GenWriteFmt("%s", pointer);
         }
         if (value.isTerm() && value.term + 1 < value.variable->terms.count())
-            out.Write("%s, ", name.c_str());
+            out.GenWriteFmt("%s, ", name.c_str());
         else
-            out.Line(0, "%s;", name.c_str());
+            out.GenWriteLine(0, "%s;", name.c_str());
     }
 }
 
 void GenPrototypeKr(GenText& out, const CSystem& system) {
-    out.Write("FLAGS %s(", system.id.c_str());
+    out.GenWriteFmt("FLAGS %s(", system.id.c_str());
     const size_t indentation = out.column();
     for (const GenIoValue& value : system.io.all) {
         const std::string name = ParameterName(value);
         if (value.isTerm())
             WrapBeforeTerm(out, name, indentation);
-        out.Write("%s%s", name.c_str(), system.io.IsLast(value) ? ")" : ", ");
+        out.GenWriteFmt("%s%s", name.c_str(), system.io.IsLast(value) ? ")" : ", ");
         if (!system.io.IsLast(value) && out.column() > kKrFullLine)
             Wrap(out, indentation);
     }
     out.EndLine();
     WriteKrDeclarations(out, system);
-    out.Line(0, "{");
+    out.GenWriteLine(0, "{");
 }
 
 // Where the computation keeps a value's code.
@@ -89,19 +89,19 @@ bool NeedsMapping(const CSystem& system) {
 }  // namespace
 
 void GenPrototypeAnsi(GenText& out, const CSystem& system, const char* ending) {
-    out.Write("FLAGS %s(", system.id.c_str());
+    out.GenWriteFmt("FLAGS %s(", system.id.c_str());
     const size_t indentation = out.column();
     for (const GenIoValue& value : system.io.all) {
         if (out.column() >= kAnsiFullLine)
             Wrap(out, indentation);
-        out.Write("%s%s", GenParamDecl(system, value).c_str(), system.io.IsLast(value) ? ")" : ", ");
+        out.GenWriteFmt("%s%s", GenParamDecl(system, value).c_str(), system.io.IsLast(value) ? ")" : ", ");
     }
-    out.Line(0, "%s", ending);
+    out.GenWriteLine(0, "%s", ending);
 }
 
 void GenControllerHead(GenText& out, const CSystem& system) {
     if (system.options.publicIo)
-        out.Line(0, "FLAGS %s(%s) {", system.id.c_str(), system.GenVoidList());
+        out.GenWriteLine(0, "FLAGS %s(%s) {", system.id.c_str(), system.GenVoidList());
     else if (system.context.isKr())
         GenPrototypeKr(out, system);
     else
@@ -114,9 +114,9 @@ void GenInputMapping(GenText& out, const CSystem& system) {
     for (const GenIoValue& value : system.io.inputs()) {
         const std::string given = CallerPlace(system, value);
         const std::string code = system.context.isDouble() ? ShellToCode(value, given) : given;
-        out.Line(1, "%s = %s;", CodePlace(system, value).c_str(), code.c_str());
+        out.GenWriteLine(1, "%s = %s;", CodePlace(system, value).c_str(), code.c_str());
     }
-    out.Line(system.options.publicIo ? 1 : 0, "%s", "");
+    out.GenWriteLine(system.options.publicIo ? 1 : 0, "%s", "");
 }
 
 void GenOutputMapping(GenText& out, const CSystem& system) {
@@ -125,10 +125,10 @@ void GenOutputMapping(GenText& out, const CSystem& system) {
     for (const GenIoValue& value : system.io.outputs()) {
         const std::string code = CodePlace(system, value);
         const std::string result = system.context.isDouble() ? CodeToShell(value, code) : code;
-        out.Line(1, "%s = %s;", CallerPlace(system, value).c_str(), result.c_str());
+        out.GenWriteLine(1, "%s = %s;", CallerPlace(system, value).c_str(), result.c_str());
     }
     if (!system.options.publicIo)
-        out.BlankLines();
+        out.GenBlankLine();
 }
 
 }  // namespace qv

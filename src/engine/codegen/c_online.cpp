@@ -47,30 +47,30 @@ int GenKbmKilobytes(const CSystem& system) {
 void WriteShapeRow(GenText& out, const KtVariable& input, const KtTermItem& term, bool isLast) {
     // C has no empty initialiser.
     const std::vector<Code> points = term.points.empty() ? std::vector<Code>(2) : term.points;
-    out.Write("  { ");
+    out.GenWriteFmt("  { ");
     for (size_t i = 0; i + 2 < points.size(); i += 2) {
-        out.Write("0x%04X, 0x%04X,   ", points[i], points[i + 1]);
+        out.GenWriteFmt("0x%04X, 0x%04X,   ", points[i], points[i + 1]);
         if (out.column() > kFullShapeRow) {
             out.EndLine();
-            out.Write("    ");
+            out.GenWriteFmt("    ");
         }
     }
-    out.Write("0x%04X, 0x%04X }%s ", points.end()[-2], points.back(), isLast ? "" : ",");
+    out.GenWriteFmt("0x%04X, 0x%04X }%s ", points.end()[-2], points.back(), isLast ? "" : ",");
     if (out.context().withTableComments())
-        out.Write(" /* %s.%s */", input.name.c_str(), term.name.c_str());
+        out.GenWriteFmt(" /* %s.%s */", input.name.c_str(), term.name.c_str());
     out.EndLine();
 }
 
 int WriteShapes(GenText& out, const CSystem& system) {
     const KernelTables& tables = system.tables;
     int left = tables.inputTermCount();
-    out.Line(0, "static %sFUZZY shapes[%d][%d*2] = {", system.GenStaticConst(), left, QV_MAX_POINTS);
+    out.GenWriteLine(0, "static %sFUZZY shapes[%d][%d*2] = {", system.GenStaticConst(), left, QV_MAX_POINTS);
     for (const KtVariable& input : tables.inputs()) {
         for (const KtTermItem& term : input.terms.items)
             WriteShapeRow(out, input, term, --left == 0);
     }
-    out.Line(0, "};");
-    out.BlankLines();
+    out.GenWriteLine(0, "};");
+    out.GenBlankLine();
     return kSlotCodes * tables.codeWidth * tables.inputTermCount();
 }
 
@@ -78,17 +78,17 @@ void WriteIoPointers(GenText& out, const CSystem& system, CMemory& memory) {
     const char* constant = system.GenStaticConst();
     const bool isPublic = system.options.publicIo != 0, isDouble = system.context.isDouble();
     if (isPublic && isDouble) {
-        out.Line(0, "static double dio[%d];", system.io.count());
-        out.Line(0, "double * %spio%s = dio;", constant, system.id.c_str());
+        out.GenWriteLine(0, "static double dio[%d];", system.io.count());
+        out.GenWriteLine(0, "double * %spio%s = dio;", constant, system.id.c_str());
         memory.ram += kTargetDoubleBytes * system.io.count();
         memory.rom += kFarPointerBytes;
     }
     if (isPublic && !isDouble)
-        out.Line(0, "FUZZY * %spio%s = (FUZZY*) &kbm[%d];", constant, system.id.c_str(), kIoOffset);
+        out.GenWriteLine(0, "FUZZY * %spio%s = (FUZZY*) &kbm[%d];", constant, system.id.c_str(), kIoOffset);
     else
-        out.Line(0, "static FUZZY * %spio = (FUZZY*) &kbm[%d];", constant, kIoOffset);
+        out.GenWriteLine(0, "static FUZZY * %spio = (FUZZY*) &kbm[%d];", constant, kIoOffset);
     memory.rom += kFarPointerBytes;
-    out.BlankLines();
+    out.GenBlankLine();
 }
 
 void WriteLogin(GenText& out, const CSystem& system) {
@@ -99,14 +99,14 @@ PFUZZY pf, pIO;
 PQVBYTE pb;
 )");
     if (system.context.isDouble())
-        out.Line(0, "double * pd;");
-    out.Line(1, "rTabTab = TabTab;");
-    out.Line(1, "login4online();");
+        out.GenWriteLine(0, "double * pd;");
+    out.GenWriteLine(1, "rTabTab = TabTab;");
+    out.GenWriteLine(1, "login4online();");
     if (system.options.traceBuffer) {
-        out.Line(1, "__TRC_STATUS     = TRC_STOP;");
-        out.Line(1, "__TRC_MAXSTEP    = %d;", system.online.traceSteps);
-        out.Line(1, "__TRC_STEPWIDTH  = 1;");
-        out.Line(1, "__TRC_STP_CNTDWN = %d;", system.online.traceSteps);
+        out.GenWriteLine(1, "__TRC_STATUS     = TRC_STOP;");
+        out.GenWriteLine(1, "__TRC_MAXSTEP    = %d;", system.online.traceSteps);
+        out.GenWriteLine(1, "__TRC_STEPWIDTH  = 1;");
+        out.GenWriteLine(1, "__TRC_STP_CNTDWN = %d;", system.online.traceSteps);
     }
 }
 
@@ -128,12 +128,12 @@ void WriteStateAndIo(GenText& out, const CSystem& system) {
 
   TabTab[TT_IO] = (PTAB) pf;
 )");
-    out.Line(1, "for (i=0; i<%d; i++) *pf++ = 0;", system.io.count());
+    out.GenWriteLine(1, "for (i=0; i<%d; i++) *pf++ = 0;", system.io.count());
     for (const GenIoValue& value : system.io.outputs()) {
         if (value.variable->method == ITFC_OUT_FORCE)
-            out.Line(1, "*(pIO+%d) = 0x%X;", value.index, DefaultCode(value.variable->range));
+            out.GenWriteLine(1, "*(pIO+%d) = 0x%X;", value.index, DefaultCode(value.variable->range));
     }
-    out.BlankLines();
+    out.GenBlankLine();
 }
 
 void WriteRanges(GenText& out, const CSystem& system) {
@@ -157,30 +157,30 @@ void WriteRanges(GenText& out, const CSystem& system) {
 void WriteCodeTables(GenText& out, const CSystem& system) {
     const KernelTables& tables = system.tables;
     const auto copy = [&](const char* number, const char* name, const RuntimeTable& table) {
-        out.Line(1, "TabTab[%s] = (PTAB) pf;", number);
+        out.GenWriteLine(1, "TabTab[%s] = (PTAB) pf;", number);
         if (table.count() != 0)
-            out.Line(1, "for (i=0; i<sizeof(%s)/sizeof(FUZZY);) *pf++ = %s[i++];", name, name);
-        out.BlankLines();
+            out.GenWriteLine(1, "for (i=0; i<sizeof(%s)/sizeof(FUZZY);) *pf++ = %s[i++];", name, name);
+        out.GenBlankLine();
     };
-    out.Line(1, "TabTab[TT_FUZZYS] = (PTAB) pf;");
-    out.Line(1, "for (i=0; i<%d+%d+%d; i++) *pf++ = 0;", tables.inputTermCount(), tables.outputTermCount(),
-             tables.intermediateTermCount());
-    out.BlankLines();
+    out.GenWriteLine(1, "TabTab[TT_FUZZYS] = (PTAB) pf;");
+    out.GenWriteLine(1, "for (i=0; i<%d+%d+%d; i++) *pf++ = 0;", tables.inputTermCount(), tables.outputTermCount(),
+                     tables.intermediateTermCount());
+    out.GenBlankLine();
     copy("TT_4PMBF", "tpts", system.online.fourPoints);
-    out.Line(1, "TabTab[TT_MBF] = (PTAB) pf;");
-    out.Line(1, "for (j=0; j<%d; j++)", tables.inputTermCount());
-    out.Line(2, "for (i=0; i<2*%d;) *pf++ = shapes[j][i++];", QV_MAX_POINTS);
-    out.BlankLines();
+    out.GenWriteLine(1, "TabTab[TT_MBF] = (PTAB) pf;");
+    out.GenWriteLine(1, "for (j=0; j<%d; j++)", tables.inputTermCount());
+    out.GenWriteLine(2, "for (i=0; i<2*%d;) *pf++ = shapes[j][i++];", QV_MAX_POINTS);
+    out.GenBlankLine();
     copy("TT_XCOM", "xcom", system.online.centres);
     copy("TT_WEIGHTS", "weights", system.online.weights);
     if (tables.monitor.extraBuffer) {
-        out.Line(1, "TabTab[TT_MONITOR] = (PTAB) pf;");
-        out.Line(1, "*pf++ =1;");
-        out.Line(1, "for (i=0; i<%d; i++) *pf++ = 0;", tables.monitor.valueCount);
+        out.GenWriteLine(1, "TabTab[TT_MONITOR] = (PTAB) pf;");
+        out.GenWriteLine(1, "*pf++ =1;");
+        out.GenWriteLine(1, "for (i=0; i<%d; i++) *pf++ = 0;", tables.monitor.valueCount);
     } else {
-        out.Line(1, "TabTab[TT_MONITOR] = TabTab[TT_IO];");
+        out.GenWriteLine(1, "TabTab[TT_MONITOR] = TabTab[TT_IO];");
     }
-    out.BlankLines();
+    out.GenBlankLine();
 }
 
 void WriteWordTables(GenText& out, const KernelTables& tables) {
@@ -194,32 +194,32 @@ void WriteWordTables(GenText& out, const KernelTables& tables) {
 )");
     for (int n = 0; n < std::ssize(tables.ruleBlocks); ++n) {
         if (tables.ruleBlocks[n].compiled.partitioned())
-            out.Line(1, "for (i=0; i<sizeof(frat%d)/sizeof(FRAT);) *pus++ = frat%d[i++];", n, n);
+            out.GenWriteLine(1, "for (i=0; i<sizeof(frat%d)/sizeof(FRAT);) *pus++ = frat%d[i++];", n, n);
     }
-    out.BlankLines();
+    out.GenBlankLine();
 }
 
 void WriteByteTables(GenText& out, const CSystem& system) {
     const auto copy = [&](const char* number, const std::string& name, const RuntimeTable& table) {
-        out.Line(1, "TabTab[%s] = pb;", number);
+        out.GenWriteLine(1, "TabTab[%s] = pb;", number);
         if (table.count() != 0)
-            out.Line(1, "for (i=0; i<sizeof(%-13s *pb++ = %s[i++];", (name + ");)").c_str(), name.c_str());
-        out.BlankLines();
+            out.GenWriteLine(1, "for (i=0; i<sizeof(%-13s *pb++ = %s[i++];", (name + ");)").c_str(), name.c_str());
+        out.GenBlankLine();
     };
-    out.Line(1, "pb = (PTAB) pus;");
-    out.BlankLines();
+    out.GenWriteLine(1, "pb = (PTAB) pus;");
+    out.GenBlankLine();
     copy("TT_DEFUZ", "Defuz", system.online.methods);
     copy("TT_SHAPES", "ShapeTypes", system.online.shapeTypes);
     copy("TT_INFTYPES", "InfTypes", system.online.operators);
     copy("TT_PRJID", "PrjId", system.online.projectId);
-    out.Line(1, "TabTab[TT_RT] = pb;");
+    out.GenWriteLine(1, "TabTab[TT_RT] = pb;");
     for (int n = 0; n < std::ssize(system.tables.ruleBlocks); ++n)
-        out.Line(1, "for (i=0; i<sizeof(rt%d);) *pb++ = rt%d[i++];", n, n);
-    out.BlankLines();
-    out.Line(1, "TabTab[TT_QVLZIP] = pb;");
+        out.GenWriteLine(1, "for (i=0; i<sizeof(rt%d);) *pb++ = rt%d[i++];", n, n);
+    out.GenBlankLine();
+    out.GenWriteLine(1, "TabTab[TT_QVLZIP] = pb;");
     if (system.online.projectText.table.count() != 0)
-        out.Line(1, "for (i=0; i<sizeof(QVL);) *pb++ = QVL[i++];");
-    out.BlankLines();
+        out.GenWriteLine(1, "for (i=0; i<sizeof(QVL);) *pb++ = QVL[i++];");
+    out.GenBlankLine();
 }
 
 }  // namespace
@@ -262,23 +262,23 @@ void GenOnlineData(GenText& out, const CSystem& system, CMemory& memory) {
     rom("char", "Defuz", Byte, online.methods);
     GenRuleTables(out, system, memory);
     rom("BYTE", "InfTypes", Byte, online.operators);
-    out.Line(0, "static FUZZY TrcBuf[%d+%d];", TRC_SIZE, online.traceSteps * system.io.count());
-    out.BlankLines();
+    out.GenWriteLine(0, "static FUZZY TrcBuf[%d+%d];", TRC_SIZE, online.traceSteps * system.io.count());
+    out.GenBlankLine();
     rom("BYTE", "PrjId", Byte, online.projectId);
     GenCTable(out, system, "BYTE", "QVL", Byte, online.projectText.table);  // has its own line in the summary
     rom("QVUSHORT", "State", Word,
         ImgBuildState(system.context, online.kbmBytes, IMG_STATE_COLDGREEN, online.projectText.compressedLength,
                       online.projectText.table.count()));
     rom("QVUSHORT", "icl", Word, online.configuration);
-    out.Line(0, "static BYTE kbm[%d];", online.kbmBytes);
-    out.BlankLines();
-    out.Line(0, "static PTAB TabTab[%d];", TT_SIZE);
-    out.BlankLines();
+    out.GenWriteLine(0, "static BYTE kbm[%d];", online.kbmBytes);
+    out.GenBlankLine();
+    out.GenWriteLine(0, "static PTAB TabTab[%d];", TT_SIZE);
+    out.GenBlankLine();
     WriteIoPointers(out, system, memory);
 }
 
 void GenOnlineBody(GenText& out, const CSystem& system) {
-    out.Line(0, "FLAGS invalidflags;");
+    out.GenWriteLine(0, "FLAGS invalidflags;");
     if (system.context.isDouble()) {
         out.Template(R"(
 double * BVRShell;
@@ -295,8 +295,8 @@ PQVUSHORT pState;
 )");
     }
     GenInputMapping(out, system);
-    out.Line(1, "invalidflags = Quorvel((BYTE * *) &TabTab[0]);");
-    out.BlankLines();
+    out.GenWriteLine(1, "invalidflags = Quorvel((BYTE * *) &TabTab[0]);");
+    out.GenBlankLine();
 }
 
 void GenOnlineInit(GenText& out, const CSystem& system) {
@@ -306,17 +306,17 @@ void GenOnlineInit(GenText& out, const CSystem& system) {
     WriteCodeTables(out, system);
     WriteWordTables(out, system.tables);
     WriteByteTables(out, system);
-    out.Line(1, "pus = (PQVUSHORT) TabTab[TT_STATE];");
-    out.Line(1, "pus[%d] = (QVUSHORT) (pb - &kbm[0]);", QVS_KBMUSED);
+    out.GenWriteLine(1, "pus = (PQVUSHORT) TabTab[TT_STATE];");
+    out.GenWriteLine(1, "pus[%d] = (QVUSHORT) (pb - &kbm[0]);", QVS_KBMUSED);
 }
 
 void GenTraceFunctions(GenText& out, const CSystem& system) {
     const auto function = [&](const char* name, const char* from, const char* to) {
-        out.Line(0, "%s%s%s(%s) {", system.GenVoidType(), name, system.id.c_str(), system.GenVoidList());
-        out.Line(1, "if (__TRC_STATUS == %s)", from);
-        out.Line(2, "__TRC_STATUS = %s;", to);
-        out.Line(0, "}");
-        out.BlankLines();
+        out.GenWriteLine(0, "%s%s%s(%s) {", system.GenVoidType(), name, system.id.c_str(), system.GenVoidList());
+        out.GenWriteLine(1, "if (__TRC_STATUS == %s)", from);
+        out.GenWriteLine(2, "__TRC_STATUS = %s;", to);
+        out.GenWriteLine(0, "}");
+        out.GenBlankLine();
     };
     function("StartTrace", "TRC_WAITING", "TRC_EXT_TRIGGER");
     function("StopTrace", "TRC_EXT_TRIGGER", "TRC_WAITING");

@@ -44,9 +44,9 @@ const char* GenDefuzzName(ItfcMethod method) {
 }
 
 void WriteClearLoop(GenText& out, int firstSlot, int endSlot) {
-    out.Line(1, "for (fuzptr = &fuzvals[%d];", firstSlot);
-    out.Line(1, "     fuzptr < &fuzvals[%d];", endSlot);
-    out.Line(1, "     *fuzptr++ = 0);");
+    out.GenWriteLine(1, "for (fuzptr = &fuzvals[%d];", firstSlot);
+    out.GenWriteLine(1, "     fuzptr < &fuzvals[%d];", endSlot);
+    out.GenWriteLine(1, "     *fuzptr++ = 0);");
 }
 
 // Defuzzifying clears the degrees it reads; these are the ones that nothing reads that way.
@@ -54,35 +54,35 @@ void WriteClearing(GenText& out, const CSystem& system) {
     const KernelTables& tables = system.tables;
     if (tables.ruleBlocks.size() > 1 && tables.intermediateTermCount() > 0) {
         WriteClearLoop(out, tables.inputTermCount() + tables.outputTermCount(), tables.totalTermCount());
-        out.BlankLines();
+        out.GenBlankLine();
     }
     if (HasTermValue(system.io.outputs())) {
         for (const GenIoValue& value : system.io.outputs()) {
             if (value.isTerm())
-                out.Line(1, "fuzvals[%d] = 0;", value.slot());
+                out.GenWriteLine(1, "fuzvals[%d] = 0;", value.slot());
         }
-        out.BlankLines();
+        out.GenBlankLine();
     }
 }
 
 void WriteTerm(GenText& out, const KernelTables& tables, const KtTermItem& term) {
     switch (term.kind) {
     case TERM_FOUR_POINT:
-        out.Line(1, "bTNum = 1;");
-        out.Line(1, "%s();", GenFuzzifyName(tables));
+        out.GenWriteLine(1, "bTNum = 1;");
+        out.GenWriteLine(1, "%s();", GenFuzzifyName(tables));
         break;
     case TERM_INVERSE:
         // Two statements: in one, C leaves open whether the right side sees fuzptr moved, and compilers do differ.
-        out.Line(1, "*fuzptr = MAXFUZZY - *(fuzptr-%u); fuzptr++;", term.parameter);
+        out.GenWriteLine(1, "*fuzptr = MAXFUZZY - *(fuzptr-%u); fuzptr++;", term.parameter);
         break;
     case TERM_POLYLINE:
-        out.Line(1, "lms();");
-        out.Line(1, "tpptr += %u;", 2 * term.pointCount());
+        out.GenWriteLine(1, "lms();");
+        out.GenWriteLine(1, "tpptr += %u;", 2 * term.pointCount());
         break;
     case TERM_S_SHAPE:
-        out.Line(1, "bPar = 0x%X;", term.parameter);
-        out.Line(1, "sms();");
-        out.Line(1, "tpptr += %u;", 2 * term.pointCount());
+        out.GenWriteLine(1, "bPar = 0x%X;", term.parameter);
+        out.GenWriteLine(1, "sms();");
+        out.GenWriteLine(1, "tpptr += %u;", 2 * term.pointCount());
         break;
     default: break;
     }
@@ -91,56 +91,56 @@ void WriteTerm(GenText& out, const KernelTables& tables, const KtTermItem& term)
 void WriteInput(GenText& out, const CSystem& system, const KtVariable& input) {
     const KernelTables& tables = system.tables;
     if (input.method == ITFC_IN_DISPLAY || input.method == ITFC_IN_FUZZY) {
-        out.Line(1, "fuzptr += %d;", input.terms.count());
+        out.GenWriteLine(1, "fuzptr += %d;", input.terms.count());
         return;
     }
-    out.Line(1, "crisp = crispio[%d];", tables.IndexOf(input));
+    out.GenWriteLine(1, "crisp = crispio[%d];", tables.IndexOf(input));
     std::span<const KtTermItem> singles = input.terms.items;
     if (input.terms.allFourPoint) {
-        out.Line(1, "bTNum = %d;", input.terms.ordinaryCount());
-        out.Line(1, "%s();", GenFuzzifyName(tables));
+        out.GenWriteLine(1, "bTNum = %d;", input.terms.ordinaryCount());
+        out.GenWriteLine(1, "%s();", GenFuzzifyName(tables));
         singles = singles.subspan(input.terms.ordinaryCount());
     } else if (!system.context.isDouble()) {  // scaling has clamped a double already
         const KtVarRange& range = input.range;
         if (range.codeMin > 0)
-            out.Line(1, "if (crisp < 0x%04X) crisp = 0x%04X;", range.codeMin, range.codeMin);
+            out.GenWriteLine(1, "if (crisp < 0x%04X) crisp = 0x%04X;", range.codeMin, range.codeMin);
         if (range.codeMax < tables.maxFuzzy)
-            out.Line(1, "if (crisp > 0x%04X) crisp = 0x%04X;", range.codeMax, range.codeMax);
+            out.GenWriteLine(1, "if (crisp > 0x%04X) crisp = 0x%04X;", range.codeMax, range.codeMax);
     }
     for (const KtTermItem& term : singles)
         WriteTerm(out, tables, term);
 }
 
 void WriteFuzzification(GenText& out, const CSystem& system) {
-    out.Line(1, "fuzptr = (PFUZZY) fuzvals;");
+    out.GenWriteLine(1, "fuzptr = (PFUZZY) fuzvals;");
     if (system.termPoints.count() != 0)
-        out.Line(1, "tpptr  = (PFUZZY) tpts;");
-    out.BlankLines();
+        out.GenWriteLine(1, "tpptr  = (PFUZZY) tpts;");
+    out.GenBlankLine();
     for (const KtVariable& input : system.tables.inputs()) {
         WriteInput(out, system, input);
-        out.BlankLines();
+        out.GenBlankLine();
     }
 }
 
 void WriteInference(GenText& out, const KernelTables& tables) {
     if (std::ranges::any_of(tables.ruleBlocks, &CompiledRules::partitioned, &KtRuleBlock::compiled))
-        out.Line(1, "pfuzvals = (PFUZZY) fuzvals;");
+        out.GenWriteLine(1, "pfuzvals = (PFUZZY) fuzvals;");
     int n = 0;
     for (const KtRuleBlock& block : tables.ruleBlocks) {
         const CompiledRules& rules = block.compiled;
-        out.Line(1, "rtptr    = (PQVBYTE) rt%d;", n);
+        out.GenWriteLine(1, "rtptr    = (PQVBYTE) rt%d;", n);
         if (rules.partitioned()) {
-            out.Line(1, "fuzptr   = (PFUZZY) &fuzvals[%u];", rules.firstSlot);
-            out.Line(1, "fratptr  = (PFRAT)  frat%d;", n);
-            out.Line(1, "bTNum    = %d;", rules.passCount());
+            out.GenWriteLine(1, "fuzptr   = (PFUZZY) &fuzvals[%u];", rules.firstSlot);
+            out.GenWriteLine(1, "fratptr  = (PFRAT)  frat%d;", n);
+            out.GenWriteLine(1, "bTNum    = %d;", rules.passCount());
         } else {
-            out.Line(1, "fuzptr  = (PFUZZY) fuzvals;");
+            out.GenWriteLine(1, "fuzptr  = (PFUZZY) fuzvals;");
         }
         if (rules.methodState >= QV_OP_MINMAXPROD)
-            out.Line(1, "bPar    = 0x%02X;", block.parCode);
+            out.GenWriteLine(1, "bPar    = 0x%02X;", block.parCode);
         const OperatorName& name = kOperatorNames[rules.methodState];
-        out.Line(1, "%s(); /* %s */", name.routine, name.comment);
-        out.BlankLines();
+        out.GenWriteLine(1, "%s(); /* %s */", name.routine, name.comment);
+        out.GenBlankLine();
         ++n;
     }
 }
@@ -148,42 +148,42 @@ void WriteInference(GenText& out, const KernelTables& tables) {
 void WriteOutput(GenText& out, const KtVariable& output, int v) {
     const KtTermSet& terms = output.terms;
     if (output.method == ITFC_OUT_NO) {
-        out.Line(1, "invalidflags<<=1;");
-        out.Line(1, "fuzptr += %d;", terms.count());
+        out.GenWriteLine(1, "invalidflags<<=1;");
+        out.GenWriteLine(1, "fuzptr += %d;", terms.count());
         return;
     }
-    out.Line(1, "crispio[%d] = 0x%X;", v, DefaultCode(output.range));
+    out.GenWriteLine(1, "crispio[%d] = 0x%X;", v, DefaultCode(output.range));
     if (output.method == ITFC_OUT_FORCE) {
-        out.Line(1, "invalidflags<<=1;");
+        out.GenWriteLine(1, "invalidflags<<=1;");
         return;
     }
     if (output.method == ITFC_OUT_HYPERCOM) {
-        out.Line(1, "bTNum    = %d;", terms.count() - terms.negativeCount);
-        out.Line(1, "bPar     = %d;", terms.negativeCount);
-        out.Line(1, "usNumber = %d;", terms.negativeRows());
-        out.Line(1, "crisp    = %u;", output.range.codeSpan());
-        out.Line(1, "defuzz   = &crispio[%d];", v);
+        out.GenWriteLine(1, "bTNum    = %d;", terms.count() - terms.negativeCount);
+        out.GenWriteLine(1, "bPar     = %d;", terms.negativeCount);
+        out.GenWriteLine(1, "usNumber = %d;", terms.negativeRows());
+        out.GenWriteLine(1, "crisp    = %u;", output.range.codeSpan());
+        out.GenWriteLine(1, "defuzz   = &crispio[%d];", v);
     } else {
-        out.Line(1, "bTNum  = %d;", terms.count());
-        out.Line(1, "defuzz = &crispio[%d];", v);
+        out.GenWriteLine(1, "bTNum  = %d;", terms.count());
+        out.GenWriteLine(1, "defuzz = &crispio[%d];", v);
     }
-    out.Line(1, "%s();", GenDefuzzName(output.method));
+    out.GenWriteLine(1, "%s();", GenDefuzzName(output.method));
 }
 
 void WriteDefuzzification(GenText& out, const KernelTables& tables) {
     const auto hasCentres = [](const KtVariable& output) {
         return output.method != ITFC_OUT_NO && output.terms.count() != 0;
     };
-    out.Line(1, "invalidflags = 0;");
-    out.Line(1, "fuzptr       = &fuzvals[%d];", tables.inputTermCount());
+    out.GenWriteLine(1, "invalidflags = 0;");
+    out.GenWriteLine(1, "fuzptr       = &fuzvals[%d];", tables.inputTermCount());
     if (std::ranges::any_of(tables.outputs(), hasCentres))
-        out.Line(1, "xcomptr      = (PFUZZY) xcom;");
+        out.GenWriteLine(1, "xcomptr      = (PFUZZY) xcom;");
     if (std::ranges::any_of(tables.outputs(), &KtTermSet::weighted, &KtVariable::terms))
-        out.Line(1, "wptr         = (PFUZZY) weights;");
-    out.BlankLines();
+        out.GenWriteLine(1, "wptr         = (PFUZZY) weights;");
+    out.GenBlankLine();
     for (const KtVariable& output : tables.outputs()) {
         WriteOutput(out, output, tables.IndexOf(output));
-        out.BlankLines();
+        out.GenBlankLine();
     }
 }
 

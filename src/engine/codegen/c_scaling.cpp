@@ -23,24 +23,25 @@ static double round(double x){
 
 void WriteBvHead(GenText& out, bool kr, const char* result, const char* name, const char* valueType) {
     if (!kr) {
-        out.Line(0, "static %s %s(const FUZZY * cVals, const double * sVals, %s value){", result, name, valueType);
+        out.GenWriteLine(0, "static %s %s(const FUZZY * cVals, const double * sVals, %s value){", result, name,
+                         valueType);
         return;
     }
-    out.Line(0, "static %s %s(cVals, sVals, value)", result, name);
-    out.Line(0, "double * sVals;");
-    out.Line(0, "PFUZZY cVals;");
-    out.Line(0, "%-6s value;", valueType);
-    out.Line(0, "{");
+    out.GenWriteLine(0, "static %s %s(cVals, sVals, value)", result, name);
+    out.GenWriteLine(0, "double * sVals;");
+    out.GenWriteLine(0, "PFUZZY cVals;");
+    out.GenWriteLine(0, "%-6s value;", valueType);
+    out.GenWriteLine(0, "{");
 }
 
 void WriteMuHead(GenText& out, bool kr, const char* result, const char* name, const char* valueType) {
     if (!kr) {
-        out.Line(0, "static %s %s(%s value){", result, name, valueType);
+        out.GenWriteLine(0, "static %s %s(%s value){", result, name, valueType);
         return;
     }
-    out.Line(0, "static %s %s(value)", result, name);
-    out.Line(0, "%s value;", valueType);
-    out.Line(0, "{");
+    out.GenWriteLine(0, "static %s %s(value)", result, name);
+    out.GenWriteLine(0, "%s value;", valueType);
+    out.GenWriteLine(0, "{");
 }
 
 void WriteBvShellToCode(GenText& out, bool kr) {
@@ -62,21 +63,21 @@ double sMin, sMax;
 
 void WriteBvCodeToShell(GenText& out, bool kr, bool snap) {
     WriteBvHead(out, kr, "double", "BVScaleCode2Shell", "FUZZY");
-    out.Line(0, "double ret, sMin, sMax;");
+    out.GenWriteLine(0, "double ret, sMin, sMax;");
     if (snap)
-        out.Line(0, "double smiG;");
-    out.Line(0, "FUZZY cMin;");
-    out.Line(1, "sMin = *sVals++;");
-    out.Line(1, "sMax = *sVals++;");
+        out.GenWriteLine(0, "double smiG;");
+    out.GenWriteLine(0, "FUZZY cMin;");
+    out.GenWriteLine(1, "sMin = *sVals++;");
+    out.GenWriteLine(1, "sMax = *sVals++;");
     if (snap)
-        out.Line(1, "smiG = *sVals;");
-    out.Line(1, "cMin = *cVals++;");
-    out.Line(1, "ret = sMin + (sMax-sMin) * ((double) value-cMin)/(double) *cVals;");
+        out.GenWriteLine(1, "smiG = *sVals;");
+    out.GenWriteLine(1, "cMin = *cVals++;");
+    out.GenWriteLine(1, "ret = sMin + (sMax-sMin) * ((double) value-cMin)/(double) *cVals;");
     if (snap)
-        out.Line(1, "ret = smiG * round(ret / smiG);");
-    out.Line(1, "return ret;");
-    out.Line(0, "}");
-    out.BlankLines();
+        out.GenWriteLine(1, "ret = smiG * round(ret / smiG);");
+    out.GenWriteLine(1, "return ret;");
+    out.GenWriteLine(0, "}");
+    out.GenBlankLine();
 }
 
 void WriteMuShellToCode(GenText& out, bool kr) {
@@ -92,13 +93,13 @@ FUZZY mu;
 
 void WriteMuCodeToShell(GenText& out, bool kr, bool snap, double grid) {
     WriteMuHead(out, kr, "double", "MuScaleCode2Shell", "FUZZY");
-    out.Line(0, "double mu;");
-    out.Line(1, "mu = (double) value / (double) MAXFUZZY;");
+    out.GenWriteLine(0, "double mu;");
+    out.GenWriteLine(1, "mu = (double) value / (double) MAXFUZZY;");
     if (snap)
-        out.Line(1, "mu = round(mu/%g) * %g;", grid, grid);
-    out.Line(1, "return mu;");
-    out.Line(0, "}");
-    out.BlankLines();
+        out.GenWriteLine(1, "mu = round(mu/%g) * %g;", grid, grid);
+    out.GenWriteLine(1, "return mu;");
+    out.GenWriteLine(0, "}");
+    out.GenBlankLine();
 }
 
 std::string Conversion(const GenIoValue& value, const char* direction, const std::string& operand) {

@@ -20,19 +20,19 @@ void WritePublicValues(GenText& out, const CSystem& system, CMemory& memory) {
     const bool isDouble = system.context.isDouble();
     const auto publish = [&](const char* pointer, const char* codes, const char* doubles, int inputs, int outputs) {
         if (isDouble) {
-            out.Line(0, "static double %s[%d+%d];", doubles, inputs, outputs);
+            out.GenWriteLine(0, "static double %s[%d+%d];", doubles, inputs, outputs);
             memory.ram += kTargetDoubleBytes * (inputs + outputs);
         }
-        out.Line(0, "%s * %s%s%s = %s;", system.valueType(), system.GenStaticConst(), pointer, system.id.c_str(),
-                 isDouble ? doubles : codes);
+        out.GenWriteLine(0, "%s * %s%s%s = %s;", system.valueType(), system.GenStaticConst(), pointer,
+                         system.id.c_str(), isDouble ? doubles : codes);
         memory.rom += isDouble ? kFarPointerBytes : kNearPointerBytes;
     };
     publish("pcv", "crispio", "dcvs", tables.inputCount, tables.outputCount);
     if (isDouble)
-        out.BlankLines();
+        out.GenBlankLine();
     if (HasTermValue(system.io.all))
         publish("pfv", "fuzvals", "dfvs", tables.inputTermCount(), tables.outputTermCount());
-    out.BlankLines();
+    out.GenBlankLine();
 }
 
 }  // namespace
@@ -44,18 +44,18 @@ int GenCTable(GenText& out, const CSystem& system, const char* type, const std::
     DataTableDesc desc = DataTableSetup(system.context, TBLSTYLE_C, element);
     if (std::string_view(type) == "char")
         desc.elementFormat = "'%c'";
-    out.Line(0, "static %s%s %s[%d] = {", system.GenStaticConst(), type, name.c_str(), table.count());
+    out.GenWriteLine(0, "static %s%s %s[%d] = {", system.GenStaticConst(), type, name.c_str(), table.count());
     qvcgDataTableGenerator(out, desc, table);
     return table.count() * ElementBytes(system, element);
 }
 
 void GenPrecompilerData(GenText& out, const CSystem& system, CMemory& memory) {
     const KernelTables& tables = system.tables;
-    out.Line(0, "static FUZZY crispio[%d+%d];", tables.inputCount, tables.outputCount);
-    out.BlankLines();
-    out.Line(0, "static FUZZY fuzvals[%d+%d+%d];", tables.inputTermCount(), tables.outputTermCount(),
-             tables.intermediateTermCount());
-    out.BlankLines();
+    out.GenWriteLine(0, "static FUZZY crispio[%d+%d];", tables.inputCount, tables.outputCount);
+    out.GenBlankLine();
+    out.GenWriteLine(0, "static FUZZY fuzvals[%d+%d+%d];", tables.inputTermCount(), tables.outputTermCount(),
+                     tables.intermediateTermCount());
+    out.GenBlankLine();
     memory.ram += (tables.ioCount() + tables.totalTermCount()) * tables.codeWidth;
     if (system.options.publicIo)
         WritePublicValues(out, system, memory);

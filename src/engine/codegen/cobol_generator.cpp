@@ -32,52 +32,53 @@ std::optional<EngineBox> Objection(const GenIoValue& value, std::span<const std:
 }
 
 void WriteIdentification(GenText& out, const GenContext& context) {
-    out.CommentLine();
-    out.Line(kAreaA, "IDENTIFICATION DIVISION.");
-    out.Line(kAreaA, "PROGRAM-ID.              %s.", context.projectName().c_str());
-    out.Line(kAreaA, "AUTHOR.                  QUORVEL.");
-    out.Line(kAreaA, "DATE-WRITTEN.            %s.", ToUpper(context.banner.date).c_str());
-    out.CommentLine();
-    out.Line(kAreaA, "ENVIRONMENT DIVISION.");
-    out.Line(kAreaA, "CONFIGURATION SECTION.");
-    out.Line(kAreaA, "SPECIAL-NAMES.");
-    out.Line(kAreaB, "DECIMAL-POINT IS COMMA.");
+    out.GenCommentLine();
+    out.GenWriteLine(kAreaA, "IDENTIFICATION DIVISION.");
+    out.GenWriteLine(kAreaA, "PROGRAM-ID.              %s.", context.projectName().c_str());
+    out.GenWriteLine(kAreaA, "AUTHOR.                  QUORVEL.");
+    out.GenWriteLine(kAreaA, "DATE-WRITTEN.            %s.", ToUpper(context.banner.date).c_str());
+    out.GenCommentLine();
+    out.GenWriteLine(kAreaA, "ENVIRONMENT DIVISION.");
+    out.GenWriteLine(kAreaA, "CONFIGURATION SECTION.");
+    out.GenWriteLine(kAreaA, "SPECIAL-NAMES.");
+    out.GenWriteLine(kAreaB, "DECIMAL-POINT IS COMMA.");
 }
 
 void WriteWorkingStorage(GenText& out, const GenContext& context, const RuntimeImage& image) {
     const char* project = context.projectName().c_str();
-    out.CommentLine();
-    out.Line(kAreaA, "DATA DIVISION.");
-    out.Line(kAreaA, "WORKING-STORAGE SECTION.");
-    out.Line(kAreaA, "01  %s-QVRTAB.", project);
+    out.GenCommentLine();
+    out.GenWriteLine(kAreaA, "DATA DIVISION.");
+    out.GenWriteLine(kAreaA, "WORKING-STORAGE SECTION.");
+    out.GenWriteLine(kAreaA, "01  %s-QVRTAB.", project);
     for (const QvTable table : kCobolTableList) {
         const TablePlace& place = image.header[table];
         if (context.withTableComments())
-            out.CommentText(Format("(%5d): TabSze[%s] = 1*%d", place.elementOffset, ImgTableName(table), place.count));
+            out.GenCommentText(
+                Format("(%5d): TabSze[%s] = 1*%d", place.elementOffset, ImgTableName(table), place.count));
         qvcgDataTableGenerator(out, DataTableSetup(context, TBLSTYLE_COBOL, ImgTableElement(table)),
                                image.tables[table]);
     }
-    out.Line(kAreaB, "05 PIC X(%d).", (kImageCapacity - image.header[TT_KBM].count) * kItemBytes);
-    out.Line(kAreaA, "01  QVRTAB REDEFINES %s-QVRTAB.", project);
-    out.Line(kAreaB, "05 QVRTAB-ITEM OCCURS %d PIC S9(05) BINARY.", kImageCapacity);
-    out.Line(kAreaA, "01  FLAGS PIC 9(9) BINARY VALUE 0.");
-    out.Line(kAreaA, "01  HQUORVEL PIC X(8) VALUE 'HQUORVEL'.");
+    out.GenWriteLine(kAreaB, "05 PIC X(%d).", (kImageCapacity - image.header[TT_KBM].count) * kItemBytes);
+    out.GenWriteLine(kAreaA, "01  QVRTAB REDEFINES %s-QVRTAB.", project);
+    out.GenWriteLine(kAreaB, "05 QVRTAB-ITEM OCCURS %d PIC S9(05) BINARY.", kImageCapacity);
+    out.GenWriteLine(kAreaA, "01  FLAGS PIC 9(9) BINARY VALUE 0.");
+    out.GenWriteLine(kAreaA, "01  HQUORVEL PIC X(8) VALUE 'HQUORVEL'.");
 }
 
 void WriteProcedure(GenText& out, const GenContext& context, int firstItem) {
     const GenIoValues io = GenIoEnum(context.tables);
     const char* project = context.projectName().c_str();
-    out.CommentLine();
-    out.Line(kAreaA, "PROCEDURE DIVISION USING %s-IN %s-OUT.", project, project);
+    out.GenCommentLine();
+    out.GenWriteLine(kAreaA, "PROCEDURE DIVISION USING %s-IN %s-OUT.", project, project);
     for (const GenIoValue& value : io.inputs())
-        out.Line(kAreaB, "MOVE %s TO QVRTAB-ITEM(%d)", GenCobolName(value).c_str(), firstItem + value.index);
-    out.CommentText("");
-    out.Line(kAreaB, "CALL HQUORVEL USING BY REFERENCE QVRTAB FLAGS");
-    out.Line(kAreaB, "END-CALL");
-    out.CommentText("");
+        out.GenWriteLine(kAreaB, "MOVE %s TO QVRTAB-ITEM(%d)", GenCobolName(value).c_str(), firstItem + value.index);
+    out.GenCommentText("");
+    out.GenWriteLine(kAreaB, "CALL HQUORVEL USING BY REFERENCE QVRTAB FLAGS");
+    out.GenWriteLine(kAreaB, "END-CALL");
+    out.GenCommentText("");
     for (const GenIoValue& value : io.outputs())
-        out.Line(kAreaB, "MOVE QVRTAB-ITEM(%d) TO %s", firstItem + value.index, GenCobolName(value).c_str());
-    out.Line(kAreaB, "GOBACK.");
+        out.GenWriteLine(kAreaB, "MOVE QVRTAB-ITEM(%d) TO %s", firstItem + value.index, GenCobolName(value).c_str());
+    out.GenWriteLine(kAreaB, "GOBACK.");
 }
 
 }  // namespace
@@ -97,12 +98,12 @@ bool GenCheckCobolNames(const GenContext& context) {
 std::string GenCobolProgram(const GenContext& context, const RuntimeImage& image, const std::string& copyMember) {
     GenText out(context, COMSTYLE_COBOL);
     if (out.withComments())
-        out.FileHeader("COBOL Source Code");
+        out.GenFileHeader("COBOL Source Code");
     WriteIdentification(out, context);
     WriteWorkingStorage(out, context, image);
-    out.CommentLine();
-    out.Line(kAreaA, "LINKAGE SECTION.");
-    out.Line(kAreaA, "COPY %s.", copyMember.c_str());
+    out.GenCommentLine();
+    out.GenWriteLine(kAreaA, "LINKAGE SECTION.");
+    out.GenWriteLine(kAreaA, "COPY %s.", copyMember.c_str());
     WriteProcedure(out, context, image.header[TT_IO].elementOffset);
     return out.Take();
 }
@@ -110,13 +111,13 @@ std::string GenCobolProgram(const GenContext& context, const RuntimeImage& image
 std::string GenCobolCopybook(const GenContext& context) {
     GenText out(context, COMSTYLE_COBOL);
     const auto record = [&](const char* suffix, std::span<const GenIoValue> values) {
-        out.Line(kAreaA, "01  %s-%s.", context.projectName().c_str(), suffix);
+        out.GenWriteLine(kAreaA, "01  %s-%s.", context.projectName().c_str(), suffix);
         for (const GenIoValue& value : values)
-            out.Line(kAreaB, "05 %s PIC S9(05) BINARY.", GenCobolName(value).c_str());
+            out.GenWriteLine(kAreaB, "05 %s PIC S9(05) BINARY.", GenCobolName(value).c_str());
     };
     if (out.withComments())
-        out.FileHeader("COBOL Source Code");
-    out.CommentLine();
+        out.GenFileHeader("COBOL Source Code");
+    out.GenCommentLine();
     const GenIoValues io = GenIoEnum(context.tables);
     record("IN", io.inputs());
     record("OUT", io.outputs());

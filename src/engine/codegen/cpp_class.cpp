@@ -219,7 +219,7 @@ GenText OpenFile(const GenContext& context) {
     const bool isDouble = context.isDouble();
     GenText out(context, COMSTYLE_CPP);
     if (out.withComments())
-        out.FileHeader("Visual C++ Wrapper Class for Quorvel Runtime DLL");
+        out.GenFileHeader("Visual C++ Wrapper Class for Quorvel Runtime DLL");
     out.SetField("P", context.projectName());
     out.SetField("T", isDouble ? "double" : "FUZZY");
     out.SetField("other", isDouble ? "FUZZY" : "double");
@@ -233,18 +233,19 @@ std::string Header(const GenContext& context, const GenIoValues& io, const std::
     out.SetField("title", title);
     out.Template(kClassHead);
     if (context.options().traceBuffer)
-        out.Line(3, "BOOL qvrTrace(BOOL fTraceCondition);");
+        out.GenWriteLine(3, "BOOL qvrTrace(BOOL fTraceCondition);");
     const char* type = context.isDouble() ? "double" : "FUZZY";
     for (const GenIoValue& value : io.all) {
         const std::string name = value.Name("_");
         const std::string range = value.Range(context.isDouble() ? RangeStyle::Shell : RangeStyle::CodesWithHex);
-        out.BlankLines();
+        out.GenBlankLine();
         if (out.withComments())
-            out.Line(3, "//%sput '%s': Value Range: %s", value.isInput() ? "In" : "Out", name.c_str(), range.c_str());
+            out.GenWriteLine(3, "//%sput '%s': Value Range: %s", value.isInput() ? "In" : "Out", name.c_str(),
+                             range.c_str());
         if (value.isInput())
-            out.Line(3, "void Set%s(%s Value);", name.c_str(), type);
-        out.Line(3, "%s Get%s(BOOL *pDefaultValueFlag = NULL);", type, name.c_str());
-        out.Line(3, "%s Get%s(%s &RangeMin, %s &RangeMax);", type, name.c_str(), type, type);
+            out.GenWriteLine(3, "void Set%s(%s Value);", name.c_str(), type);
+        out.GenWriteLine(3, "%s Get%s(BOOL *pDefaultValueFlag = NULL);", type, name.c_str());
+        out.GenWriteLine(3, "%s Get%s(%s &RangeMin, %s &RangeMax);", type, name.c_str(), type, type);
     }
     out.Template(kClassTail);
     return out.Take();
@@ -257,7 +258,7 @@ std::string Source(const GenContext& context, const GenIoValues& io, const std::
     out.SetField("outputs", std::to_string(io.outputCount()));
     out.Template(kSourceHead);
     for (const GenIoValue& value : io.all)
-        out.Line(6, "\"%s\"%s", value.Name(".").c_str(), io.IsLast(value) ? "" : ",");
+        out.GenWriteLine(6, "\"%s\"%s", value.Name(".").c_str(), io.IsLast(value) ? "" : ",");
     out.Template(kLifeCycle);
     out.Template(kOpen);
     if (context.options().traceBuffer)

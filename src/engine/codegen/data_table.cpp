@@ -24,11 +24,11 @@ const Notation kNotations[] = {
 
 void WriteElement(GenText& out, const DataTableDesc& desc, const RuntimeTable& table, int index) {
     if (table.reals.empty())
-        out.Write(desc.elementFormat, table.values[index]);
+        out.GenWriteFmt(desc.elementFormat, table.values[index]);
     else if (desc.exactReals)
-        out.Write("%s", ExactNumber(table.reals[index]).c_str());
+        out.GenWriteFmt("%s", ExactNumber(table.reals[index]).c_str());
     else
-        out.Write("%g", table.reals[index]);
+        out.GenWriteFmt("%g", table.reals[index]);
 }
 
 }  // namespace
@@ -51,8 +51,8 @@ void qvcgDataTableGenerator(GenText& out, const DataTableDesc& desc, const Runti
     auto comment = table.comments.begin();
     for (int written = 0; written < table.count();) {
         if (desc.addressStep != 0)
-            out.Write("%04X", desc.addressBase + written * desc.addressStep);
-        out.Write("%s", desc.lead);
+            out.GenWriteFmt("%04X", desc.addressBase + written * desc.addressStep);
+        out.GenWriteFmt("%s", desc.lead);
 
         const TableComment* rowComment = nullptr;
         for (;;) {
@@ -61,16 +61,16 @@ void qvcgDataTableGenerator(GenText& out, const DataTableDesc& desc, const Runti
                 rowComment = rowComment ? rowComment : &*comment;
             if (written == table.count() || rowComment || desc.onePerRow || out.column() > kFullRow)
                 break;
-            out.Write("%s", desc.separator);
+            out.GenWriteFmt("%s", desc.separator);
         }
 
-        out.Write("%s", written == table.count() ? desc.endText : desc.rowEnd);
+        out.GenWriteFmt("%s", written == table.count() ? desc.endText : desc.rowEnd);
         if (rowComment && !rowComment->text.empty() && desc.commentFormat && out.withComments())
-            out.Write(desc.commentFormat, rowComment->text.c_str());
+            out.GenWriteFmt(desc.commentFormat, rowComment->text.c_str());
         out.EndLine();
     }
     if (table.count() != 0 && desc.blankLineAfter)
-        out.BlankLines();
+        out.GenBlankLine();
 }
 
 }  // namespace qv

@@ -23,7 +23,7 @@ constexpr size_t kBlanksPerLevel = 2;
 
 }  // namespace
 
-void GenText::Write(const char* format, ...) {
+void GenText::GenWriteFmt(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
     text_ += FormatV(format, arguments);
@@ -40,7 +40,7 @@ size_t GenText::column() const {
     return lineEnd == std::string::npos ? text_.size() : text_.size() - lineEnd - 1;
 }
 
-void GenText::Line(int level, const char* format, ...) {
+void GenText::GenWriteLine(int level, const char* format, ...) {
     text_.append(kBlanksPerLevel * level, ' ');
     va_list arguments;
     va_start(arguments, format);
@@ -49,7 +49,7 @@ void GenText::Line(int level, const char* format, ...) {
     EndLine();
 }
 
-void GenText::BlankLines(int count) {
+void GenText::GenBlankLine(int count) {
     for (int i = 0; i < count; ++i)
         EndLine();
 }
@@ -65,15 +65,15 @@ void GenText::Template(std::string_view lines) {
     }
 }
 
-void GenText::Include(std::string_view name, char quote) {
-    Line(0, "#include %c%s%c", quote, std::string(name).c_str(), quote == '<' ? '>' : quote);
+void GenText::GenInclude(std::string_view name, char quote) {
+    GenWriteLine(0, "#include %c%s%c", quote, std::string(name).c_str(), quote == '<' ? '>' : quote);
 }
 
-void GenText::Define(std::string_view name) {
-    Line(0, "#define %s", std::string(name).c_str());
+void GenText::GenDefine(std::string_view name) {
+    GenWriteLine(0, "#define %s", std::string(name).c_str());
 }
 
-void GenText::CommentLine(std::string_view text) {
+void GenText::GenCommentLine(std::string_view text) {
     const CommentMarks& marks = kCommentMarks[style_];
     const size_t width = marks.frameWidth - marks.prefix.size();
     std::string line = text.empty() ? "" : " " + std::string(text) + " ";
@@ -82,33 +82,33 @@ void GenText::CommentLine(std::string_view text) {
         if (marks.prefix.size() + line.size() < width)
             line.resize(width - marks.prefix.size(), '-');
     }
-    CommentText(line);
+    GenCommentText(line);
 }
 
 void GenText::FramedComment(std::string_view text) {
-    CommentLine();
-    CommentLine(text);
-    CommentLine();
+    GenCommentLine();
+    GenCommentLine(text);
+    GenCommentLine();
 }
 
-void GenText::CommentText(std::string_view text) {
+void GenText::GenCommentText(std::string_view text) {
     if (!withComments())
         return;
     text_.append(kCommentMarks[style_].prefix).append(text).append(kCommentMarks[style_].suffix);
     EndLine();
 }
 
-void GenText::FileHeader(std::string_view generator) {
+void GenText::GenFileHeader(std::string_view generator) {
     const GenBanner& banner = context_.banner;
     FramedComment(banner.product);
-    CommentLine("Code Generator: " + std::string(generator));
-    CommentLine("Code Generation Date: " + banner.date);
-    CommentLine("Fuzzy Logic System: " + context_.projectName());
-    CommentLine();
+    GenCommentLine("Code Generator: " + std::string(generator));
+    GenCommentLine("Code Generation Date: " + banner.date);
+    GenCommentLine("Fuzzy Logic System: " + context_.projectName());
+    GenCommentLine();
     for (const std::string& notice : banner.notices)
-        CommentLine(notice);
-    CommentLine();
-    BlankLines();
+        GenCommentLine(notice);
+    GenCommentLine();
+    GenBlankLine();
 }
 
 std::string ExactNumber(double value) {

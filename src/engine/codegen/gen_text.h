@@ -18,31 +18,31 @@ public:
     GenText(const GenContext& context, CommentStyle style) : context_(context), style_(style) {}
 
     // Continues the current line.
-    void Write(const char* format, ...) QV_PRINTF(2, 3);
+    void GenWriteFmt(const char* format, ...) QV_PRINTF(2, 3);
     void PadTo(size_t column);
     void EndLine() { text_ += "\r\n"; }
     size_t column() const;
 
     // Ends the current line with this text; a level is two blanks.
-    void Line(int level, const char* format, ...) QV_PRINTF(3, 4);
-    void BlankLines(int count = 1);
+    void GenWriteLine(int level, const char* format, ...) QV_PRINTF(3, 4);
+    void GenBlankLine(int count = 1);
 
     // The lines of a raw string that begins and ends with a line break, with each ${field} filled in. Lines that hold
     // only a comment are left out like any other comment.
     void Template(std::string_view lines);
     void SetField(const std::string& name, std::string value) { fields_["${" + name + "}"] = std::move(value); }
 
-    void Include(std::string_view name, char quote = '"');
-    void Define(std::string_view name);
+    void GenInclude(std::string_view name, char quote = '"');
+    void GenDefine(std::string_view name);
 
     // Comments appear only with the COMMENTS option.
     bool withComments() const { return context_.options().comments != 0; }
-    void CommentLine(std::string_view text = {});  // centred between dashes
-    void FramedComment(std::string_view text);     // the same between two lines of dashes
-    void CommentText(std::string_view text);       // right behind the comment mark
+    void GenCommentLine(std::string_view text = {});  // centred between dashes
+    void FramedComment(std::string_view text);        // the same between two lines of dashes
+    void GenCommentText(std::string_view text);       // right behind the comment mark
 
     // The banner and an empty line.
-    void FileHeader(std::string_view generator);
+    void GenFileHeader(std::string_view generator);
 
     const GenContext& context() const { return context_; }
     std::string Take() { return std::move(text_); }

@@ -21,16 +21,16 @@ constexpr int kScaleHasShellValues = 2;
 void WriteTableNumbers(GenText& out) {
     const auto name = [](int table) { return table == TT_SIZE ? "TT_SIZE" : ImgTableName(table); };
     for (int table = 0; table <= TT_SIZE; ++table)
-        out.Line(0, "global %s;", name(table));
-    out.BlankLines();
+        out.GenWriteLine(0, "global %s;", name(table));
+    out.GenBlankLine();
     for (int table = 0; table <= TT_SIZE; ++table)
-        out.Line(0, "%-11s = %2d;", name(table), table);
-    out.BlankLines();
+        out.GenWriteLine(0, "%-11s = %2d;", name(table), table);
+    out.GenBlankLine();
 }
 
 void GenMatlabConst(GenText& out, const char* name, unsigned value) {
-    out.Line(0, "global %s;", name);
-    out.Line(0, "%s = %u;", name, value);
+    out.GenWriteLine(0, "global %s;", name);
+    out.GenWriteLine(0, "%s = %u;", name, value);
 }
 
 void WriteLimits(GenText& out, const KernelTables& tables) {
@@ -39,25 +39,26 @@ void WriteLimits(GenText& out, const KernelTables& tables) {
     GenMatlabConst(out, "MAXDOS", QV_PARAMETER_ONE);
     GenMatlabConst(out, "MAXFUZZY", tables.maxFuzzy);
     GenMatlabConst(out, "MAXSHAPEPAR", QV_PARAMETER_ONE);
-    out.BlankLines();
+    out.GenBlankLine();
 }
 
 void OpenMatrix(GenText& out, const char* name) {
-    out.Line(0, "global %s;", name);
-    out.Line(0, "%s = [", name);
+    out.GenWriteLine(0, "global %s;", name);
+    out.GenWriteLine(0, "%s = [", name);
 }
 
 // One row vector that runs on across the tables.
 void WriteKbm(GenText& out, const GenContext& context, const RuntimeImage& image) {
     if (context.withTableComments())
-        out.CommentLine("knowledge base memory");
+        out.GenCommentLine("knowledge base memory");
     OpenMatrix(out, "kbm");
     for (const QvTable table : kMatlabTableList) {
         if (context.withTableComments()) {
             const TablePlace& place = image.header[table];
-            out.Line(0, "...");
-            out.Line(0, "... %% kbm[%5d], TabSze[%s] = %d", place.elementOffset, ImgTableName(table), place.count);
-            out.Line(0, "...");
+            out.GenWriteLine(0, "...");
+            out.GenWriteLine(0, "... %% kbm[%5d], TabSze[%s] = %d", place.elementOffset, ImgTableName(table),
+                             place.count);
+            out.GenWriteLine(0, "...");
         }
         DataTableDesc desc = DataTableSetup(context, TBLSTYLE_MATLAB, ImgTableElement(table));
         desc.blankLineAfter = table == kMatlabTableList.back();
@@ -71,7 +72,7 @@ void WriteTabTab(GenText& out, const GenContext& context, const ImageHeader& hea
     for (const TablePlace& place : header)
         offsets.values.push_back(static_cast<uint16_t>(place.elementOffset));
     if (context.withTableComments())
-        out.CommentLine("Table of Tables");
+        out.GenCommentLine("Table of Tables");
     OpenMatrix(out, "TabTab");
     DataTableDesc desc = DataTableSetup(context, TBLSTYLE_MATLAB, TableElement::Word);
     desc.endText = "];";
@@ -90,7 +91,7 @@ void GenMatlabBvr(GenText& out, const GenContext& context) {
 void GenMatlabScaleInfo(GenText& out, const GenContext& context) {
     const KernelTables& tables = context.tables;
     const auto row = [&](const std::string& values, const std::string& comment) {
-        out.Line(0, "%s%s", values.c_str(), context.withTableComments() ? (" % " + comment).c_str() : "");
+        out.GenWriteLine(0, "%s%s", values.c_str(), context.withTableComments() ? (" % " + comment).c_str() : "");
     };
     const int scaling = (context.settings.SuppGetOption(SUPPOPT_GRID_SNAP) ? kScaleSnapsToGrid : 0) |
                         (context.isDouble() ? kScaleHasShellValues : 0);
@@ -101,7 +102,7 @@ void GenMatlabScaleInfo(GenText& out, const GenContext& context) {
         const char* end = &variable == &tables.interfaces().back() ? "];" : " ...";
         row(Format("%5d%s", variable.hasFuzzyInterface() ? variable.terms.count() : 0, end), variable.name);
     }
-    out.BlankLines();
+    out.GenBlankLine();
 }
 
 void WriteValueIndices(GenText& out, const GenContext& context) {
@@ -109,18 +110,18 @@ void WriteValueIndices(GenText& out, const GenContext& context) {
     const std::string id = context.id();
     size_t longest = 0;
     for (const GenIoValue& value : io.all) {
-        out.Line(0, "global %s;", value.PublicName(id).c_str());
+        out.GenWriteLine(0, "global %s;", value.PublicName(id).c_str());
         longest = std::max(longest, value.PublicName(id).size());
     }
-    out.BlankLines();
+    out.GenBlankLine();
     for (const GenIoValue& value : io.all) {
-        out.Write("%s", value.PublicName(id).c_str());
+        out.GenWriteFmt("%s", value.PublicName(id).c_str());
         out.PadTo(longest);
-        out.Write(" = TabTab(TT_IO + 1) + %5d; %% ", value.index + 1);
+        out.GenWriteFmt(" = TabTab(TT_IO + 1) + %5d; %% ", value.index + 1);
         if (context.isDouble())
-            out.Line(0, "%s", value.isTerm() ? "0.0 .. 1.0" : value.Range(RangeStyle::Shell).c_str());
+            out.GenWriteLine(0, "%s", value.isTerm() ? "0.0 .. 1.0" : value.Range(RangeStyle::Shell).c_str());
         else
-            out.Line(0, "%05u .. %05u", value.codeMin, value.codeMax);
+            out.GenWriteLine(0, "%05u .. %05u", value.codeMin, value.codeMax);
     }
 }
 
@@ -132,7 +133,7 @@ std::optional<std::string> GenMatlabScript(const GenContext& context) {
         return std::nullopt;
     GenText out(context, COMSTYLE_MATLAB);
     if (out.withComments())
-        out.FileHeader("Matlab Source Code");
+        out.GenFileHeader("Matlab Source Code");
     WriteTableNumbers(out);
     WriteLimits(out, context.tables);
     WriteKbm(out, context, *image);

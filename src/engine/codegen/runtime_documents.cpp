@@ -8,10 +8,10 @@ namespace qv {
 std::string GenIoDoc(const GenContext& context, const std::string& title) {
     GenText out(context, COMSTYLE_ASM);
     const auto bar = [&] {
-        out.Line(0, "+-----+-------+-----------------------------------+--------------------------");
+        out.GenWriteLine(0, "+-----+-------+-----------------------------------+--------------------------");
     };
     if (out.withComments())
-        out.FileHeader("Documentation");
+        out.GenFileHeader("Documentation");
     out.Template(R"(
 This file contains some helpful information for human beings programming the:
   - Quorvel Runtime DLL (Qvrun32.dll or Qvrun.dll)
@@ -21,20 +21,20 @@ This file is definitely NOT required at runtime.
 
 )");
     bar();
-    out.Line(0, "|");
-    out.Line(0, "| i/o Interface of Fuzzy Logic System %s", title.c_str());
-    out.Line(0, "|");
+    out.GenWriteLine(0, "|");
+    out.GenWriteLine(0, "| i/o Interface of Fuzzy Logic System %s", title.c_str());
+    out.GenWriteLine(0, "|");
     bar();
-    out.Line(0, "| i/o | Index | %-33s | %s", "Name",
-             context.isDouble() ? "Shell Values (double)" : "Code Values (16 Bit, unsigned)");
+    out.GenWriteLine(0, "| i/o | Index | %-33s | %s", "Name",
+                     context.isDouble() ? "Shell Values (double)" : "Code Values (16 Bit, unsigned)");
     bar();
 
     const GenIoValues io = GenIoEnum(context.tables);
     const RangeStyle style = context.isDouble() ? RangeStyle::Shell : RangeStyle::CodesWithHex;
     for (const std::span<const GenIoValue> values : {io.inputs(), io.outputs()}) {
         for (const GenIoValue& value : values) {
-            out.Line(0, "|  %c  | %5d | %-33s | %s", value.isInput() ? 'i' : 'o', value.index, value.Name(".").c_str(),
-                     value.Range(style).c_str());
+            out.GenWriteLine(0, "|  %c  | %5d | %-33s | %s", value.isInput() ? 'i' : 'o', value.index,
+                             value.Name(".").c_str(), value.Range(style).c_str());
         }
         bar();
     }
@@ -45,9 +45,9 @@ std::string GenMemListing(const GenContext& context, TableList list, const Runti
                           ListingAddresses addresses) {
     GenText out(context, COMSTYLE_ASM);
     if (out.withComments())
-        out.FileHeader("Documentation");
+        out.GenFileHeader("Documentation");
     if (context.withTableComments())
-        out.CommentLine("Fuzzy Logic System Memory");
+        out.GenCommentLine("Fuzzy Logic System Memory");
     const bool inBytes = addresses == ListingAddresses::Bytes;
     for (const QvTable table : list) {
         const TablePlace& place = image.header[table];
@@ -55,8 +55,8 @@ std::string GenMemListing(const GenContext& context, TableList list, const Runti
         desc.addressBase = inBytes ? place.byteOffset : place.elementOffset;
         desc.addressStep = inBytes ? ImgElementWidth(table, context.tables.codeWidth) : 1;
         if (context.withTableComments()) {
-            out.Line(0, ";%04XH(%5d): TabSze[%s] = %d*%d", desc.addressBase, desc.addressBase, ImgTableName(table),
-                     desc.addressStep, place.count);
+            out.GenWriteLine(0, ";%04XH(%5d): TabSze[%s] = %d*%d", desc.addressBase, desc.addressBase,
+                             ImgTableName(table), desc.addressStep, place.count);
         }
         qvcgDataTableGenerator(out, desc, image.tables[table]);
     }

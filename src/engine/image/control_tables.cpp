@@ -139,13 +139,13 @@ RuntimeTable ImgBuildMonitor(const ImageContext& context) {
 QvlZipTable ImgBuildQvlZip(const ImageContext& context, int freeSpace) {
     const std::optional<std::vector<uint8_t>> compressed = context.host.QvlCompressProject();
     if (!compressed) {
-        context.host.ShowBox({IDS_CAPTION_PROJECT_TEXT, IDS_IMG_NO_TEXT, {}, false});
+        context.host.ShowBox({IDS_CAPTION_GENERATOR, IDS_IMG_NO_TEXT, {}, false});
         return {};
     }
     const int64_t size = std::ssize(*compressed) + std::ssize(*compressed) / 10;
     if (size > freeSpace) {
         context.host.ShowBox(
-            {IDS_CAPTION_PROJECT_TEXT, IDS_IMG_TEXT_TOO_LARGE, {std::to_string(size - freeSpace)}, false});
+            {IDS_CAPTION_GENERATOR, IDS_IMG_TEXT_TOO_LARGE, {std::to_string(size - freeSpace)}, false});
         return {};
     }
     TableWriter writer(context, SilentComments::Drop);

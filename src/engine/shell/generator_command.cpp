@@ -31,7 +31,7 @@ public:
 
     Answer AskAboutLongName(const std::string& name, size_t limit) override {
         const int button = UtMessageBoxId(SuppGetMainWindow(), MB_ABORTRETRYIGNORE | MB_ICONINFORMATION | MB_DEFBUTTON2,
-                                          IDS_CAPTION_PROJECT_TEXT, IDS_COBOL_FILE_NAME, {name, std::to_string(limit)});
+                                          IDS_CAPTION_GENERATOR, IDS_COBOL_FILE_NAME, {name, std::to_string(limit)});
         return button == IDRETRY ? Answer::Retry : button == IDIGNORE ? Answer::Ignore : Answer::Abort;
     }
 

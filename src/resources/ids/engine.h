@@ -1,9 +1,9 @@
 // Strings, dialogs and controls of the engine's resource library, apart from those of the code generators.
 #pragma once
 
-#define IDS_CAPTION_PROJECT_TEXT 166
-#define IDS_CAPTION_COMPILER     182
-#define IDS_CAPTION_KERNEL       350
+#define IDS_CAPTION_GENERATOR 166
+#define IDS_CAPTION_COMPILER  182
+#define IDS_CAPTION_KERNEL    350
 
 // The knowledge base
 #define IDS_KB_NO_INPUTS        300

@@ -18,7 +18,9 @@ using Texts = std::vector<std::string>;
 std::future<bool> ExecuteOverDde(std::string command) {
     return std::async(std::launch::async, [command]() mutable {
         constexpr DWORD kPatienceMs = 120000;
-        const PFNCALLBACK ignore = [](UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) { return HDDEDATA{}; };
+        const PFNCALLBACK ignore = [](UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) {
+            return HDDEDATA{};
+        };
         const DdeInstance instance(ignore, APPCMD_CLIENTONLY);
         const UniqueDdeConversation conversation(
             DdeConnect(instance, DdeString(instance, "QVWIN"), DdeString(instance, "System"), nullptr));
@@ -73,7 +75,8 @@ TEST_F(Generators, CSourceAndHeaderAreListedWithTheirSizes) {
     EXPECT_EQ(TakeFileList(), (Texts{"crane.c", "crane.h"}));
 
     const std::string source = ReadWorkFile("CRANE.C");
-    EXPECT_NE(source.find(Format("| Total              | %5d (%04XH) | %5d (%04XH) |", ram, ram, rom, rom)), source.npos);
+    EXPECT_NE(source.find(Format("| Total              | %5d (%04XH) | %5d (%04XH) |", ram, ram, rom, rom)),
+              source.npos);
     EXPECT_NE(source.find(" Fuzzy Logic System: CRANE "), source.npos);
     EXPECT_NE(ReadWorkFile("CRANE.H").find("#define Drive_crane "), source.npos);
 
@@ -98,7 +101,7 @@ TEST_F(Generators, EveryOtherCommandWritesItsFiles) {
 
     Command(CMD_GEN_COBOL);
     ChooseFile(WorkPath("OVERHEAD"));
-    AnswerBox(IDS_CAPTION_PROJECT_TEXT, IDS_COBOL_FILE_NAME, IDRETRY);
+    AnswerBox(IDS_CAPTION_GENERATOR, IDS_COBOL_FILE_NAME, IDRETRY);
     ChooseFile(WorkPath("CRANE"));
     EXPECT_EQ(TakeFileList(), (Texts{"crane.cbl", "cranec.cpy"}));
 }

@@ -45,7 +45,7 @@ TEST_F(GeneratedText, CommentLinesAreCentredBetweenDashes) {
     const GenContext current = context();
     const auto line = [&](CommentStyle style, const std::string& text) {
         GenText out(current, style);
-        out.CommentLine(text);
+        out.GenCommentLine(text);
         return out.Take();
     };
     const auto dashes = [](size_t count) { return std::string(count, '-'); };
