@@ -1,0 +1,114 @@
+// The program's main job from end to end. `./dev run` shows it where there is no display, on the project that
+// QUORVEL_PROJECT names, and then builds and runs the C that it leaves in the work folder.
+#include <cstdio>
+
+#include "base/path.h"
+#include "base/text.h"
+#include "platform/win/geometry.h"
+#include "resources/ids/codegen.h"
+#include "resources/ids/data_files.h"
+#include "resources/ids/data_modes.h"
+#include "resources/ids/debug.h"
+#include "resources/ids/project_file.h"
+#include "system/harness/system_test.h"
+
+namespace qv::test {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+std::string Shown(const Texts& rows) {
+    return ReplaceAll(Join(rows, ", "), "\t", " = ");
+}
+
+class Tour : public SystemTest {
+protected:
+    void Open() {
+        const char* chosen = std::getenv("QUORVEL_PROJECT");
+        const std::string source = chosen ? chosen : "examples/CRANE.QVL";
+        name_ = ToUpper(GetNameWE(source));
+        Start({.project = CopyIn(source)});
+        std::printf("Opened: %s\n", Frame().Text().c_str());
+        if (FileExists(WithExtension(source, "PTN")))
+            CopyIn(WithExtension(source, "PTN"));
+    }
+
+    void GenerateTestProgram() const {
+        Command(CMD_OPTIONS);
+        const Ui sheet = WaitForDialog();
+        sheet.ShowPage(1);
+        sheet[IDC_OPT_FILE_CODE].SetChecked(true);
+        sheet[IDOK].Press();
+        Command(CMD_GEN_C);
+        ChooseFile(WorkPath(name_ + ".C"));
+        const Ui files = WaitForDialog(IDC_GENFILES_BEEP);
+        std::printf("Generated: %s\n", Shown(files[IDC_GENFILES_LIST].Items()).c_str());
+        files[IDC_GENFILES_CLOSE].Press();
+        EXPECT_NE(ReadWorkFile(name_ + ".C").find("qvfi.c"), std::string::npos);
+    }
+
+    void RunBatch() const {
+        if (!FileExists(WorkPath(name_ + ".PTN")))
+            return;
+        Command(IDM_DEBUGBATCH);
+        ChooseFile(WorkPath(name_ + ".PTN"));
+        ChooseFile(WorkPath(name_ + ".OUT"));
+        const Ui offer = WaitForDialog(IDC_LOADFILE_PATH);
+        std::printf("Batch mode: %s records\n", offer[IDC_LOADFILE_RECORDS].Text().c_str());
+        offer[IDCANCEL].Press();
+    }
+
+    void Debug() const {
+        Command(IDM_DEBUGINTERACTIVE);
+        const Ui watch = Frame().Child("Quorvel_debug");
+        const Ui slider = watch[IDC_WATCH_SLIDER];
+        const auto print = [&] {
+            std::printf("Debugger: %s  ->  %s\n", Shown(watch[IDC_WATCH_INPUTS].Items()).c_str(),
+                        Shown(watch[IDC_WATCH_OUTPUTS].Items()).c_str());
+        };
+        print();
+        const Texts before = watch[IDC_WATCH_INPUTS].Items();
+        watch[IDC_WATCH_INPUTS].Select(0);
+        for (const int key : {VK_END, VK_HOME, VK_NEXT}) {
+            slider.Post(WM_KEYDOWN, key);
+            slider.Post(WM_KEYUP, key);
+            print();
+        }
+        EXPECT_NE(watch[IDC_WATCH_INPUTS].Items(), before);
+    }
+
+    // The worksheet, with the debug window beside it and the editors of the first input and output below.
+    void Photograph() const {
+        const Ui watch = Frame().Child("Quorvel_debug");
+        PlaceWindow(Frame(), {0, 0, 1180, 720});
+        Program::Current().Settle();
+        const RECT room = ClientRect(GetParent(watch));
+        const RECT size = watch.Bounds();
+        const int middle = room.bottom / 2;
+        PlaceWindow(Frame().Child("Quorvel_projekt"), {0, 0, room.right - Width(size), middle});
+        UtMoveWindow(watch, {room.right - Width(size), 0});
+        watch[IDC_WATCH_INPUTS].Post(WM_KEYDOWN, VK_RETURN);
+        PlaceWindow(Frame().Child("Quorvel_editlv"), {0, middle, room.right / 2, room.bottom});
+        watch[IDC_WATCH_OUTPUTS].Send(LB_SETCURSEL, 0);
+        watch[IDC_WATCH_OUTPUTS].Post(WM_KEYDOWN, VK_RETURN);
+        PlaceWindow(Frame().Child("Quorvel_editlv"), {room.right / 2, middle, room.right, room.bottom});
+        Program::Current().Settle();
+        Screenshot("tour", Frame());
+    }
+
+private:
+    std::string name_;
+};
+
+TEST_F(Tour, FromTheProjectFileToGeneratedC) {
+    Open();
+    GenerateTestProgram();
+    Command(IDM_SAVE);
+    RunBatch();
+    Debug();
+    Photograph();
+    Quit();
+}
+
+}  // namespace
+}  // namespace qv::test
