@@ -49,6 +49,7 @@ static void qvlerror(QvlParser& p, const char*) {
 }
 
 %token <token> WORD INTEGER REAL
+%token <token> INTEGER_OR_WORD REAL_OR_WORD  // "12" and "1e5", which can be names too
 %token <token> RAW_TEXT       // a value that the lexer read up to its delimiter
 %token <token> COMMENT_LINE   // "PAR {...}"
 %token UNEXPECTED             // never reaches the parser
@@ -64,7 +65,7 @@ static void qvlerror(QvlParser& p, const char*) {
 %token <token> AND THEN WITH REMARK TEXT FONTSPEC FONTNAME
 %token <token> ONLINE TIMESTAMP
 
-%type <token> name keyword
+%type <token> name number keyword
 %type <real> real
 %type <integer> integer
 %type <colour> colour_item
@@ -494,18 +495,23 @@ on_off
     ;
 
 integer
-    : INTEGER { $$ = IntegerValue(*$1); }
+    : INTEGER         { $$ = IntegerValue(*$1); }
+    | INTEGER_OR_WORD { $$ = IntegerValue(*$1); }
     ;
 
 real
-    : REAL    { $$ = RealValue(*$1); }
-    | INTEGER { $$ = RealValue(*$1); }
+    : number { $$ = RealValue(*$1); }
+    ;
+
+number
+    : REAL | REAL_OR_WORD | INTEGER | INTEGER_OR_WORD
     ;
 
 // No word is reserved. Imported projects may even number their terms.
 name
     : WORD
-    | INTEGER
+    | INTEGER_OR_WORD
+    | REAL_OR_WORD
     | keyword
     ;
 

@@ -33,6 +33,12 @@ constexpr RawValue kRawValues[] = {
 
 constexpr std::string_view kPunctuation = "=;,():{}";
 
+int KindOfNumber(std::string_view number, bool isWordToo) {
+    if (number.find_first_of(".eE") == number.npos)
+        return isWordToo ? TOKEN_INTEGER_OR_WORD : TOKEN_INTEGER;
+    return isWordToo ? TOKEN_REAL_OR_WORD : TOKEN_REAL;
+}
+
 class Lexer {
 public:
     Lexer(std::string_view text, const KeywordTable& keywords)
@@ -87,7 +93,7 @@ private:
         // The longer match wins, which makes "8_BIT" a word.
         if (numberEnd > position_ && numberEnd >= wordEnd) {
             const std::string_view number = TakeTo(numberEnd);
-            Add(number.find_first_of(".eE") == number.npos ? TOKEN_INTEGER : TOKEN_REAL, number);
+            Add(KindOfNumber(number, numberEnd == wordEnd), number);
         } else if (startsWord) {
             const std::string_view word = TakeTo(wordEnd);
             Add(KindOfWord(word), word);

@@ -18,7 +18,6 @@
 #define IDS_QVL_BAD_HEADER            200
 #define IDS_QVL_BAD_OPTIONS           201
 #define IDS_QVL_NAME_CUT              202
-#define IDS_QVL_BAD_DATE              203
 #define IDS_QVL_BAD_CTYPE             205
 #define IDS_QVL_BAD_SWITCH            206
 #define IDS_QVL_BAD_OPERATOR          207
@@ -49,6 +48,7 @@
 #define IDS_QVL_NO_INVERSE_TERM       235
 #define IDS_QVL_NO_DISPLAY            236
 #define IDS_QVL_NO_FORCE              237
+#define IDS_QVL_BAD_DATE              239
 
 // Boxes of the reader.
 #define IDS_QVL_HYPERCOM_REFUSED 234

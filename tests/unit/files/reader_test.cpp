@@ -85,6 +85,7 @@ TEST(Reader, ASyntaxErrorCostsOneBoxOneLineAndNoSoundObject) {
         {{.variables = Lvar("v", "POINTS = (0, 0);")}, 5, 209},
         {{.variables = Lvar("v", "TREM { TERMNAME = t; COLOR = RED(1), GREEN(1), BLUE(1); }")}, 5, 209},
         {{.variables = "LVAR { BASEVAR = m; " + std::string(kTerms) + " }"}, 5, 209},
+        {{.variables = Lvar("-5")}, 5, 209},
         {{.variables = "LVAR NAME = v; " + std::string(kTerms) + " }"}, 5, 209},
         {{.variables = "LVAR { NAME = v; TERM { TERMNAME = t; }"}, 6, 209},
         {{.variables = "VARIABLE { NAME = v; }"}, 5, 212},
@@ -141,7 +142,7 @@ TEST(Reader, FindingsAreListedWithoutABox) {
         const char* messages;
     } cases[] = {
         {{.header = "SHELL = QUORVEL; /* * \n **/ @ \n\n\n #"}, "3:221 6:221"},
-        {{.header = "SHELL = QUORVEL; CREATED = " + std::string(200, '7') + ";"}, "2:203"},
+        {{.header = "SHELL = QUORVEL; CREATED = " + std::string(200, '7') + ";"}, "2:239"},
         {{.variables = Lvar(std::string(200, 'v'))}, "5:202"},
         {{.variables = Lvar("a")}, ""},
         {{.variables = Lvar("v", "DDECONNECT = maybe;")}, ""},

@@ -54,6 +54,25 @@ TEST(RoundTrip, AFileWithEveryFeatureIsReproducedByteForByte) {
     EXPECT_EQ(test.project.ruleBlocks()[0]->rules[1].ifPart, (IfPart{1, 3}));
 }
 
+TEST(RoundTrip, EveryMethodHasItsWord) {
+    const std::pair<ItfcMethod, const char*> cases[] = {
+        {ITFC_IN_DISPLAY, " INPUT = (temp, DISPLAY);"},
+        {ITFC_IN_LUT, " INPUT = (temp, LUT, STEPS (256));"},
+        {ITFC_IN_FCMBF, " INPUT = (temp, FCMBF);"},
+        {ITFC_OUT_COA, " OUTPUT = (fan, COA, STEPS (256));"},
+        {ITFC_OUT_COABSUM, " OUTPUT = (fan, COABSUM, STEPS (256));"},
+        {ITFC_OUT_FCOA, " OUTPUT = (fan, FCOA, STEPS (256));"},
+        {ITFC_OUT_FCOABSUM, " OUTPUT = (fan, FCOABSUM, STEPS (256));"},
+        {ITFC_OUT_MOMBSUM, " OUTPUT = (fan, MOMBSUM, STEPS (256));"},
+    };
+    for (const auto& [method, line] : cases) {
+        FullProject test;
+        Find(test.project, line[1] == 'I' ? "temp" : "fan").method = method;
+        EXPECT_NE(ProjectText(test.project).find(line), std::string::npos) << line;
+        const Reread withoutAFinding(test.project);
+    }
+}
+
 TEST(RoundTrip, DelimitersInTextsGetStandIns) {
     FullProject test;
     Project& project = test.project;
@@ -74,15 +93,18 @@ TEST(RoundTrip, DelimitersInTextsGetStandIns) {
     EXPECT_EQ(Find(back.project, "door").terms[0]->paramStr, "f(x];");
 }
 
-TEST(RoundTrip, EveryKeywordCanBeAName) {
-    for (const Keyword& keyword : std::span(QvlKeywordTable().entries, QvlKeywordTable().count)) {
+TEST(RoundTrip, KeywordsAndNumbersCanBeNames) {
+    std::vector<const char*> names = {"12", "1e5", "2nd"};
+    for (const Keyword& keyword : std::span(QvlKeywordTable().entries, QvlKeywordTable().count))
+        names.push_back(keyword.word);
+    for (const char* name : names) {
         FullProject test;
         LingVar& door = Find(test.project, "door");
-        LvSetName(door, keyword.word);
-        LvSetBaseVar(door, keyword.word);
-        TermSetName(*door.terms[0], keyword.word);
-        TermSetName(*Find(test.project, "fan").terms[0], keyword.word);
-        RbSetName(*test.project.ruleBlocks()[0], keyword.word);
+        LvSetName(door, name);
+        LvSetBaseVar(door, name);
+        TermSetName(*door.terms[0], name);
+        TermSetName(*Find(test.project, "fan").terms[0], name);
+        RbSetName(*test.project.ruleBlocks()[0], name);
         EXPECT_EQ(ProjectText(Reread(test.project).project), ProjectText(test.project));
     }
 }
