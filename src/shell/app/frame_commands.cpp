@@ -227,6 +227,8 @@ std::optional<LRESULT> OnFrameCommand(WPARAM wParam, LPARAM lParam) {
     // The Window menu's list and the system menu of a maximised child.
     if (command.id() >= IDM_FIRSTCHILD)
         return std::nullopt;
+    if (PrjIsLoading())
+        return 0;
     if (!OfferToLibraries(command)) {
         if (const auto* request = Find(kRequests, command.id()))
             return request->run(command);

@@ -14,20 +14,15 @@ namespace qv {
 namespace {
 
 constexpr int kListId = 1;
-// A file that is no project at all has a finding for nearly every byte.
-constexpr int kMostLines = 5000;
 
 HWND errorList = nullptr;
 
 class ErrorList : public Window {
 public:
     void Add(const std::string& line) {
-        const ItemList lines(list_);
-        if (lines.Count() >= kMostLines)
-            return;
         extent_ = std::max(extent_, ErrListMeasure(line));
         SendMessageA(list_, LB_SETHORIZONTALEXTENT, extent_, 0);
-        lines.Add(line);
+        ItemList(list_).Add(line);
     }
 
 private:

@@ -24,7 +24,7 @@ bool PrjOpen(const std::string& path, PrjOpenMode mode = {});
 bool PrjOpenAuxFile(HWND frame, const std::string& path);
 
 // Asks whether to save a changed project, and saves it on Yes. IDYES (also when there was nothing to ask), IDNO, or
-// IDCANCEL (also when the save failed).
+// IDCANCEL (also when the save failed, and while a project is loading).
 int PrjQuerySaveChanges();
 
 // Ends debugging, discards the model and releases the file. Asks nothing.
@@ -36,7 +36,8 @@ void PrjDiscardModel();
 // Closes the held project file and removes its lock file.
 void PrjUnlockFile();
 
-// True while PrjOpen runs.
+// True while a file is being read. Other programs can send requests while the reader shows a box; whatever would save,
+// close or run the half-built project must be refused.
 bool PrjIsLoading();
 
 // ---- Saving

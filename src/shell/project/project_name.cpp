@@ -79,8 +79,8 @@ void PrjSetNameFromTarget(const std::string& path) {
     SetPath(path);
 }
 
-void PrjSetFromTarget(bool fromTarget) {
-    current.fromTarget = fromTarget;
+void PrjClearFromTarget() {
+    current.fromTarget = false;
 }
 
 bool PrjIsFromTarget() {

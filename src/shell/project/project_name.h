@@ -8,7 +8,8 @@ namespace qv {
 // Absolute and in upper case, as the project's path is kept.
 std::string PrjNormalPath(const std::string& path);
 
-void PrjSetFromTarget(bool fromTarget);
+// Takes back the mark of PrjSetNameFromTarget.
+void PrjClearFromTarget();
 
 // While one of these exists, the title shows no "*": the model changes, but not by the user's hand.
 class TitleHold {

@@ -38,7 +38,14 @@
 namespace qv {
 namespace {
 
-bool loading = false;
+// A file that is no project at all has a finding for nearly every byte.
+constexpr size_t kMostListedFindings = 5000;
+
+// The boxes of an open let other programs' requests in.
+struct {
+    bool opening = false;  // From the question about the old project's changes on.
+    bool loading = false;  // The model is half built, and the path is still the old project's.
+} state;
 
 enum class ReadOutcome { Failed, Read, ReadFromOtherShell };
 
@@ -52,9 +59,14 @@ const KeywordTable& QvlBindLexTables() {
 }
 
 QvlReadResult Parse(const std::string& text) {
-    const UserStatusField progress;
+    std::optional<UserStatusField> field(std::in_place);
     const auto showProgress = [&](int stringId, int number) {
-        progress.SetText(Format("%s %d", UtLoadString(stringId).c_str(), number));
+        const std::string progress = Format("%s %d", UtLoadString(stringId).c_str(), number);
+        field ? field->SetText(progress) : SLSetText(kStatusMain, progress);
+    };
+    const auto announceSyntaxError = [&] {
+        MessageBeep(MB_OK);
+        field.reset();
     };
     return QvlParse(AppProject(), text,
                     {.keywords = QvlBindLexTables(),
@@ -64,7 +76,7 @@ QvlReadResult Parse(const std::string& text) {
                      .timingAllowed = ShellOptIsTimingAllowed(),
                      .onOptionsRead = [] { ShellOptPublish(true); },
                      .onProgress = showProgress,
-                     .onSyntaxError = [] { MessageBeep(MB_OK); }});
+                     .onSyntaxError = announceSyntaxError});
 }
 
 void ShowLoadedModel() {
@@ -88,8 +100,8 @@ ReadOutcome PrjReadFile(const std::string& path) {
         LayoutApplyEditors();
 
     // Last, so that no editor of the layout hides the list.
-    for (const QvlMessage& message : result.messages)
-        ErrListAddLine(message.line, message.id);
+    for (size_t i = 0; i < std::min(result.messages.size(), kMostListedFindings); ++i)
+        ErrListAddLine(result.messages[i].line, result.messages[i].id);
     return result.foreignShell ? ReadOutcome::ReadFromOtherShell : ReadOutcome::Read;
 }
 
@@ -110,8 +122,8 @@ ReadOutcome ImportLegacy(const std::string& path) {
     const LegacyResult result = PrjReadLegacy(AppProject(), path, {.fromOem = AnsiFromOem});
     ShowLoadedModel();
     SelectFirstObject();
-    for (const int message : result.messages)
-        ErrListAddMessage(true, message);
+    for (size_t i = 0; i < std::min(result.messages.size(), kMostListedFindings); ++i)
+        ErrListAddMessage(true, result.messages[i]);
     return result.imported ? ReadOutcome::Read : ReadOutcome::Failed;
 }
 
@@ -132,9 +144,8 @@ void FinishOpening(const std::string& path, ReadOutcome outcome) {
 bool Load(const std::string& path, PrjOpenMode mode) {
     const FileActivity activity(StatusText::Reading);
     const TitleHold hold;
-    const bool fromTarget = mode.keepName && PrjIsFromTarget();
     PrjClose();
-    PrjSetFromTarget(fromTarget);
+    const ScopedValue loading(state.loading, true);
     // For a file that has no dates.
     PrjSetCreatedToday();
     PrjSetLastChangeToday();
@@ -178,10 +189,9 @@ bool PrjOpen(const std::string& path, PrjOpenMode mode) {
         ShowInformation(AppFrame(), IDS_NO_OPEN_WHILE_CONTROLLED);
         return false;
     }
-    // The boxes of an open let other programs' requests in.
-    if (loading)
+    if (state.opening)
         return false;
-    const ScopedValue busy(loading, true);
+    const ScopedValue opening(state.opening, true);
 
     if (mode.check && !FileExists(path)) {
         ShowWarning(AppFrame(), IDS_FILE_NOT_FOUND, {path});
@@ -199,7 +209,7 @@ bool PrjOpen(const std::string& path, PrjOpenMode mode) {
 }
 
 bool PrjIsLoading() {
-    return loading;
+    return state.loading;
 }
 
 bool PrjOpenAuxFile(HWND frame, const std::string& path) {
@@ -233,7 +243,7 @@ void PrjDiscardModel() {
     ErrListClose();
     RbCloseAllEditors();
     AppProject().Clear();
-    PrjSetFromTarget(false);
+    PrjClearFromTarget();
 }
 
 }  // namespace qv

@@ -106,13 +106,15 @@ bool PrjSaveAs(const std::string& path) {
     const std::string fullPath = PrjNormalPath(path);
     if (!PrjWriteFile(fullPath, fullPath, kOrdinarySave))
         return false;
-    PrjSetFromTarget(false);
+    PrjClearFromTarget();
     AppClearModified();
     PrjSetName(fullPath);
     return true;
 }
 
 int PrjQuerySaveChanges() {
+    if (PrjIsLoading())
+        return IDCANCEL;
     if (!HasUnsavedChanges())
         return IDYES;
     const UINT buttons = AppIsRestarting() ? MB_YESNO : MB_YESNOCANCEL;

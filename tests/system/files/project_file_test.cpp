@@ -1,8 +1,10 @@
 // Opening and saving in the real program.
 #include "base/text.h"
 #include "platform/win/handles.h"
+#include "resources/ids/preferences.h"
 #include "resources/ids/project_file.h"
 #include "support/legacy_records.h"
+#include "system/harness/dde_client.h"
 #include "system/harness/system_test.h"
 
 namespace qv::test {
@@ -62,8 +64,10 @@ TEST_F(ProjectFile, SavingReproducesTheFileAndKeepsTheOldOne) {
     const std::string original = ReadWholeFile(kFull).value();
     WriteWorkFile("FULL.BAK", "older");
     Start();
+    Command(IDM_ZOOM50);  // must not touch the positions
     Open(CopyIn(kFull));
     EXPECT_EQ(Title(), "FULL.QVL");
+    EXPECT_FALSE(IsCommandEnabled(IDM_UNDO));
     Command(IDM_SAVE);
 
     EXPECT_EQ(WithoutLine(ReadWorkFile("FULL.QVL"), "LASTCHANGE"), WithoutLine(original, "LASTCHANGE"));
@@ -151,6 +155,24 @@ TEST_F(ProjectFile, ADamagedFileFillsTheErrorListAndKeepsWhatIsSound) {
     EXPECT_EQ(Title(), "CRANE.QVL");
 }
 
+TEST_F(ProjectFile, NothingSavesOrClosesAProjectThatIsHalfRead) {
+    Start({.project = CopyIn(kCrane)});
+    const Ui frame = Frame();
+    DdeClient client("System");
+    Open(WriteWorkFile("BAD.QVL", ReplaceAll(ReadWholeFile(kFull).value(), "= BSUM;", "= SUM;")));
+
+    // The reader waits at its box, in the middle of a rule block.
+    frame.Send(WM_COMMAND, IDM_SAVE);
+    frame.Send(WM_CLOSE);
+    EXPECT_FALSE(client.Execute("[Exit]"));
+    AnswerBox(0, IDS_QVL_SYNTAX_ERROR);
+
+    EXPECT_EQ(ReadWorkFile("CRANE.QVL"), ReadWholeFile(kCrane));
+    EXPECT_EQ(Title(), "BAD.QVL");
+    EXPECT_EQ(frame.All("Quorvel_interface").size(), 4u);
+    Quit();
+}
+
 TEST_F(ProjectFile, AnOldProjectIsImportedUnderTheNewExtension) {
     WriteWorkFile("OLD.LVB", legacy::Variable("h\x94he") + legacy::Variable("out"));
     WriteWorkFile("OLD.RLS",
@@ -184,6 +206,28 @@ TEST_F(ProjectFile, TheRecentListPutsTheLastOpenedFileFirst) {
     AnswerBox(MBCAP_WARNING, IDS_FILE_NOT_FOUND);
     Command(IDM_RECENTFIRST + 2);
     EXPECT_EQ(Title(), "B.QVL");
+}
+
+TEST_F(ProjectFile, TheRecentListFollowsThePreferences) {
+    const auto editPreferences = [this](auto edit) {
+        Command(IDM_PREFERENCES);
+        const Ui sheet = WaitForDialog();
+        edit(sheet);
+        sheet[IDOK].Press();
+    };
+    Start();
+    for (const char* name : {"a.qvl", "b.qvl", "c.qvl"})
+        Open(CopyIn(kCrane, name));
+    editPreferences([](Ui sheet) { sheet[IDC_PREF_RECENT_ENTRIES].SetText("2"); });
+    EXPECT_EQ(RecentItems(), (Texts{"&1 " + WorkPath("C.QVL"), "&2 " + WorkPath("B.QVL")}));
+
+    editPreferences([](Ui sheet) { sheet[IDC_PREF_RECENT_LIST].SetChecked(false); });
+    Open(WorkPath("a.qvl"));
+    EXPECT_EQ(RecentItems(), Texts{});
+    editPreferences([](Ui sheet) { sheet[IDC_PREF_RECENT_LIST].SetChecked(true); });
+    Open(WorkPath("b.qvl"));
+    EXPECT_EQ(RecentItems(), Texts{"&1 " + WorkPath("B.QVL")});
+    EXPECT_NE(CommandText(IDM_EXIT), "");
 }
 
 TEST_F(ProjectFile, ABackupIsWrittenOnlyOfAChangedProject) {
