@@ -182,6 +182,15 @@ TEST_F(Layout, DistinctTermsKeepTheirCentres) {
     EXPECT_EQ(Rounded(variable.terms[0]->points), (Points{{0, 0}, {10, 0}, {90, kFull}, {100, kFull}}));
 }
 
+TEST_F(Layout, TermsWithOneCentreTakeTheOrderOfTheShellSort) {
+    LingVar& variable = Input("v", 4);
+    for (const auto& term : variable.terms)
+        TermSetDefaultPoints(*term);
+    variable.terms[3]->points[1].x = 10;
+    // Gap 2 exchanges the second and the last term, gap 1 brings that one to the front.
+    EXPECT_EQ(LvDistributeTerms(variable, false), (std::vector{3, 0, 2, 1}));
+}
+
 TEST_F(Layout, SnappingReportsLostPoints) {
     LingVar& variable = Input("v", 1);
     variable.terms[0]->points = {{0, 0}, {48, kFull}, {52, kFull}, {100, 0}};
