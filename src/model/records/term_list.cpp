@@ -1,9 +1,11 @@
 // The list of a variable's terms: finding, adding, ordering, renaming and deleting them, and their undo steps.
 #include <algorithm>
+#include <tuple>
 
 #include "base/text.h"
 #include "engine/api/profile_codes.h"
 #include "model/records/project.h"
+#include "model/records/term_layout.h"
 #include "model/records/upkeep.h"
 #include "resources/ids/records.h"
 
@@ -250,19 +252,23 @@ TermsSnapshot::TermsSnapshot(const LingVar& variable)
 }
 
 void TermsSnapshot::Restore(LingVar& variable) const {
+    // A change of the base type is no undo step, but it changes the codes that the points are held in, and the grid.
+    const bool otherCodes = std::tie(minDef_, maxDef_, minFuzzy_, maxFuzzy_) !=
+                            std::tie(variable.minDef, variable.maxDef, variable.minFuzzy, variable.maxFuzzy);
     TermList terms;
     for (const auto& [term, saved] : terms_) {
         static_cast<TermDefinition&>(*term) = saved;
-        // A change of the base type is no undo step, but it changes the codes that the points are held in.
-        if (minDef_ != variable.minDef || maxDef_ != variable.maxDef)
+        if (otherCodes) {
             TermStretchX(*term, variable.minDef, variable.maxDef);
-        if (minFuzzy_ != variable.minFuzzy || maxFuzzy_ != variable.maxFuzzy)
             TermMapY(*term, minFuzzy_, maxFuzzy_, variable.minFuzzy, variable.maxFuzzy);
+        }
         terms.push_back(term);
     }
     if (IndexIn(terms, selected_) >= 0)
         variable.selectedTerm = selected_;
     LvSetTerms(variable, std::move(terms));
+    if (otherCodes)
+        LvSnapTermsToGrid(variable);
 }
 
 void LvPushUndo(LingVar& variable) {

@@ -1,6 +1,7 @@
 #include "model/records/variable_list.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "base/text.h"
 #include "engine/api/profile_codes.h"
@@ -22,19 +23,26 @@ void LvListPushUndo(Project& project, Revert revert) {
              });
 }
 
-// For a variable that undo brings back from before a change of the base type.
-void CatchUpWithTarget(LingVar& variable) {
-    if (variable.maxFuzzy != variable.project.limits().Restriction(RESTR_MAXFUZZY))
+// The options that variables are adapted to. Changing them is no undo step, so undo may bring back a variable that was
+// made for another target.
+using Target = std::tuple<BaseType, bool, bool>;
+
+Target TargetOf(const Project& project) {
+    return {project.options.baseType, project.options.fastCmbf != 0, project.options.fastCoa != 0};
+}
+
+void CatchUpWithTarget(LingVar& variable, Target madeFor) {
+    if (madeFor != TargetOf(variable.project))
         LvAdaptToTarget(variable);
 }
 
-void Restore(LingVar& variable, const LvDefinition& definition, const TermsSnapshot& terms) {
+void Restore(LingVar& variable, const LvDefinition& definition, const TermsSnapshot& terms, Target target) {
     if (variable.value < variable.min)
         variable.value = definition.min - 1.0;
     static_cast<LvDefinition&>(variable) = definition;
     variable.project.Refile(variable);
     terms.Restore(variable);
-    CatchUpWithTarget(variable);
+    CatchUpWithTarget(variable, target);
     LvNotify(variable, kLvEverything);
 }
 
@@ -88,7 +96,7 @@ bool LvListDelete(LingVar& variable) {
         RbPushUndo(*block);
         RbRemoveLv(*block, variable, true);
     }
-    LvListPushUndo(project, [record = variable.shared_from_this()] { CatchUpWithTarget(LvListInsert(record)); });
+    LvListPushUndo(project, [record = variable.shared_from_this(), target = TargetOf(project)] { CatchUpWithTarget(LvListInsert(record), target); });
     UndoEndGroup(project);
     project.SetModified();
     project.Remove(variable);
@@ -189,7 +197,7 @@ void LvEdit::Commit() {
             RbPushSnapshot(*block, std::move(before), block->openEditor, RbUndoKind::Changed);
     }
     saved_->blocks.clear();
-    LvListPushUndo(project, [saved = *saved_] { Restore(*saved.variable, saved.definition, saved.terms); });
+    LvListPushUndo(project, [saved = *saved_, target = TargetOf(project)] { Restore(*saved.variable, saved.definition, saved.terms, target); });
     UndoEndGroup(project);
     project.SetModified();
 }

@@ -218,6 +218,39 @@ TEST_F(Undo, PointsComeBackInTheCodesOfThePresentTarget) {
     }
 }
 
+TEST_F(Undo, WhatComesBackIsAsIfItHadLivedThroughTheChangeOfTarget) {
+    const std::function<void(LingVar&)> edits[] = {
+        [](LingVar& variable) { LvListDelete(variable); },
+        [](LingVar& variable) { LvRename(variable, "renamed"); },
+        [](LingVar& variable) { LvDistributeTerms(variable, true); },
+    };
+    const std::function<void(ShellOptions&)> switches[] = {
+        [](ShellOptions& options) { options.baseType = BTYPE_8_BIT; },
+        [](ShellOptions& options) { options.baseType = BTYPE_DOUBLE; },
+        [](ShellOptions& options) { options.fastCoa = 0; },
+    };
+    for (const auto& edit : edits) {
+        for (const auto& switchTarget : switches) {
+            project.Clear();
+            project.options = {.baseType = BTYPE_16_BIT};
+            LingVar& edited = Output("edited");
+            LingVar& untouched = Output("untouched");
+            for (LingVar* variable : project.variables()) {
+                ItfcSetMethod(*variable, ITFC_OUT_FCOA);
+                variable->terms[0]->points = {{0, 0}, {40, LvDegreeToCode(*variable, 0.3334)}, {100, 0}};
+            }
+            edit(edited);
+            switchTarget(project.options);
+            LvListAdaptToTarget(project);
+            UndoPerform(project);
+
+            EXPECT_EQ(edited.maxDef, untouched.maxDef);
+            EXPECT_EQ(edited.method, untouched.method);
+            EXPECT_EQ(Rounded(edited.terms[0]->points), Rounded(untouched.terms[0]->points));
+        }
+    }
+}
+
 TEST_F(Undo, TheListingFramesGroups) {
     LingVar& variable = Input("a");
     Block({&variable}, {&Output("y"), &Output("z")});
