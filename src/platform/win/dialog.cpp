@@ -1,5 +1,7 @@
 #include "platform/win/dialog.h"
 
+#include <commdlg.h>
+
 #include "platform/win/module.h"
 #include "platform/win/window.h"
 
@@ -15,6 +17,12 @@ bool IsAnsweredDirectly(UINT message) {
     return (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) || message == WM_INITDIALOG ||
            message == WM_COMPAREITEM || message == WM_VKEYTOITEM || message == WM_CHARTOITEM ||
            message == WM_QUERYDRAGICON;
+}
+
+// What the colour and font dialogs send their owner when their Help button is pressed.
+UINT CommonDialogHelpMessage() {
+    static const UINT message = RegisterWindowMessageA(HELPMSGSTRINGA);
+    return message;
 }
 
 }  // namespace
@@ -107,7 +115,7 @@ std::optional<LRESULT> Dialog::Route(UINT message, WPARAM wParam, LPARAM lParam)
     const HWND window = window_;
     if (const auto answer = OnMessage(message, wParam, lParam); answer || ObjectOf(window) != this)
         return answer;
-    switch (message) {
+    switch (message == CommonDialogHelpMessage() ? WM_HELP : message) {
     case WM_INITDIALOG:
         if (modal_ && (GetWindowLongA(window, GWL_STYLE) & DS_CENTER))
             UtCenterWindow(window);

@@ -40,15 +40,10 @@ private:
     }
 
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_DRAWITEM && wParam == IDC_REMARK_PREVIEW) {
-            RemarkPaintPreview(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-            return TRUE;
-        }
-        if (message == fontHelpMessage_) {
-            OnHelp();
-            return 0;
-        }
-        return std::nullopt;
+        if (message != WM_DRAWITEM || wParam != IDC_REMARK_PREVIEW)
+            return std::nullopt;
+        RemarkPaintPreview(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
     }
 
     void TakeText() {
@@ -92,7 +87,6 @@ private:
     }
 
     Remark& remark_;
-    const UINT fontHelpMessage_ = RegisterWindowMessageA(HELPMSGSTRINGA);
 };
 
 }  // namespace
