@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "editors/variables/variable_editor.h"
-#include "model/records/interface.h"
 #include "model/records/project.h"
 #include "platform/kestil/frame.h"
 #include "platform/win/dialog.h"
@@ -31,7 +30,6 @@ private:
         return true;
     }
 
-    // The lines that frame a group would fill a screen, so the list scrolls sideways to their end.
     void FillList() const {
         const HWND list = Item(IDC_UNDO_STEPS);
         const ClientDc dc(list);
@@ -42,6 +40,24 @@ private:
             widest = std::max(widest, TextSize(dc, line + " ").cx);
         }
         SendMessageA(list, LB_SETHORIZONTALEXTENT, widest, 0);
+        Widen(widest - Width(ClientRect(list)));
+    }
+
+    // Makes room for the long lines that frame a group, as far as the screen allows.
+    void Widen(int wanted) const {
+        MONITORINFO monitor{.cbSize = sizeof monitor};
+        GetMonitorInfoA(MonitorFromWindow(window(), MONITOR_DEFAULTTONEAREST), &monitor);
+        const RECT dialog = WindowRect(window());
+        const int extra = std::min(wanted, Width(monitor.rcWork) - Width(dialog));
+        if (extra <= 0)
+            return;
+        const RECT list = RectInParent(Item(IDC_UNDO_STEPS));
+        const RECT ok = RectInParent(Item(IDOK));
+        UtResizeWindow(Item(IDC_UNDO_STEPS), Width(list) + extra, Height(list));
+        UtMoveWindow(Item(IDOK), {ok.left + extra, ok.top});
+        const LONG width = Width(dialog) + extra;
+        const LONG left = std::clamp(dialog.left - extra / 2, monitor.rcWork.left, monitor.rcWork.right - width);
+        PlaceWindow(window(), {left, dialog.top, left + width, dialog.bottom});
     }
 
     bool OnCommand(int id, int) override {
@@ -80,10 +96,7 @@ void UndoRunCommand() {
     case UndoKind::Remark: WsRestoreEditor(true); break;
     case UndoKind::VariableInGroup: WsRestoreEditor(false); break;
     case UndoKind::Terms:
-    case UndoKind::TermsInGroup:
-        if (!ItfcIsDisplayOrForce(*result.variable))
-            LvEdActivate(*result.variable, true);
-        break;
+    case UndoKind::TermsInGroup: LvEdActivate(*result.variable, true); break;
     default: break;
     }
 }
