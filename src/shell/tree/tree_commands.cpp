@@ -58,12 +58,18 @@ void NewVariable(const Request& request) {
                                                 : ITFC_KIND_INPUT);
 }
 
+// The worksheet shows what became of the blocks that used it.
+void DeleteVariable(LingVar& variable) {
+    if (LvListDelete(variable))
+        WsActivateEditor();
+}
+
 void Delete(const Request& request) {
     const TreeItemData& data = request.data;
     if (DbgGetMode() != DBGMODE_NONE)
         return;
     if (request.Is(TreeKind::Variable))
-        LvListDelete(*data.variable);
+        DeleteVariable(*data.variable);
     else if (request.Is(TreeKind::Term))
         LvEdTermCommand(*data.variable, data.term, AppFrame(), IDM_DELETE);
     else if (request.Is(TreeKind::RuleBlock))
