@@ -132,7 +132,7 @@ void RbSetPos(RuleBlock& block, int x, int y) {
     RbNotify(block, kRbPosition);
 }
 
-RuleBlock* RbFindByNumber(const Project& project, int number) {
+RuleBlock* WsFindRuleBlockByNumber(const Project& project, int number) {
     for (RuleBlock* block : project.ruleBlocks()) {
         if (block->number == number)
             return block;

@@ -93,7 +93,7 @@ void RbSetAggregation(RuleBlock& block, Aggregation aggregation);
 void RbSetResultAggr(RuleBlock& block, ResultAggregation resultAggr);
 void RbSetPos(RuleBlock& block, int x, int y);
 
-RuleBlock* RbFindByNumber(const Project& project, int number);
+RuleBlock* WsFindRuleBlockByNumber(const Project& project, int number);
 
 // ---- The block's variables ----
 

@@ -72,7 +72,7 @@ void WorksheetBus::SetRuleDos(WPARAM form, LPARAM record) {
     const bool show = form == RULEDOS_SET_AND_SHOW && change.refresh;
     if (form != RULEDOS_SET && !show)
         return;
-    if (RuleBlock* block = RbFindByNumber(project_, change.blockNumber))
+    if (RuleBlock* block = WsFindRuleBlockByNumber(project_, change.blockNumber))
         RuleTabSetDoS(*block, change.ruleIndex, change.dos);
     if (show)
         SpsheetRefreshAllValues();

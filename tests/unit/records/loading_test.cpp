@@ -20,7 +20,7 @@ TEST_F(Structure, BlocksAreEvaluatedByTheirLongestChainAndNewestFirst) {
     EXPECT_TRUE(report.loadable);
     EXPECT_EQ(report.warnings, Ids{});
     EXPECT_EQ(NamesOf(project.evaluationOrder()), (Texts{"RB2", "RB1", "RB3"}));
-    EXPECT_EQ(RbFindByNumber(project, 2), &last);
+    EXPECT_EQ(WsFindRuleBlockByNumber(project, 2), &last);
 
     // An engine for single blocks takes neither a chain nor a shared interface.
     limits.overrides[RESTR_CHAINDEPTH] = 1;
