@@ -96,7 +96,9 @@ bool LvListDelete(LingVar& variable) {
         RbPushUndo(*block);
         RbRemoveLv(*block, variable, true);
     }
-    LvListPushUndo(project, [record = variable.shared_from_this(), target = TargetOf(project)] { CatchUpWithTarget(LvListInsert(record), target); });
+    LvListPushUndo(project, [record = variable.shared_from_this(), target = TargetOf(project)] {
+        CatchUpWithTarget(LvListInsert(record), target);
+    });
     UndoEndGroup(project);
     project.SetModified();
     project.Remove(variable);
@@ -197,7 +199,9 @@ void LvEdit::Commit() {
             RbPushSnapshot(*block, std::move(before), block->openEditor, RbUndoKind::Changed);
     }
     saved_->blocks.clear();
-    LvListPushUndo(project, [saved = *saved_, target = TargetOf(project)] { Restore(*saved.variable, saved.definition, saved.terms, target); });
+    LvListPushUndo(project, [saved = *saved_, target = TargetOf(project)] {
+        Restore(*saved.variable, saved.definition, saved.terms, target);
+    });
     UndoEndGroup(project);
     project.SetModified();
 }

@@ -114,10 +114,10 @@ TEST_F(Objects, ADeletedInputComesBackToAllItsBlocksWithOneUndo) {
     }
 }
 
-TEST_F(Objects, UndoClosesTheEditorOfAVariableThatGoesOrCanHaveNone) {
+TEST_F(Objects, UndoTakesBackACopyAndALostInterfaceUnderOpenEditors) {
     Open("WASHER");
     const std::string before = SavedModel();
-    Tree().Select("Inputs/WaterTemp");
+    Tree().Select("Inputs/Soiling");
     Command(IDM_PROPERTIES);
     const Ui sheet = WaitForDialog(IDC_LVNAME_NAME);
     sheet[IDC_LVNAME_NONE].Press();
@@ -130,12 +130,13 @@ TEST_F(Objects, UndoClosesTheEditorOfAVariableThatGoesOrCanHaveNone) {
     PressKey(VK_RETURN);  // drops its interface on the worksheet
     Command(IDM_ARRANGEINPUTS);
     Command(IDM_ARRANGEINTERS);
-    EXPECT_EQ(Editors(), (Texts{"Fabric", "Load", "Load_", "Soiling", "WaterTemp"}));
+    EXPECT_EQ(Editors(), (Texts{"Fabric", "Load", "Load_", "Soiling"}));
 
     Command(IDM_UNDO);
     Command(IDM_UNDO);
     EXPECT_EQ(Editors(), (Texts{"Fabric", "Load", "Soiling"}));
     EXPECT_EQ(Tree().Children("Inputs"), (Texts{"Fabric", "Load", "Soiling", "WaterTemp"}));
+    EXPECT_EQ(Sheet().All("Quorvel_interface").size(), 9u);
     EXPECT_EQ(SavedModel(), before);
 }
 
