@@ -1,4 +1,4 @@
-// The rule editors are not written yet: no editor opens, and every dialog counts as cancelled.
+// The rule editors are not written yet: no editor opens, and no dialog changes a block.
 #include "editors/rules/matrix.h"
 #include "editors/rules/rule_block_dialogs.h"
 #include "editors/rules/spreadsheet.h"
@@ -33,8 +33,9 @@ LRESULT CALLBACK RbDlgOperatorWndProc(HWND window, UINT message, WPARAM wParam, 
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-bool RbDlgShowSheet(HWND, RuleBlock&, RbPage, RbOpener) {
-    return false;
+// A copy, which is not in the project yet, is taken as it is. For any other block there is nothing to confirm.
+bool RbDlgShowSheet(HWND, RuleBlock& block, RbPage, RbOpener) {
+    return !block.inProject;
 }
 
 bool RbDlgRunWizard(HWND, RuleBlock&) {

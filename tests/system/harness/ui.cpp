@@ -232,6 +232,10 @@ void PressKey(int key, const std::vector<int>& modifiers) {
     Inject(inputs);
 }
 
+void SetKey(int key, bool down) {
+    Inject({KeyInput(key, down)});
+}
+
 void TypeText(const std::string& text) {
     for (const unsigned char character : text)
         FocusedWindow().Post(WM_CHAR, character);

@@ -67,6 +67,7 @@ private:
 
 // The real keyboard: PressKey('S', {VK_CONTROL}).
 void PressKey(int key, const std::vector<int>& modifiers = {});
+void SetKey(int key, bool down);
 void TypeText(const std::string& text);
 void SetMouseButton(bool down, MouseButton button = MouseButton::Left);
 Ui FocusedWindow();

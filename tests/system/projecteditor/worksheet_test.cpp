@@ -153,6 +153,40 @@ TEST_F(Worksheet, NewObjectsFollowTheMouseUntilDropped) {
     EXPECT_EQ(Sheet().All("Quorvel_remark").size(), 1u);
 }
 
+TEST_F(Worksheet, ACopiedBlockGetsTheRulesAndANameOfItsOwn) {
+    SmallProject plant;
+    plant.Variable("a", "INPUT").Variable("y", "OUTPUT").Block("RB1", {"a"}, "y");
+    Start({.project = WriteWorkFile(kFile, plant.Text())});
+    Block().Click({10, 40});
+    Command(IDM_PROPERTIES);
+    EXPECT_FALSE(IsCommandEnabled(IDM_UNDO));
+
+    Command(IDM_COPYRULEBLOCK);
+    DropAt(Block("RB1_"), {900, 900});
+    EXPECT_TRUE(IsCommandEnabled(IDM_UNDO));
+    Tree().Select("Rule Blocks/RB1");
+    Command(IDM_COPYRULEBLOCK);
+    DropAt(Block("RB1__"), {1100, 900});
+    EXPECT_EQ(Tree().Children("Rule Blocks/RB1__/Inputs"), Texts{"a"});
+    Command(IDM_UNDO);
+
+    const std::string saved = Saved();
+    EXPECT_EQ(ValuesOf(saved, "NAME"), (Texts{kFile, "a", "y", "RB1", "RB1_"}));
+    EXPECT_EQ(ValuesOf(saved, "THENy"), (Texts{"lowWITH1.000", "highWITH1.000", "lowWITH1.000", "highWITH1.000"}));
+}
+
+TEST_F(Worksheet, ShiftKeepsADraggedObjectInItsRow) {
+    Open("CRANE");
+    const auto [x, y] = CornerOf(Block());
+    Sheet().MoveMouse({x + 10, y + 10});
+    SetMouseButton(true);
+    SetKey(VK_SHIFT, true);
+    Glide({x + 10, y + 10}, {x + 70, y + 34});
+    SetMouseButton(false);
+    SetKey(VK_SHIFT, false);
+    EXPECT_EQ(CornerOf(Block()), Point(x + 60, y));
+}
+
 TEST_F(Worksheet, DeletingABlockAsksAndUndoBringsItBackWithItsLines) {
     Open("CRANE");
     const Texts rules = ValuesOf(Saved(), "THENDrive");
