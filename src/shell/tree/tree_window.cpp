@@ -44,10 +44,6 @@ POINT MousePosition() {
     return point;
 }
 
-bool Debugging() {
-    return DbgGetMode() != DBGMODE_NONE;
-}
-
 void GreyCommands(HMENU menu, const std::vector<int>& greyed) {
     for (int position = 0; position < GetMenuItemCount(menu); ++position) {
         if (GetMenuItemID(menu, position) != 0)  // a separator
@@ -183,10 +179,7 @@ LRESULT TreeWindow::TreeOnNotify(const NMHDR& notification) {
     case NM_RCLICK: return OnRightClick();
     case NM_DBLCLK: return OnDoubleClick();
     case NM_RETURN: return OpenSelection();
-    case TVN_BEGINLABELEDITA:
-        tip_.Cancel();
-        return Debugging() ||
-               !TreeCanEditLabel(control().DataOf(reinterpret_cast<const NMTVDISPINFOA&>(notification).item.hItem));
+    case TVN_BEGINLABELEDITA: return OnBeginLabelEdit(reinterpret_cast<const NMTVDISPINFOA&>(notification).item);
     case TVN_ENDLABELEDITA: return OnEndLabelEdit(reinterpret_cast<const NMTVDISPINFOA&>(notification).item);
     default: return 0;
     }
@@ -197,7 +190,7 @@ LRESULT TreeWindow::OnKeyDown(WORD key) {
         SetFocus(AppMdiClient());
     else if (key == VK_F2)
         EditLabel(control().Selection());
-    return 0;
+    return key == VK_TAB;  // else the control beeps, having searched its labels for the character
 }
 
 void TreeWindow::ExpandBlockFolders(HTREEITEM item) {
@@ -230,7 +223,7 @@ HWND TreeWindow::WindowShowing(HTREEITEM item) {
         return LvGetEditorWindow(*data.variable);
     if (const HWND analyzer = analyzers().TreeAnalyzerWindow(item))
         return analyzer;
-    return data.kind >= TreeKind::AnalyzersFolder ? DbgGetWindow() : WsGetEditor();
+    return data.isOfDebugRun() ? DbgGetWindow() : WsGetEditor();
 }
 
 LRESULT TreeWindow::OnRightClick() {
@@ -248,7 +241,7 @@ void TreeWindow::TreeShowContextMenu(HTREEITEM item, POINT screenPoint) {
     if (data.kind == TreeKind::Online)
         return TreeShowOnlineMenu(window(), ToClient(window(), screenPoint));
     const HMENU menu = MenuGetTreePopup(static_cast<int>(data.kind));
-    GreyCommands(menu, TreeGreyedCommands(project_, data, Debugging()));
+    GreyCommands(menu, TreeGreyedCommands(project_, data, DbgIsRunning()));
     MenuTrackPopup(window(), menu, ToClient(window(), screenPoint));
 }
 
@@ -295,7 +288,7 @@ void TreeWindow::EditLabel(HTREEITEM item) {
 }
 
 void TreeWindow::AddBlockEntry(RuleBlock& block, RbSide side) {
-    if (Debugging() || !TreeCheckBlockHasRoom(block, side))
+    if (DbgIsRunning() || !TreeCheckBlockHasRoom(block, side))
         return;
     const TreeKind kind = side == RbSide::Inputs ? TreeKind::BlockInput : TreeKind::BlockOutput;
     const HTREEITEM entry =
@@ -306,21 +299,29 @@ void TreeWindow::AddBlockEntry(RuleBlock& block, RbSide side) {
         control().Delete(entry);
 }
 
+// Nonzero refuses.
+LRESULT TreeWindow::OnBeginLabelEdit(const TVITEMA& item) {
+    tip_.Cancel();
+    beingEdited_ = control().DataOf(item.hItem);
+    return DbgIsRunning() || !TreeCanEditLabel(beingEdited_);
+}
+
 LRESULT TreeWindow::OnEndLabelEdit(const TVITEMA& item) {
     ApplyLabelEdit();  // one that is still waiting
-    labelEdit_ = LabelEdit{item.hItem, item.pszText ? std::optional<std::string>(item.pszText) : std::nullopt};
+    labelEdit_ = LabelEdit{item.hItem, beingEdited_, item.pszText ? std::optional<std::string>(item.pszText) : std::nullopt};
     PostMessageA(window(), WMU_APPLYLABEL, 0, 0);
     return FALSE;  // the label changes when the record does
 }
 
 LRESULT TreeWindow::ApplyLabelEdit() {
     const std::optional<LabelEdit> edit = std::exchange(labelEdit_, std::nullopt);
-    if (!edit || !control().Contains(edit->item))
+    // An undo may meanwhile have taken the item away, or given it to a neighbour of its record.
+    if (!edit || !control().Contains(edit->item) || control().DataOf(edit->item) != edit->data)
         return 0;
-    const TreeItemData data = control().DataOf(edit->item);
+    const TreeItemData& data = edit->data;
     if (data.isBlockVariable() && !data.variable)
         control().Delete(edit->item);  // the block lists the variable itself, if it takes it
-    if (!edit->text || Debugging())
+    if (!edit->text || DbgIsRunning())
         return 0;
     if (!data.isBlockVariable()) {
         TreeRename(project_, data, *edit->text);

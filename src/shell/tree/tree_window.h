@@ -36,6 +36,7 @@ private:
 
     struct LabelEdit {
         HTREEITEM item;
+        TreeItemData data;  // when the editing began
         std::optional<std::string> text;  // nothing when the user cancelled
     };
 
@@ -55,6 +56,7 @@ private:
     void ExpandBlockFolders(HTREEITEM item);
     void FollowSelection();
     HWND WindowShowing(HTREEITEM item);
+    LRESULT OnBeginLabelEdit(const TVITEMA& item);
     LRESULT OnEndLabelEdit(const TVITEMA& item);
     LRESULT ApplyLabelEdit();
     std::optional<std::string> CommentAt(POINT screenPoint);
@@ -63,7 +65,8 @@ private:
     ModelSource source_;
     HoverTip tip_;
     std::optional<Parts> parts_;  // from WM_CREATE to WM_DESTROY
-    std::optional<LabelEdit> labelEdit_;
+    TreeItemData beingEdited_;
+    std::optional<LabelEdit> labelEdit_;  // ended, and not yet applied
 };
 
 }  // namespace qv

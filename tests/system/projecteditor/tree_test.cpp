@@ -63,6 +63,37 @@ TEST_F(TreeTest, OtherLabelsAreEditedInPlace) {
     EXPECT_TRUE(Tree().control().All("Edit").empty());
 }
 
+TEST_F(TreeTest, ALabelIsNotGivenToTheTermThatMovedIntoItsPlace) {
+    Open("CRANE");
+    Tree().Select("Inputs/Distance/at_target");
+    Command(IDM_DELETE);
+    AnswerAnyBox(IDYES);
+    Tree().Select("Inputs/Distance/near");
+    PressKey(VK_F2);
+    TypeText("close");
+    Command(IDM_UNDO);
+    PressKey(VK_RETURN);
+    EXPECT_EQ(Tree().Children("Inputs/Distance"), (Texts{"overshot", "at_target", "near", "far"}));
+}
+
+TEST_F(TreeTest, ADebugRunHasAFolderThroughWhichItCanBeStopped) {
+    Open("CRANE");
+    const Texts folders = Tree().Children("");
+    Command(IDM_DEBUGINTERACTIVE);
+    const Ui watch = Frame().Child("Quorvel_debug");
+    const std::string run = Tree().Children("").back();
+    EXPECT_EQ(Tree().Children(run), (Texts{"Transfer Plots", "3D Plots", "Time Plots", "Rule Analyzers"}));
+
+    Tree().Select("Inputs/Sway");
+    PressKey(VK_F2);
+    EXPECT_TRUE(Tree().control().All("Edit").empty());
+
+    Tree().Select(run);
+    Ui(GetParent(Tree().control())).Command(IDM_DEBUGMODE);
+    watch.WaitUntilGone();
+    EXPECT_EQ(Tree().Children(""), folders);
+}
+
 TEST_F(TreeTest, ABlockEntryThatIsNotNamedLeavesNoItem) {
     SmallProject plant;
     const Texts inputs{"a", "b", "c", "d", "e", "f", "g", "h"};

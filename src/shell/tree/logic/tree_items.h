@@ -46,6 +46,8 @@ struct TreeItemData {
     Remark* remark = nullptr;
 
     bool isBlockVariable() const { return kind == TreeKind::BlockInput || kind == TreeKind::BlockOutput; }
+    // The analyzers with their folders, and the online nodes.
+    bool isOfDebugRun() const { return kind >= TreeKind::AnalyzersFolder; }
     // For the sub-folders of a rule block and the items in them.
     RbSide side() const;
 
