@@ -108,7 +108,7 @@ bool ProjectWizard::OnInit() {
     dos_.Attach(Item(IDC_WIZ_DOS));
     UtSubclassEdit(Item(IDC_WIZ_NAME), EDITF_IDENT);
     LimitText(IDC_WIZ_NAME, kMaxNameLength);
-    SetChecked(IDC_WIZ_NEW, true);
+    CheckRadioButton(window(), IDC_WIZ_ADD, IDC_WIZ_NEW, IDC_WIZ_NEW);
     ShowStep({});
     return false;
 }
@@ -192,13 +192,13 @@ void ProjectWizard::ShowStep(WizStep step) {
 }
 
 void ProjectWizard::ShowStart() {
-    Enable(IDC_WIZ_ADD, DbgGetMode() == DBGMODE_NONE);
+    Enable(IDC_WIZ_ADD, !DbgIsRunning());
 }
 
 void ProjectWizard::ShowCounts(const GenCounts& counts) {
     for (const CountField& field : kCountFields) {
-        if (Text(field.id) !=
-            std::to_string(counts.*field.count))  // else the field that was just entered is deselected
+        // Rewriting the field that was just entered would take its selection away.
+        if (Text(field.id) != std::to_string(counts.*field.count))
             SetCount(field.id, counts.*field.count);
     }
     Enable(IDC_WIZ_INTERMEDIATES, !plan_.fromSamples);

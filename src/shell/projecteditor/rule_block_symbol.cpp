@@ -87,10 +87,13 @@ private:
 
     void DrawNames(HDC dc, const RECT& client, RbSide side) const {
         const bool inputs = side == RbSide::Inputs;
+        // The small fonts are wide for their zoom; long input names then give up their margin.
+        const bool crowded = PrefGetZoomFactor() < 1 && font_.averageWidth + inputs_.width > layout_.size.width / 2;
+        const int left = crowded ? 0 : font_.averageWidth;
         int slot = 0;
         for (const std::string& name : (inputs ? inputs_ : outputs_).names) {
             const int top = NameTop(side, slot++);
-            DrawLabel(dc, name, {font_.averageWidth, top, client.right - font_.averageWidth, top + font_.height},
+            DrawLabel(dc, name, {left, top, client.right - font_.averageWidth, top + font_.height},
                       inputs ? DT_LEFT : DT_RIGHT);
         }
     }

@@ -21,10 +21,6 @@ namespace {
 constexpr int kMenuInsetInObject = 10;
 constexpr int kMenuInsetInSheet = 30;
 
-bool Debugging() {
-    return DbgGetMode() != DBGMODE_NONE;
-}
-
 bool IsAllowedOrExplained(DbgOperation operation) {
     return DbgIsOperationAllowed(operation, DBGMODE_NONE, true);
 }
@@ -66,7 +62,7 @@ bool PlaceOrRefocus(const Worksheet& sheet, ProjectObject created) {
 }
 
 bool NewRuleBlock(const Worksheet& sheet, const RuleBlock* source) {
-    return !Debugging() && PlaceOrRefocus(sheet, {.block = RbCreateInteractive(AppFrame(), source)});
+    return !DbgIsRunning() && PlaceOrRefocus(sheet, {.block = RbCreateInteractive(AppFrame(), source)});
 }
 
 bool NewRemark(const Worksheet& sheet, const Remark* source) {
@@ -77,13 +73,13 @@ bool NewRemark(const Worksheet& sheet, const Remark* source) {
 // ---- Deleting and properties
 
 bool ConfirmDelete() {
-    return Debugging() || AppProject().prompter().Confirm(IDS_ASK_DELETE_OBJECT);
+    return DbgIsRunning() || AppProject().prompter().Confirm(IDS_ASK_DELETE_OBJECT);
 }
 
 bool Delete(ProjectObject object, bool ask) {
     if (object.variable)
-        return !Debugging() && LvListDelete(*object.variable);
-    const bool allowed = object.block ? !Debugging() : object.remark && DbgIsOperationAllowed(DBGOP_EDITPROJECT);
+        return !DbgIsRunning() && LvListDelete(*object.variable);
+    const bool allowed = object.block ? !DbgIsRunning() : object.remark && DbgIsOperationAllowed(DBGOP_EDITPROJECT);
     if (!allowed || (ask && !ConfirmDelete()))
         return false;
     if (object.block)
@@ -134,7 +130,7 @@ LRESULT WsShowContextMenu(Worksheet& sheet, POINT point) {
     const PopupMenu which = MenuFor(sheet, point);
     const HMENU menu = MenuGetPopup(which);
     // A debug run fixes the structure of the project. Remarks are no part of that.
-    const UINT state = Debugging() && which != POPUP_REMARK ? MF_GRAYED : MF_ENABLED;
+    const UINT state = DbgIsRunning() && which != POPUP_REMARK ? MF_GRAYED : MF_ENABLED;
     for (const UINT command : {IDM_NEWLV, IDM_COPYLV, IDM_NEWRULEBLOCK, IDM_COPYRULEBLOCK, IDM_DELETE})
         EnableMenuItem(menu, command, state);
     MenuTrackPopup(sheet.window(), menu, point);
@@ -151,7 +147,7 @@ LRESULT WsRunCommand(Worksheet& sheet, int command, LPARAM lParam) {
     case IDM_CONTEXTMENU: return WsShowContextMenu(sheet, KeyboardMenuPoint(sheet));
     case IDM_DELETE: return Delete(current, lParam == 0);  // a caller skips the question with any other lParam
     case IDM_PROPERTIES: return ShowCurrentProperties(sheet);
-    case IDM_NEWINTERFACE: return !Debugging() && PlaceOrRefocus(sheet, {.variable = named.variable});
+    case IDM_NEWINTERFACE: return !DbgIsRunning() && PlaceOrRefocus(sheet, {.variable = named.variable});
     case IDM_NEWRULEBLOCK: return NewRuleBlock(sheet, named.block);
     case IDM_COPYRULEBLOCK: return original.block && NewRuleBlock(sheet, original.block);
     case IDM_NEWREMARK: return NewRemark(sheet, named.remark);

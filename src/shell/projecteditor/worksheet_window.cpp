@@ -89,7 +89,7 @@ LRESULT Worksheet::OnDestroy() {
 
 LRESULT Worksheet::OnSetFocus() {
     SetToolBarInfo(IDM_PROPERTIES, ToolState::Enabled);
-    if (DbgGetMode() != DBGMODE_NONE)
+    if (DbgIsRunning())
         MenuEnableItem(MENUIDX_EDIT, IDM_UNDO, false);
     if (current_)
         SetFocus(current_->window());

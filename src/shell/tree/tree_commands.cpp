@@ -66,7 +66,7 @@ void DeleteVariable(LingVar& variable) {
 
 void Delete(const Request& request) {
     const TreeItemData& data = request.data;
-    if (DbgGetMode() != DBGMODE_NONE)
+    if (DbgIsRunning())
         return;
     if (request.Is(TreeKind::Variable))
         DeleteVariable(*data.variable);
@@ -153,7 +153,7 @@ void CopyDdeLink(const Request& request) {
 }
 
 void StopDebugging(const Request&) {
-    if (DbgGetMode() != DBGMODE_NONE)
+    if (DbgIsRunning())
         DbgSwitchMode(DbgCommandOf(DbgGetMode()));
 }
 

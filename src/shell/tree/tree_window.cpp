@@ -308,7 +308,8 @@ LRESULT TreeWindow::OnBeginLabelEdit(const TVITEMA& item) {
 
 LRESULT TreeWindow::OnEndLabelEdit(const TVITEMA& item) {
     ApplyLabelEdit();  // one that is still waiting
-    labelEdit_ = LabelEdit{item.hItem, beingEdited_, item.pszText ? std::optional<std::string>(item.pszText) : std::nullopt};
+    labelEdit_ =
+        LabelEdit{item.hItem, beingEdited_, item.pszText ? std::optional<std::string>(item.pszText) : std::nullopt};
     PostMessageA(window(), WMU_APPLYLABEL, 0, 0);
     return FALSE;  // the label changes when the record does
 }

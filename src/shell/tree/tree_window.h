@@ -36,7 +36,7 @@ private:
 
     struct LabelEdit {
         HTREEITEM item;
-        TreeItemData data;  // when the editing began
+        TreeItemData data;                // when the editing began
         std::optional<std::string> text;  // nothing when the user cancelled
     };
 
