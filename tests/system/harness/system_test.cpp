@@ -82,6 +82,20 @@ bool HoldsControl(HWND window, int id) {
     return false;
 }
 
+// It would stay for a second and a half, in front of whatever a test wants to click or to photograph.
+void DismissStartPicture() {
+    constexpr WPARAM kItsTimer = 1;
+    Program& program = Program::Current();
+    for (const HWND window : program.VisibleTopWindows()) {
+        if (WindowClassName(window) != "#32770" || GetWindow(window, GW_OWNER) || window == program.OpenBox())
+            continue;
+        PostMessageA(window, WM_TIMER, kItsTimer, 0);
+        WaitUntil(
+            "the start picture to go", [window] { return !IsWindow(window); }, Boxes::Allow);
+    }
+    program.Settle();
+}
+
 MenuAnswer ReadMenuItem(HWND frame, int command) {
     MenuAnswer answer{};
     const RemoteMemory memory(sizeof answer);
@@ -143,12 +157,7 @@ void SystemTest::Start(const StartOptions& options) {
     Launch(options);
     Frame();
     program_->Settle();
-    // The start picture stays for a moment, in front of whatever a test wants to click or to photograph.
-    for (const HWND window : program_->VisibleTopWindows()) {
-        if (WindowClassName(window) == "#32770" && !GetWindow(window, GW_OWNER) && window != program_->OpenBox())
-            WaitUntil(
-                "the start picture to go", [window] { return !IsWindowVisible(window); }, Boxes::Allow);
-    }
+    DismissStartPicture();
 }
 
 void SystemTest::Quit() {
