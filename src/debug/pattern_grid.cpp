@@ -24,8 +24,7 @@ constexpr int kRowHeight = 15;
 constexpr int kTextMargin = 3;
 constexpr int kRowsPerScrollPage = 5;
 constexpr int kMaxValueLength = 99;
-constexpr COLORREF kNameColour = RGB(96, 96, 96);
-constexpr COLORREF kLineColour = RGB(200, 200, 200);
+constexpr COLORREF kGrey = RGB(128, 128, 128);
 
 constexpr std::pair<WPARAM, CellMove> kMoveKeys[] = {
     {VK_LEFT, CellMove::kLeft},    {VK_RIGHT, CellMove::kRight},   {VK_UP, CellMove::kUp},
@@ -276,24 +275,23 @@ void PatternGrid::ShowCursor() const {
 void PatternGrid::Paint() const {
     const BufferedPaintDc dc(window());
     const Selected font(dc, AppFont());
-    const Selected pen(dc, SolidPen(kLineColour));
+    const Selected pen(dc, SolidPen(kGrey));
     const RECT client = ClientRect(window());
     FillSolid(dc, client, GetSysColor(COLOR_WINDOW));
 
     const int endRow = std::min(cursor_.topRow() + cursor_.visibleRows(), rowCount());
-    int bottom = 0;
     for (int row = cursor_.topRow(); row < endRow; ++row) {
         const RECT first = CellRect({0, row});
-        bottom = first.bottom;
+        const LONG bottom = first.bottom;
         DrawLine(dc, {0, bottom}, {client.right, bottom});
-        SetTextColor(dc, kNameColour);
+        SetTextColor(dc, kGrey);
         const RECT name = {kTextMargin, first.top, first.left - kTextMargin, bottom};
         DrawLabel(dc, patterns_.rows()[row].name, name, DT_VCENTER | DT_END_ELLIPSIS);
         for (int column = 0; column < kPatternColumnCount; ++column)
             DrawCell(dc, {column, row});
     }
     for (int column = 0; column < kPatternColumnCount; ++column)
-        DrawLine(dc, {ColumnEdge(window(), column), 0}, {ColumnEdge(window(), column), bottom});
+        DrawLine(dc, {ColumnEdge(window(), column), 0}, {ColumnEdge(window(), column), client.bottom});
 }
 
 void PatternGrid::DrawCell(HDC dc, Cell cell) const {
@@ -301,10 +299,12 @@ void PatternGrid::DrawCell(HDC dc, Cell cell) const {
     const bool selected = cursor_.IsSelected(cell);
     if (selected)
         FillSolid(dc, rect, GetSysColor(COLOR_HIGHLIGHT));
-    if (cell == cursor_.cell() && GetFocus() == window())
-        FrameSolid(dc, rect, GetSysColor(COLOR_WINDOWTEXT));
+    if (cell == cursor_.cell() && GetFocus() == window()) {
+        FrameSolid(dc, rect, kGrey);
+        FrameSolid(dc, {rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1}, kGrey);
+    }
 
-    SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    SetTextColor(dc, selected ? TextColourOn(GetSysColor(COLOR_HIGHLIGHT)) : GetSysColor(COLOR_WINDOWTEXT));
     rect.right -= kTextMargin;
     DrawLabel(dc, DbgFormatValue(ValueOf(cell)), rect, DT_VCENTER | DT_RIGHT);
 }

@@ -60,10 +60,6 @@ int BarHeight() {
     return PrefGet(PREF_TBWATCH) ? BitmapToolBar::kHeight : 0;
 }
 
-bool IsForced(const IoValue* row) {
-    return row && row->variable->method == ITFC_OUT_FORCE;
-}
-
 }  // namespace
 
 WatchDialog::WatchDialog()
@@ -158,7 +154,7 @@ WatchList* WatchDialog::ListOf(int id) {
 
 // At most one row that can be set is selected, and the field and the slider belong to it.
 void WatchDialog::OnRowSelected(const WatchList& list) {
-    const bool forced = &list == &outputs_ && IsForced(outputs_.Selected());
+    const bool forced = &list == &outputs_ && list.Selected() && DbgIsForced(*list.Selected());
     if (forced)
         forcedRow_ = outputs_.SelectedIndex();
 
@@ -203,7 +199,7 @@ bool WatchDialog::CanSet(const IoValue& row) const {
     if (DbgGetMode() == DBGMODE_NONE)
         return false;
     if (row.variable->kind == ITFC_KIND_OUTPUT)
-        return IsForced(&row) && (DbgGetMode() == DBGMODE_ONLINEEDIT || DbgIsOperationAllowed(DBGOP_SETINPUT));
+        return DbgIsForced(row) && (DbgGetMode() == DBGMODE_ONLINEEDIT || DbgIsOperationAllowed(DBGOP_SETINPUT));
     if (DdeGetLinkConv(*row.variable, row.term))
         return PrefGet(PREF_EDITDDEINPUT) != 0;
     return DbgIsOperationAllowed(DBGOP_SETINPUT);
@@ -249,7 +245,8 @@ void WatchDialog::OnSlide(int code) {
     const auto position = static_cast<int>(SendMessageA(Item(IDC_WATCH_SLIDER), TBM_GETPOS, 0, 0));
     const std::string text = DbgFormatValue(SliderScale(min, max).ValueAt(position));
     SetText(IDC_WATCH_VALUE, text);
-    if (code != TB_ENDTRACK)
+    // The mouse wheel moves the slider without ever letting go.
+    if (code != TB_ENDTRACK && code != TB_THUMBPOSITION)
         return;
     // Rounding to the digits shown may have carried an end of the range beyond itself.
     SetValue(*row, std::clamp(ParseReal(text).value_or(min), min, max));

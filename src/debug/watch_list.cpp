@@ -26,13 +26,9 @@ bool IsInput(const IoValue& row) {
     return row.variable->kind == ITFC_KIND_INPUT;
 }
 
-bool IsForced(const IoValue& row) {
-    return row.variable->method == ITFC_OUT_FORCE;
-}
-
 // No rule fired for this output.
 bool ShowsDefault(const IoValue& row) {
-    return ItfcIsCrispOutput(*row.variable) && !IsForced(row) && !row.variable->valueValid;
+    return ItfcIsCrispOutput(*row.variable) && !DbgIsForced(row) && !row.variable->valueValid;
 }
 
 std::string ValueText(const IoValue& row) {
@@ -46,11 +42,6 @@ COLORREF RowColour(const IoValue& row) {
     return row.term ? kFuzzyRowColour : GetSysColor(COLOR_WINDOWTEXT);
 }
 
-COLORREF TextColourOn(COLORREF background) {
-    const bool dark = 2 * GetRValue(background) + 5 * GetGValue(background) + GetBValue(background) < 8 * 255 / 2;
-    return dark ? RGB(255, 255, 255) : RGB(0, 0, 0);
-}
-
 }  // namespace
 
 std::string DbgFormatValue(double value) {
@@ -59,6 +50,10 @@ std::string DbgFormatValue(double value) {
 
 ValueRange DbgRangeOf(const IoValue& row) {
     return row.term ? ValueRange{0, 1} : ValueRange{row.variable->min, row.variable->max};
+}
+
+bool DbgIsForced(const IoValue& row) {
+    return row.variable->method == ITFC_OUT_FORCE;
 }
 
 void WatchList::Attach(HWND listBox) {
@@ -132,7 +127,7 @@ void WatchList::Draw(const DRAWITEMSTRUCT& item) const {
     SelectObject(dc, AppFont());
 
     // Only a row whose value can be set looks selected.
-    const bool settable = IsInput(*row) ? DbgIsOperationAllowed(DBGOP_PCVALUES) : IsForced(*row);
+    const bool settable = IsInput(*row) ? DbgIsOperationAllowed(DBGOP_PCVALUES) : DbgIsForced(*row);
     const bool highlighted = settable && (item.itemState & ODS_SELECTED);
     const COLORREF colour = RowColour(*row);
     FillSolid(dc, item.rcItem, highlighted ? colour : GetSysColor(COLOR_WINDOW));

@@ -23,6 +23,9 @@ struct ValueRange {
 
 ValueRange DbgRangeOf(const IoValue& row);
 
+// An output whose value the user sets instead of the rules.
+bool DbgIsForced(const IoValue& row);
+
 class WatchList {
 public:
     // The list box must not outlive this object.

@@ -12,11 +12,6 @@ namespace {
 
 constexpr int kTextIndent = 2;
 
-COLORREF ReadableOn(COLORREF background) {
-    const bool light = 2 * GetRValue(background) + 5 * GetGValue(background) + GetBValue(background) >= 1020;
-    return light ? RGB(0, 0, 0) : RGB(255, 255, 255);
-}
-
 bool ListsTheTerms(const ItemList& list, const LingVar& variable) {
     if (list.Count() != LvGetTermCount(variable))
         return false;
@@ -52,7 +47,7 @@ void LvEdDrawTermListItem(const DRAWITEMSTRUCT& item, const LingVar& variable) {
     const Selected font(dc, AppFont());
     const bool selected = item.itemState & ODS_SELECTED;
     FillSolid(dc, item.rcItem, selected ? term->colour : GetSysColor(COLOR_WINDOW));
-    SetTextColor(dc, selected ? ReadableOn(term->colour) : term->colour);
+    SetTextColor(dc, selected ? TextColourOn(term->colour) : term->colour);
 
     RECT room = item.rcItem;
     InflateRect(&room, -kTextIndent, 0);

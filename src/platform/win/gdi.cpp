@@ -57,6 +57,11 @@ UniqueBrush SolidBrush(COLORREF colour) {
     return UniqueBrush(CreateSolidBrush(colour));
 }
 
+COLORREF TextColourOn(COLORREF background) {
+    const bool dark = 2 * GetRValue(background) + 5 * GetGValue(background) + GetBValue(background) < 8 * 255 / 2;
+    return dark ? RGB(255, 255, 255) : RGB(0, 0, 0);
+}
+
 void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
     FillRect(dc, &rect, SolidBrush(colour).get());
 }

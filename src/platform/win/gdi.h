@@ -114,6 +114,8 @@ private:
 
 UniquePen SolidPen(COLORREF colour, int width = 1);
 UniqueBrush SolidBrush(COLORREF colour);
+// Black or white, whichever reads better on that background.
+COLORREF TextColourOn(COLORREF background);
 void FillSolid(HDC dc, const RECT& rect, COLORREF colour);
 void FrameSolid(HDC dc, const RECT& rect, COLORREF colour);
 void DrawLine(HDC dc, POINT from, POINT to);
