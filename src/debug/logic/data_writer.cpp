@@ -81,6 +81,8 @@ DataFileWriter::DataFileWriter(UniqueFile file, const DataFileFormat& format, st
 void DataFileWriter::WriteHeader(const DataFileFormat& format, std::span<const IoValue> columns) {
     if (commented_) {
         line_ = format.title + ' ' + format.projectName;
+        if (!format.comment.empty())
+            line_ += ' ' + format.comment;
         EndLine();
         const std::size_t indent = (format.projectName + "_#" + std::to_string(expectedRecords_)).size() + 1;
         line_.assign(hasFlags_ ? std::max(indent, kMinCopiedLabelWidth) : indent, ' ');

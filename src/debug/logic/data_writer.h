@@ -23,6 +23,7 @@ struct DataFileFormat {
     bool commented = true;
     std::string title;  // the commented layout's first line begins with it
     std::string projectName;
+    std::string comment = {};  // follows the project's name
 };
 
 class DataFileWriter {

@@ -195,6 +195,10 @@ TEST_F(DataFileTest, WriterLaysBothLayoutsOutByTheByte) {
     EXPECT_EQ(written(DFW_BATCH, false, "t=1"),
               "#         A TwelveLetter  __flags__\r\n-1.23457e-05  1.23457e+06          5\r\n");
     EXPECT_EQ(DataFileMakeLabel(1000, 1000), "#_1000 ");
+
+    std::string trace;
+    DataFileWriter(FileWritingTo(trace), {DFW_TRACE, true, "Title", "DEMO", "run 2"}, {}, 1).Close();
+    EXPECT_TRUE(trace.starts_with("Title DEMO run 2\r\n"));
 }
 
 TEST_F(DataFileTest, WriterShowsNumbersAsPrintfDoes) {
