@@ -4,6 +4,7 @@
 #include "debug/debug_state.h"
 #include "debug/logic/batch_job.h"
 #include "debug/record_progress.h"
+#include "debug/value_traffic.h"
 #include "platform/win/module.h"
 #include "shell/services/app.h"
 #include "shell/services/engine.h"
@@ -60,17 +61,17 @@ std::optional<BatchJob> BatchOpenFiles(const std::string& inputPath, const std::
 
 }  // namespace
 
-bool BatchRun() {
+void BatchRun() {
     const DbgModalWork modal;
     const auto inputPath = DataFileSelect(AppFrame(), IDS_DATA_INPUT_FILTER, IDS_BATCH_SELECT_INPUT, {}, false);
     if (!inputPath)
-        return false;
+        return;
     const auto outputPath = DataFileSelect(AppFrame(), IDS_DATA_OUTPUT_FILTER, IDS_BATCH_SELECT_OUTPUT, {}, true);
     if (!outputPath)
-        return false;
+        return;
     std::optional<BatchJob> job = BatchOpenFiles(*inputPath, *outputPath);
     if (!job)
-        return false;
+        return;
 
     BatchDialog dialog(*job);
     dialog.RunModal(AppFrame());
@@ -78,13 +79,17 @@ bool BatchRun() {
     const bool written = job->Close();
     job.reset();
 
+    // The kernel still holds the last record, and DDE clients are served under the dialogs that follow. Online, the
+    // next refresh brings the target's values anyway.
+    if (DbgIsRunning() && !DbgIsOnline(DbgGetMode()))
+        DbgSendCurrentInputs();
+
     if (!written)
         DataFileShowError({IDS_DATA_CANNOT_WRITE, {*outputPath}});
     else if (dialog.lastStep() == BatchStep::kBadRecord)
         DataFileShowError({IDS_DATA_BAD_RECORD, {records}});
     else
         LoadFileShowDialog(AppFrame(), *outputPath, records);
-    return true;
 }
 
 }  // namespace qv

@@ -3,8 +3,7 @@
 
 namespace qv {
 
-// Asks for the two files and runs the batch on the loaded kernel. Returns whether it got as far as computing, which
-// leaves other inputs in the kernel.
-bool BatchRun();
+// Asks for the two files and runs the batch on the loaded kernel. A debug run around it keeps its inputs.
+void BatchRun();
 
 }  // namespace qv

@@ -76,6 +76,13 @@ void DbgFreeAdviseTables() {
     DdeClearValueTopic();
 }
 
+void TellPartnerIfOnline() {
+    if (!DbgIsOnline(Dbg().mode))
+        return;
+    PartnerNotifyState(PARTNER_ONLINESTART);
+    Dbg().partnerNotified = true;
+}
+
 void TellPartnerOnlineEnded() {
     if (std::exchange(Dbg().partnerNotified, false))
         PartnerNotifyState(PARTNER_ONLINEEND);
@@ -111,16 +118,16 @@ void EnterMode(DbgMode mode) {
     AnnounceMode();
 }
 
-// If the first refresh finds the link broken, DbgOnChangeFailed has made another mode current on return.
-void StartMonitoring() {
+// The first refresh may find the link broken and fall back to interactive debugging. A remote-control client, whose
+// mode lost nothing in the switch, then gets its run back.
+void StartMonitoring(DbgMode previous) {
     DbgBeginOnline();
+    if (Dbg().mode == DBGMODE_INTERACTIVE && previous == DBGMODE_RCU)
+        EnterMode(previous);
     if (Dbg().mode == DBGMODE_ONLINEEDIT)
         LvEdSendCrispInputs(Dbg().window, {}, AppProject().outputs());
     TreeUpdateOnline(TREEONL_REFRESH);
-    if (DbgIsOnline(Dbg().mode)) {
-        PartnerNotifyState(PARTNER_ONLINESTART);
-        Dbg().partnerNotified = true;
-    }
+    TellPartnerIfOnline();
 }
 
 // ---- Starting and switching
@@ -148,12 +155,14 @@ void RunBatchAlone() {
 
 void RunBatchInsideMode() {
     DbgSetTimerState(DbgTimerState::kStopped);
-    const bool computed = BatchRun();
+    BatchRun();
     DbgSetTimerState(DbgTimerState::kStarted);
+    TellPartnerIfOnline();
+}
 
-    // The kernel still holds the last record. Online, the next refresh brings the target's values anyway.
-    if (computed && !DbgIsOnline(Dbg().mode))
-        DbgSendCurrentInputs();
+void StopRun() {
+    if (!DbgStopMode(nullptr, true))
+        TellPartnerIfOnline();
 }
 
 void StartRun(DbgMode mode) {
@@ -174,9 +183,9 @@ void StartRun(DbgMode mode) {
 }
 
 void SwitchRun(DbgMode mode) {
-    const DbgMode previous = Dbg().mode;
     if (!OpenValueSource(mode))
         return;
+    const DbgMode previous = Dbg().mode;  // only now: a link can fail while the user chooses a file
     CloseValueSource(previous);
 
     const bool leavesOnline = DbgIsOnline(previous) && !DbgIsOnline(mode);
@@ -196,7 +205,7 @@ void SwitchRun(DbgMode mode) {
 
     EnterMode(mode);
     if (DbgIsOnline(mode))
-        StartMonitoring();
+        StartMonitoring(previous);
     else if (leavesOnline)
         DbgSendCurrentInputs();
     TplotResetAll();
@@ -243,7 +252,7 @@ void DbgSwitchMode(int command) {
 
     const bool running = Dbg().mode != DBGMODE_NONE;
     if (mode == Dbg().mode || mode == DBGMODE_NONE)
-        DbgStopMode(nullptr, true);
+        StopRun();
     else if (mode == DBGMODE_BATCH && running)
         RunBatchInsideMode();
     else if (mode == DBGMODE_BATCH)

@@ -12,7 +12,8 @@ namespace qv {
 struct DbgState {
     DbgMode mode = DBGMODE_NONE;
     HWND window = nullptr;
-    bool busy = false;  // see DbgModalWork
+    bool busy = false;           // see DbgModalWork
+    bool sendingRecord = false;  // its inputs may take several commands, and results are wanted only after the last
     bool addonRun = false;
     bool ruleStatistics = false;
     bool traceOpen = false;
@@ -24,7 +25,7 @@ struct DbgState {
 DbgState& Dbg();
 
 // Marks modal work that relies on the project and the debug run staying as they are. The frame is disabled meanwhile,
-// but file mode's dialog and DDE clients are not, and have to be kept from changing either.
+// but file mode's dialog is not, and has to be kept from changing either.
 class DbgModalWork {
 public:
     DbgModalWork();

@@ -232,7 +232,10 @@ void DebugWindow::OnCrispValue(const CrispValueRecord& record) {
         return;
     const bool valueChanged = LvSetValue(*variable, record.value);
     const bool validityChanged = std::exchange(variable->valueValid, record.valid != 0) != (record.valid != 0);
-    OnValueArrived(*variable, valueChanged || validityChanged);
+    if (variable->kind == ITFC_KIND_INPUT)
+        dialog_.ShowChange(*variable, /*select=*/!DbgIsOnline(DbgGetMode()));
+    else
+        OnValueArrived(*variable, valueChanged || validityChanged);
 }
 
 void DebugWindow::OnFuzzyValues(const TermValuesRecord& record) {
@@ -264,7 +267,8 @@ void DebugWindow::OnSetCrisp(const SetCrispCommand& command) {
         if (const LingVar* variable = LvListFindById(AppProject(), entry.lvId))
             dialog_.ShowChange(*variable, select);
     }
-    DbgRequestResults();
+    if (!Dbg().sendingRecord)
+        DbgRequestResults();
 }
 
 void DebugWindow::OutputsArrived() {

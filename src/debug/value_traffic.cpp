@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "analyzers/time_plot.h"
-#include "debug/controller.h"
+#include "base/scope.h"
+#include "debug/debug_state.h"
 #include "debug/debug_window.h"
 #include "editors/variables/kernel_updates.h"
 #include "editors/variables/variable_editor.h"
@@ -94,11 +95,12 @@ void DbgSendInputRecord(HWND sender, std::span<const IoValue> columns, std::span
     if (crisp.empty() && !columns.back().term && TplotGetCount() > 0)
         crisp.push_back(columns.back().variable);
 
-    LvEdSendFuzzyInputs(sender, fuzzy);
-    if (crisp.empty())
-        DbgRequestResults();
-    else
+    {
+        const ScopedValue sending(Dbg().sendingRecord, true);
+        LvEdSendFuzzyInputs(sender, fuzzy);
         LvEdSendCrispInputs(sender, crisp, {});
+    }
+    DbgRequestResults();
 }
 
 DbgCrispCounts DbgCountCrispIo() {

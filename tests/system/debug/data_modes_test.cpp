@@ -1,4 +1,10 @@
+#include <thread>
+
+#include "platform/kestil/profile.h"
+#include "platform/win/registry.h"
+#include "resources/ids/frame.h"
 #include "system/debug/debug_test.h"
+#include "system/harness/dde_client.h"
 
 namespace qv::test {
 namespace {
@@ -114,11 +120,63 @@ TEST_F(DataModesTest, ABatchLeavesTheRunAroundItAsItWas) {
     Command(IDM_DEBUGINTERACTIVE);
     Type(0, "2.5");
     RunBatch(WriteRamp("RAMP.PTN", 100), "RAMP.OUT");
+    Offer();
+    DdeClient values("DEMO");
+    EXPECT_TRUE(values.Poke("Mood.high", "1"));
+    EXPECT_EQ(values.Request("Alpha"), "25");
     EXPECT_EQ(CloseOffer(), "100");
     EXPECT_TRUE(IsCommandChecked(IDM_DEBUGINTERACTIVE));
 
     Type(1, "1");
     EXPECT_EQ(Shown(IDC_WATCH_OUTPUTS, 0), "25.0000");
+}
+
+// Whether the stop comes in time or not, the offer must tell what the file holds.
+TEST_F(DataModesTest, TheOfferCountsWhatWasWrittenAndQuotesItsPath) {
+    WriteRegistryText(HKEY_CURRENT_USER, kProfileKey, "Text Editor", R"(C:\No Such\edit.exe)");
+    LinearProject project;
+    for (const char* name : {"A", "B", "C", "D", "E"})
+        project.Input(name, 10);
+    StartWith(project);
+    Command(IDM_PATTERN);
+    WaitForDialog(IDC_PATTERN_GENERATE)[IDC_PATTERN_GENERATE].Press();
+    AnswerBox(MBCAP_WARNING, IDS_PATTERN_LARGE);
+    {
+        const std::jthread user([caption = ResourceText(IDS_PATTERN_PROGRESS)](std::stop_token done) {
+            for (; !done.stop_requested(); Sleep(1)) {
+                if (const HWND progress = FindWindowA(nullptr, caption.c_str()))
+                    PostMessageA(progress, WM_COMMAND, IDC_BATCH_STOP, 0);
+            }
+        });
+        ChooseFile(WorkPath("MY FILE.PTN"));
+        Offer();
+    }
+
+    Offer()[IDC_LOADFILE_EDITOR].Press();
+    EXPECT_NE(AnswerBox(MBCAP_ERROR, IDS_EDITOR_NOT_STARTED).find(R"("C:\No Such\edit.exe" "C:\QVTEST\MY FILE.PTN")"),
+              std::string::npos);
+    EXPECT_EQ(CloseOffer(), std::to_string(RecordsOf(ReadWorkFile("MY FILE.PTN")).size()));
+}
+
+TEST_F(DataModesTest, FileModeKeepsItsOwnLayoutAndLimitsAcrossABatch) {
+    StartWith();
+    Command(IDM_DEBUGFILE);
+    ChooseFile(WriteRamp("FEW.PTN", 3));
+    Player()[IDC_FILEMODE_PLAY].Press();
+    WaitUntil("the play stops",
+              [&] { return Position() == "Record 3/3: " && !Player()[IDC_FILEMODE_STOP].IsEnabled(); });
+
+    // The batch reads a plain file and writes a commented one, which then plays beyond the end of the first.
+    RunBatch(WriteRamp("MORE.PTN", 8), "MORE.OUT");
+    Offer()[IDC_LOADFILE_REPLAY].Press();
+    Player()[IDC_FILEMODE_PLAY].Press();
+    WaitUntil("the play reaches the end", [&] { return Position().starts_with("Record 8/8: #_"); });
+
+    // Reading another plain file leaves the commented one as it is read.
+    RunBatch(WorkPath("FEW.PTN"), "FEW.OUT");
+    CloseOffer();
+    Player()[IDC_FILEMODE_STEPBACK].Press();
+    EXPECT_EQ(Shown(IDC_WATCH_INPUTS, 0), "0.7000");
 }
 
 TEST_F(DataModesTest, FileModeMovesThroughTheRecordsAndAgreesWithTheBatch) {

@@ -1,12 +1,21 @@
 #include <thread>
 
+#include "resources/ids/variable_sheet.h"
 #include "system/debug/debug_test.h"
 #include "system/harness/dde_client.h"
+#include "system/harness/project_tree.h"
 
 namespace qv::test {
 namespace {
 
-using DdeServerTest = DebugTest;
+class DdeServerTest : public DebugTest {
+protected:
+    Ui OpenSheet(const std::string& treePath) const {
+        ProjectTree(Frame()).Select(treePath);
+        Command(IDM_PROPERTIES);
+        return WaitForDialog(IDC_LVNAME_NAME);
+    }
+};
 
 TEST_F(DdeServerTest, AClientOpensDebugsAndEndsTheProgram) {
     Start();
@@ -81,7 +90,41 @@ TEST_F(DdeServerTest, TheProjectStaysWhileADialogWorksWithIt) {
     const Ui dialog = WaitForDialog(IDC_PATTERN_GENERATE);
     EXPECT_FALSE(system.Execute("[Exit]"));
     dialog[IDC_PATTERN_CLOSE].Press();
+
+    const Ui sheet = OpenSheet("Inputs/Level");
+    EXPECT_FALSE(system.Execute("[Open(\"" + WorkPath("DEMO.QVL") + "\")]"));
+    sheet[IDCANCEL].Press();
     EXPECT_TRUE(system.Execute("[Debug(1)]"));
+}
+
+TEST_F(DdeServerTest, TheGreetingHoldsNoClientUp) {
+    const std::string path = WriteWorkFile("DEMO.QVL", DemoProject().Text());
+    Launch({.quickHelp = true});
+    WaitForDialog();
+    EXPECT_TRUE(DdeClient("System").Execute("[Open(\"" + path + "\")]"));
+}
+
+// An editor asks for single values, which must not put the passes out of step.
+TEST_F(DdeServerTest, HotLinksKeepUpWithEditsDuringARun) {
+    StartWith();
+    Command(IDM_DEBUGINTERACTIVE);
+    DdeClient values("DEMO");
+    ASSERT_TRUE(values.StartAdvise("Alpha"));
+    Type(0, "4");
+    EXPECT_EQ(values.TakeAdvises("Alpha"), Texts{"40"});
+
+    Watch()[IDC_WATCH_OUTPUTS].Select(0);
+    Watch()[IDC_WATCH_OUTPUTS].Post(WM_KEYDOWN, VK_RETURN);
+    ASSERT_TRUE(Frame().Child("Quorvel_editlv", "Alpha").IsVisible());
+    const Ui sheet = OpenSheet("Outputs/Alpha");
+    sheet[IDC_LVNAME_METHOD].Select(1);
+    sheet[IDOK].Press();
+
+    // The mean of the maximum is the peak of the strongest term.
+    EXPECT_EQ(values.TakeAdvises("Alpha"), Texts{"50"});
+    EXPECT_TRUE(values.Poke("Level", "9"));
+    EXPECT_EQ(values.TakeAdvises("Alpha"), Texts{"100"});
+    EXPECT_EQ(Shown(IDC_WATCH_OUTPUTS, 0), "100.0000");
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
+#include <windows.h>
+#include <commctrl.h>
+
 #include "engine/api/bus_messages.h"
 #include "system/debug/debug_test.h"
+#include "system/harness/dde_client.h"
 
 namespace qv::test {
 namespace {
@@ -30,6 +34,10 @@ TEST_F(DebugTest, TypedInputsChangeTheOutputs) {
     slider.Post(WM_KEYDOWN, VK_END);
     slider.Post(WM_KEYUP, VK_END);
     EXPECT_EQ(Shown(IDC_WATCH_OUTPUTS, 0), "100.0000");
+    // All that the mouse wheel makes a slider report.
+    slider.Send(TBM_SETPOS, TRUE, 5000);
+    Ui(GetParent(slider)).Post(WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 5000));
+    EXPECT_EQ(Shown(IDC_WATCH_OUTPUTS, 0), "50.0000");
 
     Command(IDM_DEBUGINTERACTIVE);
     EXPECT_FALSE(IsDebugging());
@@ -165,8 +173,12 @@ TEST_F(DebugTest, MoreThanAHundredInputsAllReachTheKernel) {
     EXPECT_EQ(Watch()[IDC_WATCH_OUTPUTS].Items(), defaults);
 
     Command(IDM_DEBUGFILE);
+    DdeClient values("DEMO");
+    ASSERT_TRUE(values.StartAdvise("Out12"));
     ChooseFile(WriteWorkFile("WIDE.PTN", header + record));
     EXPECT_EQ(Watch()[IDC_WATCH_OUTPUTS].Items(), replayed);
+    // This output's inputs are shared out between two commands. Nobody sees a result of half a record.
+    EXPECT_EQ(values.TakeAdvises("Out12"), Texts{"50"});
     EXPECT_EQ(Watch()[IDC_WATCH_INPUTS].Items().at(8 * kBlocks - 1), "In12_7\t5.0000");
 }
 
