@@ -44,7 +44,8 @@ enum {
  * both ends, so a vertical edge belongs to the term. */
 void qvFuzzifyCorners(QvCode x, const QvCode* corners, unsigned count, QvCode top, QvCode* degrees);
 
-/* The same without a division, from {a, rising slope * 2, c, falling slope * 2}; slope 0 is a vertical edge. */
+/* The same without a division, from {a, rising slope * 2, c, falling slope * 2}; slope 0 is a vertical edge. A slope's
+ * rounding adds up along its edge, to at most a quarter of a code for every code of width. */
 void qvFuzzifySlopes(QvCode x, const QvCode* slopes, unsigned count, QvCode top, QvCode* degrees);
 
 /* The degree of a term given by pairs (x, y). The list ends after `count` pairs (at least 1) or where x decreases.

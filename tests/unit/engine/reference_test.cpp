@@ -37,10 +37,12 @@ double Membership(const Term& term, double x) {
 
 // Every step of inference is monotonic. So an evaluation that leans by -1 or +1, taking each step's worst rounding that
 // way, bounds what an integer one may give; leaning by 0 is exact. The roundings, in codes of a degree:
-//   fuzzification  1; an S-shape 2; with FAST_CMBF a quarter per code of an edge's width, as slopes are kept in halves
+//   fuzzification  1; an S-shape 2. FAST_CMBF keeps an edge's slope in halves of a code, and what that rounds off adds
+//                  up along the edge.
 //   a rule         3: two truncations in the aggregation and one in the composition
-//   gamma          its two products are cut to 8 bits before the powers, and the powers are 8 bits wide. Where the
-//                  product of the conditions is below 1/255, the result can therefore be anything down to 0.
+//   gamma          its two products are cut to 8 bits before the powers, and the powers are 8 bits wide, 0.6 each.
+//                  Where the product of the conditions is below 1/255, the result can therefore be anything down to 0.
+//                  The parameter k/128 becomes the exponent 2k/255.
 class Evaluator {
 public:
     Evaluator(const Project& project, int lean) : project_(project), lean_(lean) {}
@@ -73,12 +75,15 @@ private:
 
     double FuzzificationError(const Term& term) const {
         const Term& base = TermIsInverse(term) ? *LvFindBaseTerm(*term.owner, term) : term;
-        double widestEdge = 0;
-        for (size_t i = 1; i < base.points.size(); ++i) {
-            if (base.points[i].y != base.points[i - 1].y)
-                widestEdge = std::max(widestEdge, base.points[i].x - base.points[i - 1].x);
+        if (base.shape.kind == SHAPE_S)
+            return 2;
+        double drift = 0;
+        for (size_t i = 1; project_.options.fastCmbf && i < base.points.size(); ++i) {
+            const double width = base.points[i].x - base.points[i - 1].x;
+            const double slope = std::fabs(base.points[i].y - base.points[i - 1].y) / width;
+            drift = std::max(drift, std::fabs(std::round(2 * slope) / 2 - slope) * width);
         }
-        return base.shape.kind == SHAPE_S ? 2 : 1 + (project_.options.fastCmbf ? widestEdge / 4 : 0);
+        return 1 + drift;
     }
 
     double Aggregate(Aggregation aggregation, const std::vector<double>& conditions) const {
@@ -98,7 +103,8 @@ private:
         product = Leaning(product, cut);
         if (product == 0)
             return 0;
-        return Leaning(std::pow(product, 1 - p) * std::pow(Leaning(1 - complements, cut), p), 2.0 / 255);
+        const double gamma = std::min(1.0, p * 256 / 255);
+        return Leaning(std::pow(product, 1 - gamma) * std::pow(Leaning(1 - complements, cut), gamma), 1.2 / 255);
     }
 
     const Project& project_;
@@ -128,6 +134,42 @@ Shape Measure(const Term& term) {
     return shape;
 }
 
+// The area of an S-shape is defined by samples: one for every code, or on 16 bits for every tenth of a segment. Both
+// ends of a segment count in full, so that a plateau weighs up to a tenth more than it covers.
+Shape Sample(const Term& term) {
+    const LingVar& variable = *term.owner;
+    Shape shape = Measure(term);
+    if (term.shape.kind != SHAPE_S)
+        return shape;
+    double area = 0, moment = 0;
+    for (size_t i = 1; i < term.points.size(); ++i) {
+        const double left = term.points[i - 1].x, right = term.points[i].x;
+        const double step = variable.maxFuzzy > UINT8_MAX ? std::floor((right - left) / 10) : 1;
+        for (double x = left; x <= right; x += step) {
+            area += Membership(term, x) * step;
+            moment += Membership(term, x) * step * x;
+        }
+    }
+    shape.area = std::min(1.0, area / (variable.maxDef - variable.minDef));
+    shape.centroid = moment / area;
+    return shape;
+}
+
+using Shapes = std::map<const Term*, Shape>;
+
+// The centre of maximum or of area of the positive terms, in codes, with the sum of its weights.
+std::pair<double, double> Centre(const LingVar& output, Shapes& shapes, Degrees& degrees) {
+    const bool byArea = output.method == ITFC_OUT_FCOA;
+    double moment = 0, mass = 0;
+    for (const auto& term : output.terms) {
+        const Shape& shape = shapes[term.get()];
+        const double weight = TermIsNegative(*term) ? 0 : degrees[term.get()] * (byArea ? shape.area : shape.height);
+        moment += weight * (byArea ? shape.centroid : shape.peak);
+        mass += weight;
+    }
+    return {moment / mass, mass};
+}
+
 // One random project in a kernel, and random inputs for it.
 class Trial {
 public:
@@ -137,8 +179,10 @@ public:
         MakeRandomProject(project, seed, traits);
         EXPECT_TRUE(engine.Load());
         for (const LingVar* output : project.outputs()) {
-            for (const auto& term : output->terms)
+            for (const auto& term : output->terms) {
                 shapes[term.get()] = Measure(*term);
+                sampledShapes[term.get()] = Sample(*term);
+            }
         }
     }
 
@@ -171,26 +215,13 @@ public:
         return degrees;
     }
 
-    // The centre of maximum or of area of the positive terms, in codes, with the sum of its weights.
-    std::pair<double, double> Centre(const LingVar& output, Degrees& degrees) {
-        const bool byArea = output.method == ITFC_OUT_FCOA;
-        double moment = 0, mass = 0;
-        for (const auto& term : output.terms) {
-            const Shape& shape = shapes[term.get()];
-            const double weight =
-                TermIsNegative(*term) ? 0 : degrees[term.get()] * (byArea ? shape.area : shape.height);
-            moment += weight * (byArea ? shape.centroid : shape.peak);
-            mass += weight;
-        }
-        return {moment / mass, mass};
-    }
-
     double top() const { return engine.tables().maxFuzzy; }
 
     TestProject test;
     Project& project = test.project;
     TestKernel engine{project};
-    std::map<const Term*, Shape> shapes;
+    Shapes shapes;
+    Shapes sampledShapes;
 
 private:
     std::mt19937 random_;
@@ -208,7 +239,7 @@ TEST(Reference, SixteenBitComIsWithinATenthOfAPercentWhereARuleFiresClearly) {
             trial.NextPass();
             Degrees degrees = trial.Reference(0);
             for (const LingVar* output : trial.project.outputs()) {
-                const auto [code, mass] = trial.Centre(*output, degrees);
+                const auto [code, mass] = Centre(*output, trial.shapes, degrees);
                 const CrispValueRecord result = trial.engine.Result(*output);
                 const double range = output->max - output->min;
                 if (mass == 0) {
@@ -227,30 +258,49 @@ TEST(Reference, SixteenBitComIsWithinATenthOfAPercentWhereARuleFiresClearly) {
     EXPECT_GT(compared, 3000);
 }
 
-// How far the recommendation of a HYPERCOM output exceeds its warning at x.
-double HyperMargin(Trial& trial, const LingVar& output, Degrees& degrees, double x) {
-    double height = 0, warning = 0;
+// The warning of a HYPERCOM output is the polygon that the variable editor draws: the strongest negative term wherever
+// one of them has a point, and straight from there to the next such place.
+double HyperWarning(const LingVar& output, Degrees& degrees, double x) {
+    double left = output.minDef, right = output.maxDef;
     for (const auto& term : output.terms) {
-        if (TermIsNegative(*term))
-            warning = std::max(warning, degrees[term.get()] * Membership(*term, x));
-        else
+        for (const TermPoint& point : term->points) {
+            if (TermIsNegative(*term) && point.x > left && point.x < right)
+                (point.x <= x ? left : right) = point.x;
+        }
+    }
+    const auto strongestAt = [&](double place) {
+        double strongest = 0;
+        for (const auto& term : output.terms) {
+            if (TermIsNegative(*term))
+                strongest = std::max(strongest, degrees[term.get()] * Membership(*term, place));
+        }
+        return strongest;
+    };
+    return std::lerp(strongestAt(left), strongestAt(right), (x - left) / (right - left));
+}
+
+// How far the recommendation exceeds the warning at x.
+double HyperMargin(Trial& trial, const LingVar& output, Degrees& degrees, double x) {
+    double height = 0;
+    for (const auto& term : output.terms) {
+        if (!TermIsNegative(*term))
             height = std::max(height, degrees[term.get()] * trial.shapes[term.get()].height);
     }
-    const double distance = 2 * (x - trial.Centre(output, degrees).first) / (output.maxDef - output.minDef);
-    return height * (1 - distance * distance) - warning;
+    const double distance = 2 * (x - Centre(output, trial.shapes, degrees).first) / (output.maxDef - output.minDef);
+    return height * (1 - distance * distance) - HyperWarning(output, degrees, x);
 }
 
 // Defuzzifies the kernel's own degrees. The bounds:
 //   COM       3 codes: the peak is truncated, and its product with a height of at least a half is rounded
 //   MOM       the peak of a term that is the strongest but for a rounding
-//   FCOA      as COM, but an area can be a small weight, which magnifies its rounding; and on 16 bits an S-shape is
-//             sampled at only eleven places a segment, which is worth 5 % of the range
-//   HYPERCOM  no place has a margin better by 3 %, or by a quarter where two warnings cross between two rows
+//   FCOA      as COM, but an area can be a small weight, which magnifies its rounding. Sampling the S-shapes moves
+//             the result by up to 3 % of the range from their true centre of area.
+//   HYPERCOM  no place has a margin that is better by more than 4 codes of a degree
 void ExpectDefuzzified(Trial& trial, const LingVar& output, Degrees& degrees) {
     const KernelTables& tables = trial.engine.tables();
     const double code = tables.crispValues[*tables.indexOfId[output.id]];
     const double span = output.maxDef - output.minDef;
-    const auto [centre, mass] = trial.Centre(output, degrees);
+    const auto [centre, mass] = Centre(output, trial.shapes, degrees);
     const bool valid = trial.engine.Result(output).valid;
     if (output.method == ITFC_OUT_NO || output.method == ITFC_OUT_FORCE) {
         ASSERT_TRUE(valid);
@@ -269,17 +319,16 @@ void ExpectDefuzzified(Trial& trial, const LingVar& output, Degrees& degrees) {
         ASSERT_NEAR(chosen, strongest, 1e-9);
     } else if (output.method == ITFC_OUT_FCOA) {
         double bound = 0;
-        for (const auto& term : output.terms) {
-            const double sampling = term->shape.kind == SHAPE_S ? 0.05 * span : 0;
-            bound = std::max(bound, 2 + 1 / trial.shapes[term.get()].area + sampling);
-        }
-        ASSERT_NEAR(code, centre, bound);
+        for (const auto& term : output.terms)
+            bound = std::max(bound, 2 + 1 / trial.shapes[term.get()].area);
+        const double sampledCentre = Centre(output, trial.sampledShapes, degrees).first;
+        ASSERT_NEAR(code, sampledCentre, bound);
+        ASSERT_NEAR(sampledCentre, centre, 0.03 * span);
     } else {
         double best = 0;
         for (int step = 0; step <= 64; ++step)
             best = std::max(best, HyperMargin(trial, output, degrees, output.minDef + span * step / 64));
-        const double bound = LvCountTermsBySign(output, TermSign::Negative) > 1 ? 0.25 : 0.03;
-        ASSERT_GE(valid ? HyperMargin(trial, output, degrees, code) : 0, best - bound);
+        ASSERT_GE(valid ? HyperMargin(trial, output, degrees, code) : 0, best - 4 / trial.top());
     }
 }
 
@@ -303,7 +352,7 @@ TEST(Reference, EveryShapeOperatorAndMethodStaysWithinItsRoundings) {
                 ASSERT_NO_FATAL_FAILURE(ExpectDefuzzified(trial, *output, degrees)) << seed << " " << output->name;
         }
     }
-    EXPECT_GT(tightCount, degreeCount * 2 / 3) << "bounds that are mostly wide would prove nothing";
+    EXPECT_GT(tightCount, degreeCount * 5 / 6) << "bounds that are mostly wide would prove nothing";
 }
 
 }  // namespace
