@@ -1,7 +1,10 @@
 // executer.dll, loaded into this process as any client would load it.
 #include "base/text.h"
 #include "engine/api/executer.h"
+#include "model/records/project_source.h"
 #include "platform/win/window.h"
+#include "support/project_maker.h"
+#include "support/test_project.h"
 #include "system/harness/system_test.h"
 
 namespace qv::test {
@@ -103,6 +106,75 @@ TEST_F(Library, SendsAClientsMessagesOverTheBusOrToTheFrame) {
         send(message, 0, 0);
     EXPECT_EQ(received, (decltype(received){
                             {frame.get(), DBGM_FIRST - 1}, {client, DBGM_REFRESH}, {frame.get(), DBGM_LAST + 1}}));
+}
+
+// Answers the loader's questions, as the project tree and the worksheet do.
+class ProjectWindow final : public Window {
+public:
+    struct Params {
+        Project* project;
+    };
+    explicit ProjectWindow(const Params& params) : source_(*params.project) {}
+
+private:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        const auto query = [&] { return BusRecord<RuleBlockQuery>(lParam); };
+        switch (message) {
+        case DBGM_CHECKPRJ: return source_.CheckProject();
+        case DBGM_GETPRJINFO: source_.GetProjectInfo(BusRecord<ProjectSummary>(wParam)); return 1;
+        case DBGM_GETLV: return source_.GetLv(BusRecord<LvDescRecord>(wParam), static_cast<int>(lParam));
+        case DBGM_GETRBINFO: return source_.GetRbInfo(BusRecord<RbDescRecord>(wParam), query());
+        case DBGM_GETRULEGROUP: return source_.GetRuleGroup(BusRecord<RuleGroupSize>(wParam), query());
+        case DBGM_GETRULEDATA: source_.GetRuleData(BusRecord<RuleGroupData>(wParam)); return 1;
+        default: return Default(message, wParam, lParam);
+        }
+    }
+
+    ModelSource source_;
+};
+
+TEST_F(Library, LoadsAProjectOverTheBusAndFollowsItsChanges) {
+    TestProject test;
+    test.project.options.baseType = BTYPE_16_BIT;
+    const TwoRuleSystem system = MakeTwoRuleSystem(test.project);
+    const LvId x = system.x.id, y = system.y.id;
+    const ProjectWindow::Params params = {&test.project};
+    UtRegisterClass({.lpfnWndProc = Window::Procedure<ProjectWindow>, .lpszClassName = "Project"});
+    const Unique<HWND, DestroyWindow> window(UtCreateWindow("Project", "", WS_POPUP, {}, nullptr, 0, &params));
+    engine_.DBGControlLogonWindow(window.get(), LOGON_STOPS_WALK);
+    engine_.TSSetGlobalOptions(&test.project.options);
+    engine_.DBGControlSendMessage(DBGM_LOADKB, nullptr, 0, 0);
+
+    const auto expectResult = [&](int answer, double expected) {
+        double value = 0;
+        engine_.SendCommand(nullptr, GetCrispRequest{y});
+        EXPECT_EQ(engine_.ExtLinkGetCrispValue(EXTLINK_BY_ID, y, &value, false), answer) << expected;
+        EXPECT_NEAR(value, expected, 0.1);
+    };
+    const auto editDos = [&](int rule, double dos) {
+        system.block.rules[rule].dos = dos;
+        engine_.SendCommand(nullptr, EditRuleCommand{EDITRULE_DOS, 0, rule, dos});
+    };
+    engine_.SendCommand(nullptr, SetCrispCommand{{{x, 25}}});
+    expectResult(EXTLINK_VALUE, 35);
+    engine_.SendCommand(nullptr, SetDefuzzCommand{y, ITFC_OUT_MOM});
+    expectResult(EXTLINK_VALUE, 20);
+    engine_.SendCommand(nullptr, SetDefuzzCommand{y, ITFC_OUT_COM});
+    editDos(0, 0.5);
+    expectResult(EXTLINK_VALUE, 44);
+
+    const TermRef low = {x, 1};
+    const AggrCompQuery query = {&low, &system.block.rules[0].dos};
+    double degrees[2] = {};
+    EXPECT_TRUE(engine_.GetAggrComp(AGGRCOMP_RULE_VALUES, 0, 1, 1, &query, degrees));
+    EXPECT_NEAR(degrees[0], 0.75, 1e-4);
+    EXPECT_NEAR(degrees[1], 0.375, 1e-4);
+
+    editDos(0, 0);
+    editDos(1, 0);
+    expectResult(EXTLINK_DEFAULT, 50);
+    engine_.DBGControlSendMessage(DBGM_ENDRUN, nullptr, 0, 0);
+    EXPECT_FALSE(engine_.SetCrispValue(x, 0));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <random>
 
 #include "base/bytes.h"
 #include "engine/image/runtime_image.h"
@@ -31,22 +30,6 @@ Bytes BytesOf(const RuntimeImage& image, QvTable table) {
     const auto start = image.bytes.begin() + image.header[table].byteOffset;
     return {start, start + image.header[table].byteSize};
 }
-
-// Knows nothing but the bytes of an image.
-class Interpreter {
-public:
-    explicit Interpreter(const Bytes& bytes)
-        : work_(bytes.size()), open_(qvImageOpen(&image_, bytes.data(), bytes.size(), work_.data(), work_.size())) {}
-
-    bool open() const { return open_; }
-    QvCode* io() { return static_cast<QvCode*>(image_.system.table[TT_IO]); }
-    unsigned long Run() { return qvRun(&image_.system); }
-
-private:
-    QvImage image_;
-    std::vector<QvWord> work_;
-    bool open_;
-};
 
 class Image : public testing::Test {
 protected:
@@ -130,7 +113,9 @@ TEST_F(Image, OfAnEightBitTargetPacksItsCodesAndGetsAMonitorBufferWhenTheValuesE
     Bytes monitor(1 + 129);
     monitor[0] = 1;
     EXPECT_EQ(BytesOf(image, TT_MONITOR), monitor);
-    EXPECT_TRUE(Interpreter(image.bytes).open());
+    QvImage opened;
+    std::vector<QvWord> work(image.bytes.size());
+    EXPECT_TRUE(qvImageOpen(&opened, image.bytes.data(), image.bytes.size(), work.data(), work.size()));
 }
 
 TEST_F(Image, CommentsEndTheirItemsAndOnlySomeKeepTheirPlacesWhenSwitchedOff) {
@@ -200,81 +185,6 @@ TEST_F(Image, CarriesThePasswordOnlyWhereItMayBeAskedFor) {
     EXPECT_FALSE(SuppMatchesPassword(code, "Secret", 1000));
     EXPECT_FALSE(SuppMatchesPassword(code, "secret", 1001));
     EXPECT_TRUE(SuppMatchesPassword(SuppMoveCode(code, 1000, 1001), "secret", 1001));
-}
-
-TEST_F(Image, AloneGivesTheKernelsResultForEveryInputCode) {
-    MakeTwoRuleSystem(project);
-    for (int fast : {0, 1}) {
-        options.fastCmbf = fast;
-        Interpreter interpreter(Build().value().bytes);
-        ASSERT_TRUE(interpreter.open());
-        for (Code x = 0; x <= 1000; ++x) {
-            interpreter.io()[0] = x;
-            engine.Compute({x / 10.0});
-            ASSERT_EQ(interpreter.Run(), 0u);
-            ASSERT_EQ(interpreter.io()[1], engine.tables().crispValues[1]) << x << ", FAST_CMBF " << fast;
-        }
-    }
-}
-
-TEST_F(Image, IsRefusedWhenCutShortAndNeverMisleadsTheInterpreterWhenCorrupted) {
-    MakeTwoRuleSystem(project);
-    const RuntimeImage image = Build().value();
-    for (size_t size = 0; size < image.bytes.size(); ++size)
-        EXPECT_FALSE(Interpreter(Bytes(image.bytes.begin(), image.bytes.begin() + size)).open()) << size;
-
-    for (size_t at = 0; at < image.bytes.size(); ++at) {
-        Bytes damaged = image.bytes;
-        damaged[at] ^= 0xFF;
-        Interpreter interpreter(damaged);
-        if (interpreter.open())
-            interpreter.Run();  // a changed code is still a code; the sanitizers watch that it stays in bounds
-        const int inRules = static_cast<int>(at) - image.header[TT_RT].byteOffset;
-        const bool isDegree = image.bytes[at] == 0x80;
-        EXPECT_FALSE(interpreter.open() && inRules >= 0 && inRules < image.header[TT_RT].byteSize && !isDegree) << at;
-    }
-}
-
-// Gives kernel and interpreter the same random inputs, and compares all that comes out.
-void ExpectSamePass(TestKernel& engine, Interpreter& interpreter, std::mt19937& random) {
-    const KernelTables& tables = engine.tables();
-    QvCode* value = interpreter.io();
-    for (const KtVariable& input : tables.inputs()) {
-        if (!input.hasFuzzyInterface()) {
-            *value = static_cast<Code>(input.range.codeMin + random() % (input.range.codeSpan() + 1));
-            engine.kernel.SetCrispCode(tables.IndexOf(input), *value++);
-            continue;
-        }
-        for (int term = 0; term < input.terms.count(); ++term) {
-            engine.kernel.SetFuzzyValue(input.id, term, random() % 5 / 4.0);
-            *value++ = tables.DegreesOf(input)[term];
-        }
-    }
-    engine.kernel.FuzzyTask();
-    ASSERT_EQ(interpreter.Run(), tables.invalidFlags);
-    for (const KtVariable& output : tables.outputs()) {
-        const auto crisp = std::span(tables.crispValues).subspan(tables.IndexOf(output), 1);
-        for (Code expected : output.hasFuzzyInterface() ? tables.DegreesOf(output) : crisp)
-            ASSERT_EQ(*value++, expected) << output.name;
-    }
-}
-
-TEST(RandomImages, GiveTheKernelsResultsToTheLastCode) {
-    for (uint32_t seed = 0; seed < 240; ++seed) {
-        SCOPED_TRACE(seed);
-        TestProject test;
-        test.project.options.baseType = std::array{BTYPE_8_BIT, BTYPE_16_BIT, BTYPE_DOUBLE}[seed % 3];
-        test.project.options.fastCmbf = seed / 3 % 2;
-        test.project.options.onlineCode = seed / 6 % 2;
-        MakeRandomProject(test.project, seed);
-        TestKernel engine(test.project);
-        ASSERT_TRUE(engine.Load());
-        Interpreter interpreter(ImgBuild(engine.imageContext(), kFullTableList, IMG_STATE_COLDYELLOW, 0).value().bytes);
-        ASSERT_TRUE(interpreter.open());
-        std::mt19937 random(seed);
-        for (int pass = 0; pass < 30; ++pass)
-            ASSERT_NO_FATAL_FAILURE(ExpectSamePass(engine, interpreter, random));
-    }
 }
 
 TEST(TimeStamps, AreUniversalWithTheirSuffixAndLocalWithout) {

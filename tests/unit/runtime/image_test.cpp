@@ -141,5 +141,23 @@ TEST_F(Interpreter, RefusesACorruptedImage) {
     }
 }
 
+// The format has no checksum, and a changed code is still a code. The sanitizers watch that such a pass stays in bounds.
+TEST_F(Interpreter, RefusesOrSurvivesAnyDamagedByte) {
+    MakeTwoRuleSystem(project);
+    project.options.onlineCode = true;
+    const RuntimeImage image = Build();
+    const TablePlace& rules = image.header[TT_RT];
+    for (int at = 0; at < std::ssize(image.bytes); ++at) {
+        std::vector<uint8_t> bytes = image.bytes;
+        bytes[at] ^= 0xFF;
+        Target target(bytes);
+        if (!target.opened)
+            continue;
+        target.Run();
+        const bool inRules = at >= rules.byteOffset && at < rules.byteOffset + rules.byteSize;
+        EXPECT_TRUE(!inRules || image.bytes[at] == QV_PARAMETER_ONE) << "only a degree of support may change: " << at;
+    }
+}
+
 }  // namespace
 }  // namespace qv
