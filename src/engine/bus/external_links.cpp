@@ -70,10 +70,13 @@ bool ExternalLinks::ExtLinkGetFuzzyValues(int by, int variable, int term, double
 
 bool ExternalLinks::ExtLinkSetCrispValue(int by, int variable, double value) {
     const KtVariable* found = Resolve(by, variable);
-    if (!found || !kernel_.SetCrispValue(found->id, value))
+    if (!found)
         return false;
+    // Made first: a target that fails to take the value shows a box, under which the run may end.
     const KtVarRange& range = found->range;
     const CrispValueRecord record = {found->id, std::fmin(std::fmax(value, range.shellMin), range.shellMax)};
+    if (!kernel_.SetCrispValue(record.lvId, value))
+        return false;
     engine_.bus().Send({nullptr, DBGM_CRISPVALUE, 0, reinterpret_cast<intptr_t>(&record)});
     return true;
 }

@@ -58,6 +58,12 @@ TimeStamp ImgTimeNow() {
     return std::time(nullptr);
 }
 
+std::string LocalDateText() {
+    const std::time_t now = std::time(nullptr);
+    const std::tm* local = now == -1 ? nullptr : std::localtime(&now);
+    return local ? std::string(Trim(std::asctime(local))) : "unknown";
+}
+
 std::string ImgFormatStamp(TimeStamp stamp) {
     if (stamp < 0)
         return "?";

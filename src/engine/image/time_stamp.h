@@ -10,6 +10,9 @@ namespace qv {
 
 TimeStamp ImgTimeNow();
 
+// The present, for the head of a file: "Thu Dec 31 14:05:00 2026", or "unknown" when the clock fails.
+std::string LocalDateText();
+
 // As in the project file: 14 digits and "UT". "?" for no stamp.
 std::string ImgFormatStamp(TimeStamp stamp);
 

@@ -2,10 +2,9 @@
 
 #include <windows.h>
 
-#include <ctime>
-
 #include "base/file.h"
 #include "engine/codegen/generator_frame.h"
+#include "engine/image/time_stamp.h"
 #include "engine/shell/engine.h"
 #include "engine/shell/generated_files_dialog.h"
 #include "engine/support/support.h"
@@ -60,18 +59,12 @@ private:
     std::unique_ptr<WaitCursor> waitCursor_;
 };
 
-std::string LocalDate() {
-    const std::time_t now = std::time(nullptr);
-    const std::tm* local = now == -1 ? nullptr : std::localtime(&now);
-    return local ? std::string(Trim(std::asctime(local))) : "unknown";
-}
-
 GenBanner Banner() {
     const auto join = [](UINT first, const char* separator, UINT second) {
         return UtLoadString(first) + separator + UtLoadString(second);
     };
     return {join(IDS_SYSTEM_NAME, " ", IDS_SYSTEM_VERSION),
-            LocalDate(),
+            LocalDateText(),
             {join(IDS_NOTICE_1A, ", ", IDS_NOTICE_1B), join(IDS_NOTICE_2A, ", ", IDS_NOTICE_2B)}};
 }
 

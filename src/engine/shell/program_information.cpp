@@ -1,9 +1,8 @@
 #include "engine/shell/program_information.h"
 
-#include <ctime>
-
 #include "base/file.h"
 #include "base/text.h"
+#include "engine/image/time_stamp.h"
 #include "engine/support/support.h"
 #include "platform/kestil/profile.h"
 #include "platform/win/handles.h"
@@ -23,12 +22,6 @@ std::string Line(std::string_view text = {}) {
 
 std::string Entry(const char* label, const std::string& value) {
     return Line(Format("%-30s%s", label, value.c_str()));
-}
-
-std::string DateText() {
-    const std::time_t now = std::time(nullptr);
-    const std::tm* local = now == -1 ? nullptr : std::localtime(&now);
-    return local ? std::string(Trim(std::asctime(local))) : "unknown";
 }
 
 std::string ProgramSection() {
@@ -141,7 +134,7 @@ void SetGuiBuildText(std::string text) {
 bool WriteProgramInformation() {
     const std::string folder = DefaultGetDir(DirSlot::Program);
     const std::string path = folder + "QVINFO.TXT";
-    const std::string text = Entry("File:", path) + Entry("Date:", DateText()) + Line() + ProgramSection() +
+    const std::string text = Entry("File:", path) + Entry("Date:", LocalDateText()) + Line() + ProgramSection() +
                              UserSection() + SystemSection() + BinariesSection(folder);
     if (!WriteWholeFile(path, text))
         return false;

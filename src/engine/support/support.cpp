@@ -43,8 +43,8 @@ HWND SuppGetMainWindow() {
 
 HWND SuppGetOwnerWindow() {
     const HWND frame = SuppGetMainWindow();
-    const HWND popup = frame ? GetLastActivePopup(frame) : nullptr;
-    return popup && IsWindowVisible(popup) ? popup : frame;
+    // Under a box that a modeless dialog owns, the frame would still take commands.
+    return frame && !IsWindowEnabled(frame) ? GetLastActivePopup(frame) : frame;
 }
 
 void SuppShowBox(const EngineBox& box) {

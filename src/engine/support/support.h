@@ -17,7 +17,7 @@ void SuppSetMainWindow(HWND frame);
 void SuppSetMdiClient(HWND client);
 HWND SuppGetMainWindow();  // the frame; null before it exists
 
-// The owner for a box: the dialog or wizard that is open over the frame, or else the frame.
+// The owner for a box: the modal dialog or wizard that is open over the frame, or else the frame.
 HWND SuppGetOwnerWindow();
 
 void SuppShowBox(const EngineBox& box);
