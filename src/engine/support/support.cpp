@@ -85,7 +85,7 @@ bool SuppOpenInEditor(const std::string& path) {
     const std::string editor = GetRegCurrentUser(UserSlot::TextEditor).value_or("notepad.exe");
     if (SuppRunCommand(QuotedCommandLine(editor, path)))
         return true;
-    SuppShowBox({IDS_SYSTEM_NAME, IDS_EDITOR_NOT_STARTED, {editor, path}});
+    SuppShowBox({IDS_SYSTEM_NAME, IDS_NO_TEXT_EDITOR, {editor, path}});
     return false;
 }
 

@@ -68,7 +68,7 @@ TEST_F(EngineCommands, TheAboutBoxWritesTheProgramInformation) {
     const Ui about = WaitForDialog(IDC_ABOUT_INFO);
     EXPECT_EQ(about[IDC_ABOUT_TITLE].Text(), "Tarrow Quorvel 1.0b Workbench");
     about[IDC_ABOUT_INFO].Press();
-    AnswerBox(IDS_SYSTEM_NAME, IDS_EDITOR_NOT_STARTED);
+    AnswerBox(IDS_SYSTEM_NAME, IDS_NO_TEXT_EDITOR);
     about[IDOK].Press();
 
     const std::string text = ReadWorkFile("My Programs\\QVINFO.TXT");
