@@ -45,7 +45,7 @@
 #define IDS_KERNEL_FILE_MISSING 450
 #define IDS_SYSTEM_NAME         491
 #define IDS_SYSTEM_VERSION      492
-#define IDS_NO_TEXT_EDITOR  451
+#define IDS_NO_TEXT_EDITOR      451
 
 // The target's password; also the modes of its dialogs
 #define IDS_PASSWORD_CHANGE 950

@@ -141,7 +141,8 @@ TEST_F(Interpreter, RefusesACorruptedImage) {
     }
 }
 
-// The format has no checksum, and a changed code is still a code. The sanitizers watch that such a pass stays in bounds.
+// The format has no checksum, and a changed code is still a code. The sanitizers watch that such a pass stays in
+// bounds.
 TEST_F(Interpreter, RefusesOrSurvivesAnyDamagedByte) {
     MakeTwoRuleSystem(project);
     project.options.onlineCode = true;
