@@ -1,7 +1,8 @@
 /* The main program of code generated with the FILE_CODE option, which includes this file at its end.
  *
  * It computes every record of the data file <id>.ptn and writes inputs, outputs and flags to <id>.pfi, as Quorvel's
- * batch mode does. Both files are in the current folder; the result has the layout of the pattern file.
+ * batch mode does, so that the two results can be compared byte for byte. Both files are in the current folder; the
+ * result has the layout of the pattern file.
  *
  * The controller function is named after the project, so this file brings in as few names as it can: its own are
  * longer than an id, and stdio.h is its only header.
@@ -26,8 +27,9 @@ static int qvfiFailure(const char* file, const char* problem, const char* detail
     return 0;
 }
 
+/* Old editors end a text file with Ctrl+Z. */
 static int qvfiIsBlank(int c) {
-    return c == ' ' || c == '\t' || c == '\r';
+    return c == ' ' || c == '\t' || c == '\r' || c == 0x1A;
 }
 
 /* Reads the next word of the line, cut to fit. Returns 0 at the line's end, which is left unread. */
@@ -73,11 +75,10 @@ static int qvfiFindValue(const char* name) {
     return -1;
 }
 
-static int qvfiIsDegree(int value) {
-    const char* c = ioNames[value];
-    while (*c != '\0' && *c != '.')
-        ++c;
-    return *c == '.';
+/* The generated scaling takes degrees on trust, and may round a result past the end of its range. */
+static double qvfiWithinRange(int value, double number) {
+    const double low = BVRShell[3 * value], high = BVRShell[3 * value + 1];
+    return number < low ? low : number > high ? high : number;
 }
 
 static int qvfiIsAmong(int value, int count) {
@@ -134,12 +135,25 @@ static int qvfiValueIn(int column) {
     return column < nI ? iIdx[column] : oIdx[column - nI];
 }
 
+/* How many records batch mode expects of the file, judging by the length of the next one. */
+static long qvfiEstimateRecords(FILE* file) {
+    const long start = ftell(file);
+    long length, count;
+    qvfiSkipLine(file);
+    length = ftell(file) - start;
+    fseek(file, 0, SEEK_END);
+    count = length > 0 ? ftell(file) / length : 0;
+    fseek(file, start, SEEK_SET);
+    return count + count / 10;
+}
+
 /* NameLen holds the widths of the result's columns. */
-static void qvfiWriteHeader(const QvfiFiles* files) {
+static void qvfiWriteHeader(QvfiFiles* files) {
     int column, length;
     if (files->hasLabels) {
-        fprintf(files->result, "Results of the generated code of %s\r\n", ProjName);
-        length = fprintf(files->result, "%*s", QVFI_MIN_WIDTH, "");
+        const int indent = sprintf(files->label, "%s_#%ld ", ProjName, qvfiEstimateRecords(files->pattern));
+        fprintf(files->result, "Batch results of %s\r\n", ProjName);
+        length = fprintf(files->result, "%*s", indent > QVFI_MIN_WIDTH ? indent : QVFI_MIN_WIDTH, "");
     } else {
         length = fprintf(files->result, "#");
     }
@@ -160,17 +174,15 @@ static void qvfiWriteHeader(const QvfiFiles* files) {
 static void qvfiComputeRecord(const QvfiFiles* files) {
     FLAGS flags;
     int column;
-    for (column = 0; column < nI; ++column) {
-        /* The generated scaling clamps crisp values, but takes degrees on trust. */
-        const double value = files->values[column];
-        ioSection[iIdx[column]] = !qvfiIsDegree(iIdx[column]) ? value : value < 0 ? 0 : value > 1 ? 1 : value;
-    }
+    for (column = 0; column < nI; ++column)
+        ioSection[iIdx[column]] = qvfiWithinRange(iIdx[column], files->values[column]);
     flags = fuzzyproc();
     if (files->hasLabels)
         fprintf(files->result, "%-*s ", QVFI_MIN_WIDTH - 1, files->label);
     for (column = 0; column < nI + nO; ++column) {
-        const double value = column < nI ? files->values[column] : ioSection[qvfiValueIn(column)];
-        fprintf(files->result, "%*g ", NameLen[column], value == 0 ? 0.0 : value); /* never "-0" */
+        const int value = qvfiValueIn(column);
+        const double number = column < nI ? files->values[column] : qvfiWithinRange(value, ioSection[value]);
+        fprintf(files->result, "%*g ", NameLen[column], number == 0 ? 0.0 : number); /* never "-0" */
     }
     fprintf(files->result, "%*lu\r\n", QVFI_MIN_WIDTH, flags);
 }

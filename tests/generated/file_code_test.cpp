@@ -1,30 +1,27 @@
 // The program of the FILE_CODE option against batch mode.
 #include "debug/logic/batch_job.h"
 #include "generated/workbench.h"
+#include "model/records/grid.h"
 #include "support/kernel_exports.h"
 #include "support/project_maker.h"
 
 namespace qv {
 namespace {
 
+// The init function of online code sets pIO whether or not it has a FORCE output to use it for.
+constexpr const char* kStrictOptions = "-O2 -Wall -Wextra -Werror -Wno-unused-but-set-variable";
+
 std::string RunBatch(TestGenerator& generator, const Workbench& bench, const std::string& patternName) {
-    Kernel& kernel = generator.engine.kernel;
-    for (const LingVar* output : generator.project.outputs())
-        kernel.SetCrispValue(output->id, output->defaultOutput);  // for FORCE outputs
     DataFileReader reader(UniqueFile(std::fopen(bench.Path(patternName).c_str(), "rb")));
     EXPECT_FALSE(reader.ReadHeader(DFH_BATCH, generator.project, [](const std::string&) { return true; }));
-    const DataFileFormat format = {DFW_BATCH, reader.hasLabels()};
-    const ExecuterTable exports = ExportsOf(kernel);
+    const DataFileFormat format = {DFW_BATCH, reader.hasLabels(), "Batch results of", generator.context().projectName()};
+    const ExecuterTable exports = ExportsOf(generator.engine.kernel);
     BatchJob job(exports, generator.project, std::move(reader),
                  UniqueFile(std::fopen(bench.Path("batch.out").c_str(), "wb")), format);
     while (job.ProcessRecord() == BatchStep::kComputed) {
     }
     EXPECT_TRUE(job.Close() && job.recordCount() > 1);
     return bench.Read("batch.out");
-}
-
-std::string WithoutTitle(const std::string& file) {
-    return file.substr(file.find('\n'));
 }
 
 // The one thing that the washing machine lacks: an intermediate variable, here between an input and a further output.
@@ -47,8 +44,8 @@ void ExpectEveryVariantEqualsBatchMode(const std::string& example, BaseType base
     const std::string id = ToLower(example);
     Workbench bench;
     bench.Write(id + ".ptn", ReadWholeFile("examples/" + example + ".PTN").value());
-    ASSERT_TRUE(
-        bench.Run(Format("gcc -c -DQVLIBC%d $RUNTIME/qvlibc.c $RUNTIME/online.c", baseType == BTYPE_8_BIT ? 8 : 16)));
+    const std::string gcc = Format("gcc -I $RUNTIME -DQVLIBC%d= ", baseType == BTYPE_8_BIT ? 8 : 16);
+    ASSERT_TRUE(bench.Run(gcc + kStrictOptions + " -c $RUNTIME/qvlibc.c $RUNTIME/online.c"));
     for (int variant = 0; variant < 8; ++variant) {
         TestGenerator generator(example, baseType);
         generator.OpenExample(example);
@@ -60,8 +57,9 @@ void ExpectEveryVariantEqualsBatchMode(const std::string& example, BaseType base
         generator.options.onlineCode = variant & 4;
         SCOPED_TRACE(Format("base type %c, variant %d", baseType, variant));
         bench.Generate(generator, CMD_GEN_C);
-        ASSERT_TRUE(bench.Run("gcc -std=c89 -I $RUNTIME *.o -x c " + example + ".C -lm && ./a.out"));
-        ASSERT_EQ(WithoutTitle(bench.Read(id + ".pfi")), WithoutTitle(RunBatch(generator, bench, id + ".ptn")));
+        const char* options = generator.context().isKr() ? "-std=c89" : kStrictOptions;
+        ASSERT_TRUE(bench.Run(gcc + options + " *.o -x c " + example + ".C -lm && ./a.out"));
+        ASSERT_EQ(bench.Read(id + ".pfi"), RunBatch(generator, bench, id + ".ptn"));
     }
 }
 
@@ -73,6 +71,26 @@ TEST(FileCode, CraneEqualsBatchMode) {
 TEST(FileCode, WasherEqualsBatchMode) {
     for (const BaseType baseType : {BTYPE_8_BIT, BTYPE_16_BIT, BTYPE_DOUBLE})
         ExpectEveryVariantEqualsBatchMode("WASHER", baseType, true);
+}
+
+TEST(FileCode, ResultsStayWithinARangeThatEndsOffItsResolution) {
+    TestGenerator generator("TEST", BTYPE_8_BIT);
+    generator.options.fileCode = true;
+    LingVar& x = AddVariable(generator.project, "X", ITFC_KIND_INPUT, ITFC_IN_FUZZY);
+    LingVar& y = AddVariable(generator.project, "Y", ITFC_KIND_OUTPUT, ITFC_OUT_COM);
+    LvSetRange(y, -5.03, 5.03, 0, 255, 0);  // the resolution is 0.05
+    AddEvenTerms(x, 2);
+    AddEvenTerms(y, 2);
+    RuleBlock& block = AddBlock(generator.project, {&x}, {&y});
+    AddRule(block, {1}, 1);
+    AddRule(block, {2}, 2);
+
+    Workbench bench;
+    bench.Generate(generator, CMD_GEN_C);
+    bench.Write("test.ptn", "#X.t1 X.t2\r\n1 0\r\n0 1\r\n\x1A");
+    ASSERT_TRUE(bench.Run("cc -I $RUNTIME -DQVLIBC8 -x c TEST.C $RUNTIME/qvlibc.c -lm && ./a.out"));
+    EXPECT_NE(bench.Read("test.pfi").find(" 5.03 "), std::string::npos);
+    EXPECT_EQ(bench.Read("test.pfi"), RunBatch(generator, bench, "test.ptn"));
 }
 
 TEST(FileCode, ReadsPlainFilesAndRefusesBadOnes) {
