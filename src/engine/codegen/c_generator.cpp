@@ -8,12 +8,13 @@
 namespace qv {
 namespace {
 
-// The id names the controller function. These are the keywords of C, and the names in the generated source and its
-// library, that an id can spell.
+// The id names the controller function. These are the keywords of C, the functions of math.h, and the names in the
+// generated source and its library, as far as an id can spell them.
 constexpr std::string_view kTakenNames =
     " auto break case char const continue default do double else enum extern float for goto if inline int long register"
     " restrict return short signed sizeof static struct switch typedef union unsigned void volatile while"
-    " ceil com crisp crispio dcvs defuzz dfvs dio flags floor flms flmss fratptr fuzptr fuzvals gpbsum hypercom icl"
+    " acos asin atan atan2 ceil cos cosh exp fabs floor fmod frexp ldexp log log10 modf pow sin sinh sqrt tan tanh"
+    " com crisp crispio dcvs defuzz dfvs dio flags flms flmss fratptr fuzptr fuzvals gpbsum hypercom icl"
     " iname kbm lms main mapbsum maxprod minprod mmpbsum mom oname out pfuzvals pio pout round rtptr shapes sms tpptr"
     " tpts wcoxx weights wmom wptr xcom xcomptr ";
 

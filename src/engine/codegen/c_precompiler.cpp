@@ -12,8 +12,8 @@ struct OperatorName {
     const char* comment;
 };
 
-// By method state.
-constexpr OperatorName kOperatorNames[QV_OP_COUNT] = {
+const OperatorName& GenOperatorNames(QvOperator methodState) {
+static constexpr OperatorName kNames[QV_OP_COUNT] = {
     {"fmin", "min aggregation"},
     {"Min", "min aggregation"},
     {"minprod", "min aggregation, product composition"},
@@ -28,6 +28,8 @@ constexpr OperatorName kOperatorNames[QV_OP_COUNT] = {
     {"mapbsum", "min-avg aggregation, product composition, bsum"},
     {"gpbsum", "gamma aggregation, product composition, bsum"},
 };
+return kNames[methodState];
+}
 
 const char* GenFuzzifyName(const KernelTables& tables) {
     return tables.fastCmbf ? "flmss" : "flms";
@@ -138,7 +140,7 @@ void WriteInference(GenText& out, const KernelTables& tables) {
         }
         if (rules.methodState >= QV_OP_MINMAXPROD)
             out.GenWriteLine(1, "bPar    = 0x%02X;", block.parCode);
-        const OperatorName& name = kOperatorNames[rules.methodState];
+        const OperatorName& name = GenOperatorNames(rules.methodState);
         out.GenWriteLine(1, "%s(); /* %s */", name.routine, name.comment);
         out.GenBlankLine();
         ++n;

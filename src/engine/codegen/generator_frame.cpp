@@ -62,11 +62,6 @@ bool HasRoutine(const KtVariable& variable) {
     return std::ranges::find(kMethods, variable.method) != std::end(kMethods);
 }
 
-// Only a file edited by hand gives a fuzzy interface an inverse term, whose name is no identifier in any language.
-bool CanBeGenerated(const KtVariable& variable) {
-    return HasRoutine(variable) && !(variable.hasFuzzyInterface() && variable.terms.inverseCount != 0);
-}
-
 GenResult GenCSource(const GenJob& job) {
     const auto path = GenAskFileName(job, IDS_FILTER_C_SOURCE, job.context.projectName());
     if (!path)
@@ -165,7 +160,7 @@ GenResult GenRuntimeFiles(const GenJob& job) {
 }
 
 GenResult Generate(const GenJob& job) {
-    if (!std::ranges::all_of(job.context.tables.interfaces(), CanBeGenerated))
+    if (!std::ranges::all_of(job.context.tables.interfaces(), HasRoutine))
         return std::nullopt;
     switch (job.request.command) {
     case CMD_GEN_C:

@@ -58,9 +58,8 @@ bool Generate(unsigned command, const char* text) {
     Kernel& kernel = TheEngine().kernel();
     if (kernel.loaded())
         return GenEvaluateCommand(command, text);
-    // The load has said what is wrong. A menu command is dealt with then; a DDE client, who names a folder, must know.
     if (!kernel.LoadKB())
-        return text == nullptr;
+        return false;  // the load has said what is wrong
     const unsigned load = kernel.loadCount();
     const bool generated = GenEvaluateCommand(command, text);
     // Another program may have started a run while the generator's dialogs were open.
