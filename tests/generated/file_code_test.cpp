@@ -14,7 +14,8 @@ constexpr const char* kStrictOptions = "-O2 -Wall -Wextra -Werror -Wno-unused-bu
 std::string RunBatch(TestGenerator& generator, const Workbench& bench, const std::string& patternName) {
     DataFileReader reader(UniqueFile(std::fopen(bench.Path(patternName).c_str(), "rb")));
     EXPECT_FALSE(reader.ReadHeader(DFH_BATCH, generator.project, [](const std::string&) { return true; }));
-    const DataFileFormat format = {DFW_BATCH, reader.hasLabels(), "Batch results of", generator.context().projectName()};
+    const DataFileFormat format = {DFW_BATCH, reader.hasLabels(), "Batch results of",
+                                   generator.context().projectName()};
     const ExecuterTable exports = ExportsOf(generator.engine.kernel);
     BatchJob job(exports, generator.project, std::move(reader),
                  UniqueFile(std::fopen(bench.Path("batch.out").c_str(), "wb")), format);

@@ -13,22 +13,22 @@ struct OperatorName {
 };
 
 const OperatorName& GenOperatorNames(QvOperator methodState) {
-static constexpr OperatorName kNames[QV_OP_COUNT] = {
-    {"fmin", "min aggregation"},
-    {"Min", "min aggregation"},
-    {"minprod", "min aggregation, product composition"},
-    {"fmax", "max aggregation"},
-    {"Max", "max aggregation"},
-    {"maxprod", "max aggregation, product composition"},
-    {"minmaxprod", "min-max aggregation, product composition"},
-    {"minavgprod", "min-avg aggregation, product composition"},
-    {"gammaprod", "gamma aggregation, product composition"},
-    {"minbsum", "min aggregation, bsum"},
-    {"mmpbsum", "min-max aggregation, product composition, bsum"},
-    {"mapbsum", "min-avg aggregation, product composition, bsum"},
-    {"gpbsum", "gamma aggregation, product composition, bsum"},
-};
-return kNames[methodState];
+    static constexpr OperatorName kNames[QV_OP_COUNT] = {
+        {"fmin", "min aggregation"},
+        {"Min", "min aggregation"},
+        {"minprod", "min aggregation, product composition"},
+        {"fmax", "max aggregation"},
+        {"Max", "max aggregation"},
+        {"maxprod", "max aggregation, product composition"},
+        {"minmaxprod", "min-max aggregation, product composition"},
+        {"minavgprod", "min-avg aggregation, product composition"},
+        {"gammaprod", "gamma aggregation, product composition"},
+        {"minbsum", "min aggregation, bsum"},
+        {"mmpbsum", "min-max aggregation, product composition, bsum"},
+        {"mapbsum", "min-avg aggregation, product composition, bsum"},
+        {"gpbsum", "gamma aggregation, product composition, bsum"},
+    };
+    return kNames[methodState];
 }
 
 const char* GenFuzzifyName(const KernelTables& tables) {

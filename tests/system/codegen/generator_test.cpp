@@ -3,7 +3,9 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "platform/kestil/profile.h"
 #include "platform/win/dde.h"
+#include "platform/win/registry.h"
 #include "resources/ids/codegen.h"
 #include "resources/ids/engine.h"
 #include "runtime/dll/qvrun.h"
@@ -104,6 +106,39 @@ TEST_F(Generators, EveryOtherCommandWritesItsFiles) {
     AnswerBox(IDS_CAPTION_GENERATOR, IDS_COBOL_FILE_NAME, IDRETRY);
     ChooseFile(WorkPath("CRANE"));
     EXPECT_EQ(TakeFileList(), (Texts{"crane.cbl", "cranec.cpy"}));
+}
+
+TEST_F(Generators, WithControlHeldTheFilesAreNamedAfterTheProject) {
+    StartWith("CRANE.QVL");
+    // Wine forgets the key when the focus reaches the frame late; then the file dialog opens, and we try again.
+    WaitUntil("the list of files", [&] {
+        SetKey(VK_CONTROL, true);
+        Command(CMD_GEN_C);
+        SetKey(VK_CONTROL, false);
+        const Ui dialog = WaitForDialog();
+        if (GetDlgItem(dialog, IDC_GENFILES_BEEP))
+            return true;
+        dialog.Command(IDCANCEL);
+        return false;
+    });
+    EXPECT_EQ(TakeFileList(), (Texts{"crane.c", "crane.h"}));
+}
+
+TEST_F(Generators, TheSelectedFileIsHandedToTheEditor) {
+    WriteRegistryText(HKEY_CURRENT_USER, kProfileKey, "Text Editor", "notepad.exe");
+    StartWith("CRANE.QVL");
+    Command(CMD_GEN_C);
+    ChooseFile(WorkPath("MY CRANE.C"));
+    const Ui dialog = WaitForDialog(IDC_GENFILES_BEEP);
+    dialog[IDC_GENFILES_LIST].Select(1);
+    dialog[IDC_GENFILES_VIEW].Press();
+    Ui editor;
+    WaitUntil("the editor", [&] {
+        editor = FindWindowA("Notepad", nullptr);
+        return editor && editor.Text().starts_with("my crane.h");
+    });
+    editor.Post(WM_CLOSE);
+    editor.WaitUntilGone();
 }
 
 TEST_F(Generators, OnlineCodeCarriesTheProjectText) {

@@ -85,7 +85,7 @@ TEST_F(GeneratorCommands, AnyFileThatCannotBeWrittenIsAFailure) {
 
 TEST_F(GeneratorCommands, RefuseWhatCouldNotRun) {
     ExpectRefusal(CMD_GEN_KBM);
-    for (const char* name : {"", "3AXES", "SWITCH", "COM"}) {
+    for (const char* name : {"", "3AXES", "SWITCH", "LOG", "COM"}) {
         engine.source.SetName(name);
         ExpectRefusal(CMD_GEN_C);
     }
