@@ -1,6 +1,7 @@
 #include "shell/project/error_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/win/controls.h"
 #include "platform/win/gdi.h"
@@ -14,14 +15,19 @@ namespace qv {
 namespace {
 
 constexpr int kListId = 1;
+constexpr UINT kBurstEnded = WM_APP;
 
 HWND errorList = nullptr;
 
 class ErrorList : public Window {
 public:
     void Add(const std::string& line) {
+        // Lines come in bursts of up to thousands, and drawing after each one would take many seconds.
+        if (!std::exchange(inBurst_, true)) {
+            SendMessageA(list_, WM_SETREDRAW, FALSE, 0);
+            PostMessageA(window(), kBurstEnded, 0, 0);
+        }
         extent_ = std::max(extent_, ErrListMeasure(line));
-        SendMessageA(list_, LB_SETHORIZONTALEXTENT, extent_, 0);
         ItemList(list_).Add(line);
     }
 
@@ -31,6 +37,7 @@ private:
         case WM_CREATE: CreateList(); return 0;
         case WM_SETFOCUS: SetFocus(list_); return 0;
         case WM_SIZE: MoveWindow(list_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE); break;
+        case kBurstEnded: ShowNewLines(); return 0;
         case WM_DESTROY: errorList = nullptr; break;
         default: break;
         }
@@ -45,6 +52,13 @@ private:
         SendMessageA(list_, WM_SETFONT, reinterpret_cast<WPARAM>(PrefGetFont(PREF_FONTNORMAL)), 0);
     }
 
+    void ShowNewLines() {
+        inBurst_ = false;
+        SendMessageA(list_, WM_SETREDRAW, TRUE, 0);
+        SendMessageA(list_, LB_SETHORIZONTALEXTENT, extent_, 0);
+        RedrawWindow(list_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    }
+
     int ErrListMeasure(const std::string& line) const {
         const ClientDc dc(list_);
         const Selected font(dc, PrefGetFont(PREF_FONTNORMAL));
@@ -55,6 +69,7 @@ private:
 
     HWND list_ = nullptr;
     int extent_ = 0;
+    bool inBurst_ = false;
 };
 
 void ErrListOpen() {
