@@ -146,6 +146,7 @@ bool Load(const std::string& path, PrjOpenMode mode) {
     const TitleHold hold;
     PrjClose();
     const ScopedValue loading(state.loading, true);
+    const RedrawPause treePause = TreePauseRedraw();
     // For a file that has no dates.
     PrjSetCreatedToday();
     PrjSetLastChangeToday();
@@ -242,6 +243,7 @@ void PrjDiscardModel() {
     PrjClearInfo(AppProject());
     ErrListClose();
     RbCloseAllEditors();
+    const RedrawPause treePause = TreePauseRedraw();
     AppProject().Clear();
     PrjClearFromTarget();
 }
