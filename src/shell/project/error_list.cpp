@@ -1,7 +1,7 @@
 #include "shell/project/error_list.h"
 
 #include <algorithm>
-#include <utility>
+#include <optional>
 
 #include "platform/win/controls.h"
 #include "platform/win/gdi.h"
@@ -23,8 +23,8 @@ class ErrorList : public Window {
 public:
     void Add(const std::string& line) {
         // Lines come in bursts of up to thousands, and drawing after each one would take many seconds.
-        if (!std::exchange(inBurst_, true)) {
-            SendMessageA(list_, WM_SETREDRAW, FALSE, 0);
+        if (!burst_) {
+            burst_.emplace(list_);
             PostMessageA(window(), kBurstEnded, 0, 0);
         }
         extent_ = std::max(extent_, ErrListMeasure(line));
@@ -38,7 +38,10 @@ private:
         case WM_SETFOCUS: SetFocus(list_); return 0;
         case WM_SIZE: MoveWindow(list_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE); break;
         case kBurstEnded: ShowNewLines(); return 0;
-        case WM_DESTROY: errorList = nullptr; break;
+        case WM_DESTROY:
+            burst_.reset();
+            errorList = nullptr;
+            break;
         default: break;
         }
         return Default(message, wParam, lParam);
@@ -53,10 +56,8 @@ private:
     }
 
     void ShowNewLines() {
-        inBurst_ = false;
-        SendMessageA(list_, WM_SETREDRAW, TRUE, 0);
+        burst_.reset();
         SendMessageA(list_, LB_SETHORIZONTALEXTENT, extent_, 0);
-        RedrawWindow(list_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
     }
 
     int ErrListMeasure(const std::string& line) const {
@@ -69,7 +70,7 @@ private:
 
     HWND list_ = nullptr;
     int extent_ = 0;
-    bool inBurst_ = false;
+    std::optional<RedrawPause> burst_;
 };
 
 void ErrListOpen() {
