@@ -133,15 +133,7 @@ void VariableActions::SetTermLearnRange(double low, double high) {
 }
 
 void VariableActions::SetTermShape(ShapeKind kind, double parameter) {
-    if (term_ == &surplusTerm_)
-        return;
     TermSetShape(*term_, {kind, parameter});
-    if (kind == SHAPE_LINEAR_NEGATIVE) {
-        tally_.anyNegative = true;
-    } else {
-        tally_.anyNonNegative = true;
-        tally_.needsSorting |= tally_.anyNegative;
-    }
 }
 
 void VariableActions::SetTermSShape(double parameter) {
@@ -167,6 +159,8 @@ void VariableActions::AddInverseTerm() {
 void VariableActions::EndTerm() {
     if (term_->name.empty())
         NameNamelessTerm();
+    if (term_ != &surplusTerm_)
+        TallyShape();
 
     // The items come in any order, so the inverse term may have been made too early to take after its base.
     if (inverse_) {
@@ -178,6 +172,15 @@ void VariableActions::EndTerm() {
         }
     }
     term_ = nullptr;
+}
+
+void VariableActions::TallyShape() {
+    if (TermIsNegative(*term_)) {
+        tally_.anyNegative = true;
+    } else {
+        tally_.anyNonNegative = true;
+        tally_.needsSorting |= tally_.anyNegative;
+    }
 }
 
 // Without a name, the term could not be written back.

@@ -59,6 +59,7 @@ private:
     };
 
     DdeLink& Dde() { return term_ ? term_->dde : variable_->dde; }
+    void TallyShape();
     void NameNamelessTerm();
 
     ReadState& state_;

@@ -151,7 +151,7 @@ TEST(Reader, FindingsAreListedWithoutABox) {
         {{.variables = Lvar("v", "TERM { TERMNAME = t; POINTS = (1, 0), (0, 1); }")}, "5:214"},
         {{.variables = Lvar("v", manyPoints)}, "5:230"},
         {{.variables = Lvar("v", "TERM { TERMNAME = sixteen_letters_; INVERSE = ON; }")}, "5:235"},
-        {{.variables = Lvar("v", "TERM { TERMNAME = t; SHAPE = LINEAR_NEGATIVE; }")}, "5:469"},
+        {{.variables = Lvar("v", "TERM { TERMNAME = t; SHAPE = LINEAR; SHAPE = LINEAR_NEGATIVE; }")}, "5:469"},
         {{.objects = "INTERFACE { INPUT = (nobody, CMBF); }"}, "7:223"},
         {{.objects = "INTERFACE { INPUT = (a, CMBF); } INTERFACE { OUTPUT = (a, COM); }"}, "7:223"},
         {{.objects = "INTERFACE { INPUT = (a, CMBF); PARAMSTR = (text); }"}, "7:220"},
