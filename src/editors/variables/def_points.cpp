@@ -20,6 +20,7 @@ namespace qv {
 namespace {
 
 constexpr int kPointSize = 7;
+constexpr POINT kPointCentre{kPointSize / 2, kPointSize / 2};
 constexpr int kPopupDistance = 5;
 
 bool IsHeld(int key) {
@@ -120,7 +121,7 @@ void DefPoints::SetWindowCount(size_t count) {
 
 void DefPoints::MoveWindows(std::span<const Pixel> pixels) const {
     for (size_t i = 0; i < windows_.size(); ++i)
-        SetWindowPos(windows_[i], nullptr, pixels[i].x - kPointSize / 2, pixels[i].y - kPointSize / 2, 0, 0,
+        SetWindowPos(windows_[i], nullptr, pixels[i].x - kPointCentre.x, pixels[i].y - kPointCentre.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
@@ -152,7 +153,7 @@ void DefPoints::Insert(Pixel pixel) {
         return;
     UpdateKernel(*term);
     if (term == term_)
-        Select(term->currentPoint, PointClick::Plain);
+        SetFocus(windows_[term->currentPoint]);
 }
 
 void DefPoints::Delete() {
@@ -188,7 +189,7 @@ std::optional<LRESULT> DefPoints::OnMessage(size_t index, UINT message, WPARAM w
     case WM_DESTROY: AbandonDrag(); break;
     case WM_KEYDOWN: OnKey(index, wParam); break;
     case WM_KEYUP: mouse_.OnKeyUp(); break;
-    case WM_LBUTTONDOWN: BeginDrag(index, wParam, ToScreen(windows_[index], PointFrom(lParam))); break;
+    case WM_LBUTTONDOWN: BeginDrag(index, wParam); break;
     case WM_MOUSEMOVE:
         mouse_.active() ? Drag(index, wParam, ToScreen(windows_[index], PointFrom(lParam))) : Hover(index);
         break;
@@ -233,27 +234,33 @@ bool DefPoints::Select(size_t index, PointClick click) {
 void DefPoints::Hover(size_t index) const {
     const TermPoint values = MbfPointValues(*term_, index);
     listener_.MbfShowPointInEdits(values);
-    MbfShowHoverValues(windows_[index], values, {kPointSize / 2, kPointSize / 2});
+    MbfShowHoverValues(windows_[index], values, kPointCentre);
 }
 
-void DefPoints::BeginDrag(size_t index, WPARAM keys, POINT mouse) {
+void DefPoints::BeginDrag(size_t index, WPARAM keys) {
     if (mouse_.active() || !MbfCheckTermEditable(*term_, true))
         return;
     if (!Select(index, keys & kKeyboardMouse ? PointClick::Keyboard : ClickWith(keys & MK_CONTROL, keys & MK_SHIFT)))
         return;
 
-    dragStart_ = mouse;
+    dragStart_ = ToScreen(windows_[index], kPointCentre);
     dragLimits_ = MbfDragLimits(scale_.PixelsOf(*term_), selection_, scale_.box());
-    mouseMoves_ = 0;
-    mouse_.Begin(windows_[index], {mouse.x + dragLimits_.left, mouse.y + dragLimits_.top,
-                                   mouse.x + dragLimits_.right + 1, mouse.y + dragLimits_.bottom + 1});
+    mouseMoved_ = false;
+    mouse_.Begin(windows_[index], {dragStart_.x + dragLimits_.left, dragStart_.y + dragLimits_.top,
+                                   dragStart_.x + dragLimits_.right + 1, dragStart_.y + dragLimits_.bottom + 1});
     SetCursor(UtLoadCursor(nullptr, IDC_CROSS));
 }
 
 void DefPoints::Drag(size_t index, WPARAM keys, POINT mouse) {
-    // A hand seldom clicks without moving a little.
-    if (++mouseMoves_ == 1 && !(keys & kKeyboardMouse))
-        return;
+    // A hand seldom clicks without moving a little, nor does it hit the centre.
+    if (!(keys & kKeyboardMouse) && dragged_.empty()) {
+        if (!std::exchange(mouseMoved_, true))
+            return;
+        if (const RECT marker = WindowRect(windows_[index]); PtInRect(&marker, mouse)) {
+            mouse = dragStart_;
+            SetCursorPos(mouse.x, mouse.y);
+        }
+    }
 
     const int dx = std::clamp<int>(mouse.x - dragStart_.x, dragLimits_.left, dragLimits_.right);
     const int dy = std::clamp<int>(mouse.y - dragStart_.y, dragLimits_.top, dragLimits_.bottom);

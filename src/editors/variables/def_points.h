@@ -67,7 +67,7 @@ private:
     bool Select(size_t index, PointClick click);
     void Hover(size_t index) const;
 
-    void BeginDrag(size_t index, WPARAM keys, POINT mouse);
+    void BeginDrag(size_t index, WPARAM keys);
     void Drag(size_t index, WPARAM keys, POINT mouse);
     void FinishDrag();
     void AbandonDrag();
@@ -80,9 +80,9 @@ private:
     PointSelection selection_;
 
     MouseDrag mouse_;
-    POINT dragStart_{};  // on the screen
+    POINT dragStart_{};  // the centre of the dragged point, on the screen
     PixelBox dragLimits_;
-    int mouseMoves_ = 0;
+    bool mouseMoved_ = false;
     PixelPath dragged_;
 };
 

@@ -163,6 +163,7 @@ void EditorDialog::LvEdEnableValueCursor() const {
 }
 
 void EditorDialog::SetActive(bool active) {
+    TakeTypedCoordinate();
     active_ = active;
     if (plot())
         plot()->SetActive(active);
@@ -172,10 +173,7 @@ void EditorDialog::SetActive(bool active) {
 void EditorDialog::SelectTerm(Term* term) {
     if (!term || term == variable_.selectedTerm)
         return;
-    // A coordinate that is still being typed belongs to the term that was selected until now.
-    for (const int id : {IDC_LVED_POINTX, IDC_LVED_POINTY})
-        if (SendMessageA(Item(id), EM_GETMODIFY, 0, 0))
-            LvEdApplyPoint(id);
+    TakeTypedCoordinate();
     variable_.selectedTerm = term;
     LvEdRefresh();
 }
@@ -227,7 +225,12 @@ std::optional<LRESULT> EditorDialog::OnMessage(UINT message, WPARAM wParam, LPAR
     case WM_SIZE: Arrange(); break;
     case WM_MOUSEMOVE: FrameHideComment(); break;
     case WM_RBUTTONUP: ShowPopup(PointFrom(lParam)); break;
-    case WM_LBUTTONUP: wParam& MK_SHIFT ? ShowPopup(PointFrom(lParam)) : Click(PointFrom(lParam), false); break;
+    case WM_LBUTTONUP:
+        if (wParam & MK_SHIFT)
+            ShowPopup(PointFrom(lParam));
+        else
+            Click(PointFrom(lParam), false);
+        break;
     case WM_LBUTTONDBLCLK: Click(PointFrom(lParam), true); break;
     case WMU_EDITCHANGED: LvEdApplyPoint(static_cast<int>(wParam)); break;
     case WMU_LISTENTER:
@@ -285,6 +288,13 @@ void EditorDialog::OnPointSelectionChanged() {
             SetText(id, "");
         Enable(id, editable);
     }
+}
+
+// For when the selected point goes before its field has lost the focus.
+void EditorDialog::TakeTypedCoordinate() {
+    for (const int id : {IDC_LVED_POINTX, IDC_LVED_POINTY})
+        if (SendMessageA(Item(id), EM_GETMODIFY, 0, 0))
+            LvEdApplyPoint(id);
 }
 
 void EditorDialog::LvEdApplyPoint(int id) {

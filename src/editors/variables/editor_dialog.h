@@ -41,6 +41,7 @@ private:
     void Paint() const;
     void DrawItem(const DRAWITEMSTRUCT& item);
     void Click(POINT point, bool doubleClick);
+    void TakeTypedCoordinate();
     void LvEdApplyPoint(int id);
     void SendToEditor(int command) const;
 

@@ -9,6 +9,7 @@
 #include "model/records/interface.h"
 #include "model/records/project.h"
 #include "resources/ids/commands.h"
+#include "resources/ids/variable_editor.h"
 #include "shell/services/app.h"
 #include "shell/services/engine.h"
 #include "shell/services/frame.h"
@@ -78,6 +79,13 @@ LRESULT VariableEditor::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WMU_DIGITSCHANGED: dialog_.LvEdRefresh(); return 0;
     }
     return Default(message, wParam, lParam);
+}
+
+HWND VariableEditor::FirstControl() const {
+    for (const int id : {IDC_LVED_TERMLIST, IDC_LVED_NEXTTERM})
+        if (IsWindowVisible(dialog_.Item(id)))
+            return dialog_.Item(id);
+    return dialog_.window();
 }
 
 void VariableEditor::Open() {

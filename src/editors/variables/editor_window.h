@@ -25,6 +25,7 @@ public:
 
 private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    HWND FirstControl() const override;
     void OnVariableChanged(LingVar& variable, unsigned changes) override;
     void OnVariableRemoved(LingVar& variable) override;
 

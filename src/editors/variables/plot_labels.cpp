@@ -19,6 +19,12 @@ std::string LabelOf(const Term& term) {
     return " " + term.name + " ";
 }
 
+// The blanks go before any letter does.
+std::string FittedLabel(HDC dc, const Term& term, int width) {
+    const std::string indented = " " + term.name;
+    return TextSize(dc, indented).cx <= width ? indented : std::string(FitText(dc, term.name, width));
+}
+
 }  // namespace
 
 PlotLabels::PlotLabels(HWND dialog, const MembershipPlot& plot, int top)
@@ -55,7 +61,9 @@ void PlotLabels::LvEdDrawLabels(HDC dc, bool active) const {
         const Term& term = *variable_.terms[index];
         const Selected font(dc, active && index == selected_ ? PrefGetFont(PREF_FONTBOLD) : AppFont());
         SetTextColor(dc, term.colour);
-        DrawLabel(dc, LabelOf(term), {spans[index].left, top_, spans[index].right, bottom_}, DT_LEFT | DT_VCENTER);
+        const LabelSpan span = spans[index];
+        DrawLabel(dc, FittedLabel(dc, term, span.width()), {span.left, top_, span.right, bottom_},
+                  DT_LEFT | DT_VCENTER);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/api/profile_codes.h"
 #include "model/records/interface.h"
 #include "model/records/project.h"
+#include "model/records/variable_list.h"
 #include "platform/win/module.h"
 #include "platform/win/wizard_pages.h"
 #include "resources/ids/common.h"
@@ -175,13 +176,20 @@ bool RangePage::OnApply() {
     const RangeValues before = LvGetRangeValues(variable_);
     const bool gridChanged = HasGrid() && (grid_.snapToGrid != variable_.snapToGrid || grid_.xGrid != variable_.xGrid ||
                                            grid_.yGrid != variable_.yGrid);
+    LvEdit edit(variable_);
     variable_.project.SetModified();
     LvSetBaseVar(variable_, range_.ReadBaseVar());
     const bool rangeChanged = LvPropStoreRange(variable_, range_.Read());
     if (gridChanged)
         LvSetResolution(variable_, grid_.xGrid, grid_.yGrid, grid_.snapToGrid, grid_.showGrid);
-    if (rangeChanged || gridChanged)
-        LvApplyRangeChange(before);
+    if ((rangeChanged || gridChanged) && !LvApplyRangeChange(before)) {
+        // There is no undo while debugging, and the kernel has not heard of the change yet.
+        if (DbgIsRunning()) {
+            edit.Revert();
+            return true;
+        }
+        regretted_ = true;
+    }
 
     if (DbgIsRunning())
         UpdateKernel(rangeChanged, gridChanged);
@@ -191,12 +199,12 @@ bool RangePage::OnApply() {
     return true;
 }
 
-void RangePage::LvApplyRangeChange(const RangeValues& before) {
+// False when that cost points and the user would rather have them back.
+bool RangePage::LvApplyRangeChange(const RangeValues& before) {
     const bool complete = LvPropFitTerms(variable_, before, IsChecked(IDC_LVRANGE_KEEPTERMS));
     if (complete || !variable_.project.prompter().WantsConfirmations())
-        return;
-    regretted_ =
-        UtMessageBoxId(window(), MB_YESNO | MB_ICONINFORMATION, MBCAP_INFORMATION, IDS_LVPROP_POINTS_LOST) == IDNO;
+        return true;
+    return UtMessageBoxId(window(), MB_YESNO | MB_ICONINFORMATION, MBCAP_INFORMATION, IDS_LVPROP_POINTS_LOST) != IDNO;
 }
 
 void RangePage::UpdateKernel(bool rangeChanged, bool gridChanged) {

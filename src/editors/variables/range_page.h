@@ -34,7 +34,7 @@ private:
     void LvPropShowGridCounts() const;
     void TakeLimits();
     bool ConfirmKeepingTerms() const;
-    void LvApplyRangeChange(const RangeValues& before);
+    bool LvApplyRangeChange(const RangeValues& before);
     void UpdateKernel(bool rangeChanged, bool gridChanged);
 
     LingVar& variable_;

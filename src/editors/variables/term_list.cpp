@@ -51,15 +51,12 @@ void LvEdDrawTermListItem(const DRAWITEMSTRUCT& item, const LingVar& variable) {
 
     RECT room = item.rcItem;
     InflateRect(&room, -kTextIndent, 0);
-    std::string text = LvEdTermListItem(*term);
     if (DbgIsRunning()) {
         const std::string degree = Format("%.2lf", TermGetFuzzyValue(*term));
         DrawLabel(dc, degree, room, DT_RIGHT | DT_VCENTER);
         room.right -= TextSize(dc, degree).cx * 3 / 2;
-        while (!text.empty() && room.left + TextSize(dc, text).cx > room.right)
-            text.pop_back();
     }
-    DrawLabel(dc, text, room, DT_LEFT | DT_VCENTER);
+    DrawLabel(dc, FitText(dc, LvEdTermListItem(*term), room.right - room.left), room, DT_LEFT | DT_VCENTER);
     if (item.itemState & ODS_FOCUS)
         DrawFocusRect(dc, &item.rcItem);
 }

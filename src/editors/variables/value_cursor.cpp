@@ -30,7 +30,7 @@ void ValueCursor::LvEdMoveValueCursor() {
 LRESULT ValueCursor::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND: return 1;
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | (mouse_.active() ? DLGC_WANTALLKEYS : 0);
+    case WM_GETDLGCODE: return DLGC_WANTALLKEYS;
     case WM_PAINT: Paint(); break;
     case WM_SETFOCUS: Invalidate(); break;
     case WM_KILLFOCUS:

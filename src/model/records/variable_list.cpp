@@ -190,6 +190,10 @@ LvEdit::LvEdit(LingVar& variable) : saved_(new Saved{variable.shared_from_this()
 
 LvEdit::~LvEdit() = default;
 
+void LvEdit::Revert() {
+    Restore(*saved_->variable, saved_->definition, saved_->terms);
+}
+
 void LvEdit::Commit() {
     const LingVar& variable = *saved_->variable;
     Project& project = variable.project;

@@ -55,6 +55,8 @@ public:
     explicit LvEdit(LingVar& variable);
     ~LvEdit();
     void Commit();
+    // Puts the variable and its terms back as they were. Not for a change of name.
+    void Revert();
 
 private:
     struct Saved;

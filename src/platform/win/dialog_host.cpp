@@ -29,6 +29,10 @@ LRESULT DialogHost::Default(UINT message, WPARAM wParam, LPARAM lParam) {
     return result;
 }
 
+HWND DialogHost::FirstControl() const {
+    return GetNextDlgTabItem(dialog_, nullptr, FALSE);
+}
+
 void DialogHost::RememberFocus() {
     if (IsChild(dialog_, GetFocus()))
         focus_ = GetFocus();
@@ -38,7 +42,7 @@ void DialogHost::RestoreFocus() {
     if (!dialog_ || IsIconic(window()))
         return;
     const bool usable = IsChild(dialog_, focus_) && IsWindowVisible(focus_) && IsWindowEnabled(focus_);
-    if (const HWND control = usable ? focus_ : GetNextDlgTabItem(dialog_, nullptr, FALSE))
+    if (const HWND control = usable ? focus_ : FirstControl())
         SetFocus(control);
 }
 

@@ -17,6 +17,8 @@ protected:
     // The dialog's size as its template gives it.
     SIZE templateSize() const { return templateSize_; }
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The control that gets the focus when the one that last had it is gone: this one gives the first tab stop.
+    virtual HWND FirstControl() const;
 
 private:
     void RememberFocus();

@@ -87,6 +87,12 @@ void DrawLabel(HDC dc, std::string_view text, RECT rect, UINT format) {
     SetBkMode(dc, mode);
 }
 
+std::string_view FitText(HDC dc, std::string_view text, int width) {
+    while (!text.empty() && TextSize(dc, text).cx > width)
+        text.remove_suffix(1);
+    return text;
+}
+
 std::string UtFitTextEllipsis(HDC dc, std::string_view text, int width) {
     std::string shown(text);
     while (!text.empty() && TextSize(dc, shown).cx > width) {

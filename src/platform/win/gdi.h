@@ -125,6 +125,8 @@ void DrawLabel(HDC dc, std::string_view text, RECT rect, UINT format);
 
 // The text, or as much of its beginning as fits the width with "..." after it.
 std::string UtFitTextEllipsis(HDC dc, std::string_view text, int width);
+// As many whole characters as fit, for where there is no room to spare for dots.
+std::string_view FitText(HDC dc, std::string_view text, int width);
 // Frames the whole window, one border wide.
 void UtFrameWindowBorder(HWND window, HBRUSH brush);
 // A drag outline: drawing it again removes it.
