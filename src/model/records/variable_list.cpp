@@ -191,7 +191,7 @@ LvEdit::LvEdit(LingVar& variable) : saved_(new Saved{variable.shared_from_this()
 LvEdit::~LvEdit() = default;
 
 void LvEdit::Revert() {
-    Restore(*saved_->variable, saved_->definition, saved_->terms);
+    Restore(*saved_->variable, saved_->definition, saved_->terms, TargetOf(saved_->variable->project));
 }
 
 void LvEdit::Commit() {

@@ -1,5 +1,6 @@
-#include "platform/win/gdi.h"
+#include "engine/api/bus_messages.h"
 #include "resources/ids/debug.h"
+#include "system/harness/bus_spy.h"
 #include "system/variables/fixture.h"
 
 namespace qv::test {
@@ -18,11 +19,6 @@ protected:
     }
 
     static double ShownValue(Ui editor) { return std::stod(editor[IDC_LVED_VALUE].Text()); }
-
-    static COLORREF ColourAt(Ui editor, double value, double degree) {
-        const POINT point = ToScreen(editor[IDC_LVED_PLOT], At(editor, value, degree));
-        return GetPixel(ClientDc(nullptr), point.x, point.y);
-    }
 };
 
 TEST_F(DebuggingTest, TheCursorSetsAnInputAndEditsTakeEffectAtOnce) {
@@ -57,6 +53,90 @@ TEST_F(DebuggingTest, TheCursorSetsAnInputAndEditsTakeEffectAtOnce) {
     Command(IDM_DEBUGINTERACTIVE);
     EXPECT_FALSE(speed[IDC_LVED_CURSOR].IsVisible());
     EXPECT_EQ(speed[IDC_LVED_VALUE].Text(), "Units");
+}
+
+TEST_F(DebuggingTest, TheKernelHearsOfADragOnceAtItsEnd) {
+    StartWith();
+    BusSpy bus(OpenIntermediateEditor("level"));
+    Command(IDM_DEBUGINTERACTIVE);
+    const auto commands = [&bus] {
+        return bus.Take({DBGM_SETCRISP, DBGM_SETTERMPOINTS, DBGM_GETXCOM, DBGM_GETFUZZY, DBGM_ENDCHANGE});
+    };
+    // On hearing of the change, the other windows put their own requests in right behind it.
+    const auto expectSent = [&](const std::vector<unsigned>& expected) {
+        std::vector<unsigned> heard = commands();
+        ASSERT_GE(heard.size(), expected.size());
+        EXPECT_EQ(std::ranges::count(heard, expected.front()), 1);
+        heard.erase(heard.begin() + 1, heard.end() - (std::ssize(expected) - 1));
+        EXPECT_EQ(heard, expected);
+    };
+
+    const Ui speed = OpenEditor("speed");
+    commands();
+    speed[IDC_LVED_CURSOR].MoveMouse({6, 6});
+    SetMouseButton(true);
+    for (const double value : {20, 40, 50})
+        speed[IDC_LVED_PLOT].MoveMouse(At(speed, value, 0));
+    EXPECT_EQ(speed[IDC_LVED_VALUE].Text(), "50.0000 Units");
+    EXPECT_TRUE(commands().empty());
+    SetMouseButton(false);
+    expectSent({DBGM_SETCRISP, DBGM_ENDCHANGE});
+
+    speed[IDC_LVED_PLOT].Drag(At(speed, 25, 1), At(speed, 40, 1));
+    expectSent({DBGM_SETTERMPOINTS, DBGM_ENDCHANGE, DBGM_GETFUZZY, DBGM_ENDCHANGE});
+
+    const Ui drive = OpenEditor("drive");
+    commands();
+    drive[IDC_LVED_PLOT].Drag(At(drive, 20, 1), At(drive, 30, 1));
+    expectSent({DBGM_SETTERMPOINTS, DBGM_ENDCHANGE, DBGM_GETXCOM, DBGM_ENDCHANGE});
+}
+
+// With speed at 30, low and weak have the degree 0.8, high and strong 0.2.
+TEST_F(DebuggingTest, BarsAndAreasFollowTheInput) {
+    StartWithVariant({{"(drive, COM)", "(drive, FCOA, STEPS (256))"}});
+    const Ui level = OpenIntermediateEditor("level");
+    const Ui drive = OpenEditor("drive");
+    Command(IDM_DEBUGINTERACTIVE);
+    DragCursorTo(OpenEditor("speed"), 30);
+
+    OpenEditor("drive");
+    EXPECT_EQ(ColourAt(drive, 22, 0.75), kAreaGrey);
+    EXPECT_NE(ColourAt(drive, 22, 0.85), kAreaGrey);
+    EXPECT_EQ(ColourAt(drive, 82, 0.15), kAreaGrey);
+    EXPECT_NE(ColourAt(drive, 82, 0.25), kAreaGrey);
+
+    ProjectTree(Frame()).Select("Intermediates/level");
+    PressKey(VK_RETURN);
+    EXPECT_EQ(ColourAt(level, 25, 0.75), RGB(255, 0, 0));
+    EXPECT_EQ(ColourAt(level, 25, 0.85), kBlack);
+    EXPECT_EQ(ColourAt(level, 75, 0.15), RGB(0, 128, 0));
+    EXPECT_EQ(ColourAt(level, 75, 0.25), kBlack);
+
+    // The arrows of the new method stand under the peaks.
+    const Ui sheet = OpenSheet("Outputs/drive");
+    sheet[IDC_LVNAME_METHOD].Select(0);
+    sheet[IDOK].Press();
+    OpenEditor("drive");
+    EXPECT_EQ(ColourAt(drive, 21, 0.55), kBlack);
+    EXPECT_EQ(ColourAt(drive, 81, 0.55), kArrowGrey);
+}
+
+TEST_F(DebuggingTest, AGridThatCostsPointsCanBeTakenBack) {
+    StartWith();
+    Command(IDM_DEBUGINTERACTIVE);
+    const Ui drive = OpenEditor("drive");
+    const Ui speed = OpenEditor("speed");
+    speed[IDC_LVED_GRID].Press();
+    const Ui sheet = WaitForDialog(IDC_LVGRID_X);
+    sheet[IDC_LVGRID_X].SetText("50");
+    sheet[IDC_LVGRID_SNAP].SetChecked(true);
+    sheet[IDOK].Press();
+    AnswerBox(MBCAP_INFORMATION, IDS_LVPROP_POINTS_LOST, IDNO);
+
+    DragCursorTo(speed, 30);
+    EXPECT_NEAR(ShownValue(drive), 32, 0.01);
+    Command(IDM_DEBUGINTERACTIVE);
+    EXPECT_EQ(SavedOutline("speed", 1), "0:0 25:0 50:1 75:0 100:0");
 }
 
 TEST_F(DebuggingTest, AnInverseTermKeepsItsBaseWhenAllTermsAreSentAgain) {

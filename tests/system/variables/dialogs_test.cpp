@@ -18,6 +18,16 @@ protected:
         wizard.WaitUntilGone();
         PressKey(VK_RETURN);
     }
+
+    // Whether a term's line comes near the top of the preview, at that share of the range.
+    static bool PreviewHasPeak(Ui wizard, double share) {
+        const Ui preview = wizard[IDC_LVTERMS_PREVIEW];
+        const LONG centre = 20 + std::lround(share * (Width(preview.Bounds()) - 40));
+        for (LONG x = centre - 6; x <= centre + 6; ++x)
+            if (ScreenColour(preview, {x, 15}) == RGB(255, 255, 0))
+                return true;
+        return false;
+    }
 };
 
 TEST_F(SheetTest, GivesAndTakesAnInterface) {
@@ -169,11 +179,14 @@ TEST_F(WizardTest, CreatesAnInputStepByStep) {
     wizard[IDC_LVTERMS_COUNT].SetText("5");
     wizard[IDC_LVTERMS_MARGINBAR].Focus();
     PressKey(VK_HOME);
+    EXPECT_TRUE(PreviewHasPeak(wizard, 0.25));
     wizard[IDC_LVTERMS_ONESIDED].Press();
     wizard[IDC_LVTERMS_DISTORTIONBAR].Focus();
     for (int page = 0; page < 12; ++page)
         PressKey(VK_NEXT);
     EXPECT_EQ(wizard[IDC_LVTERMS_DISTORTION].Text(), "100");
+    EXPECT_TRUE(PreviewHasPeak(wizard, 0.8));
+    EXPECT_FALSE(PreviewHasPeak(wizard, 0.25));
     Finish(wizard);
 
     EXPECT_EQ(SavedOutline("var1", 2), "0:0 53.3:0 80:1 93.3:0 100:0");
@@ -186,6 +199,8 @@ TEST_F(WizardTest, ItsProposalsMakeAUsableVariable) {
         Command(IDM_NEWLV);
         Finish(WaitForDialog(IDC_LVWIZ_NEXT));
     }
+    EXPECT_EQ(ProjectTree(Frame()).Children("Inputs"), (Texts{"var1", "var2"}));
+    EXPECT_EQ(Frame().All("Quorvel_interface").size(), 2u);
     SaveAs("NEW.QVL");
     EXPECT_EQ(SavedOutline("var1", 1), "0:0 0.25:0 0.5:1 0.75:0 1:0");
     const LingVar& first = Saved("var1");
@@ -194,6 +209,35 @@ TEST_F(WizardTest, ItsProposalsMakeAUsableVariable) {
     EXPECT_DOUBLE_EQ(first.xGrid, 0.1);
     EXPECT_EQ(first.colour, MakeColour(255, 0, 0));
     EXPECT_EQ(Saved("var2").colour, MakeColour(0, 128, 0));
+}
+
+TEST_F(WizardTest, TheMethodDecidesOnPagesAndTerms) {
+    const struct {
+        int kind;
+        int method;
+        std::vector<int> pages;  // after the first, each by one of its fields
+        size_t terms;
+    } cases[] = {
+        {IDC_LVNAME_INPUT, IDS_METHOD_FUZZY, {IDC_LVTERMS_COUNT, IDC_LVTEXT_COMMENT}, 3},
+        {IDC_LVNAME_INPUT, IDS_METHOD_DISPLAY, {IDC_LVRANGE_MIN, IDC_LVTEXT_COMMENT}, 1},
+        {IDC_LVNAME_OUTPUT, IDS_METHOD_FORCE, {IDC_LVRANGE_MIN, IDC_LVTEXT_COMMENT}, 0},
+    };
+    StartWith();
+    for (const auto& [kind, method, pages, terms] : cases) {
+        Command(IDM_NEWLV);
+        const Ui wizard = WaitForDialog(IDC_LVWIZ_NEXT);
+        const std::string name = wizard[IDC_LVNAME_NAME].Text();
+        wizard[kind].Press();
+        const Texts methods = wizard[IDC_LVNAME_METHOD].Items();
+        wizard[IDC_LVNAME_METHOD].Select(std::ranges::find(methods, ResourceText(method)) - methods.begin());
+        for (const int field : pages) {
+            wizard[IDC_LVWIZ_NEXT].Press();
+            EXPECT_TRUE(wizard[field].IsVisible()) << name << " " << field;
+        }
+        Finish(wizard);
+        EXPECT_EQ(Saved(name).terms.size(), terms);
+    }
+    EXPECT_EQ(Saved("var2").terms.at(0)->name, "dummy");
 }
 
 TEST_F(WizardTest, CopiesAVariable) {

@@ -1,6 +1,6 @@
 #include "platform/kestil/profile.h"
-#include "platform/win/gdi.h"
 #include "platform/win/registry.h"
+#include "resources/ids/messages.h"
 #include "system/frame/addon/recording_addon.h"
 #include "system/variables/fixture.h"
 
@@ -40,14 +40,15 @@ TEST_F(EditorTest, ShowsTheTermsAndThePointsOfTheSelectedOne) {
     EXPECT_EQ(editor[IDC_LVED_VALUE].Text(), "Units");
     EXPECT_FALSE(editor[IDC_LVED_CURSOR].IsVisible());
     EXPECT_FALSE(editor[IDC_LVED_POINTX].IsEnabled());
+    editor.Post(WMU_DIGITSCHANGED);
+    EXPECT_EQ(editor[IDC_LVED_POINTX].Text(), "");
 
     ASSERT_EQ(DefPoints(editor).size(), 5u);
     const RECT first = DefPoints(editor)[0].Bounds();
     EXPECT_EQ(Width(first), 7);
     EXPECT_EQ(first.left + 3, At(editor, 0, 0).x);
     EXPECT_EQ(first.top + 3, At(editor, 0, 0).y);
-    const POINT shoulder = ToScreen(plot, At(editor, 85, 1));
-    EXPECT_EQ(GetPixel(ClientDc(nullptr), shoulder.x, shoulder.y), RGB(0, 0, 255));
+    EXPECT_EQ(ColourAt(editor, 85, 1), RGB(0, 0, 255));
 
     // The name over the last peak selects its term, and the first button goes round.
     Ui(GetParent(plot)).Click({plot.Bounds().left + At(editor, 87, 1).x, plot.Bounds().top - 8});
@@ -61,12 +62,15 @@ TEST_F(EditorTest, TheMouseMovesPointsWithinTheirLimits) {
     OpenSpeed();
     plot.Drag(At(editor, 50, 1), At(editor, 60, 0.5));
     EXPECT_EQ(SavedOutline("speed", kMedium), "0:0 25:0 60:0.5 75:0 100:0");
-    plot.Drag(At(editor, 60, 0.5), At(editor, 95, 1.2));
+    // Wherever a point is grabbed, its centre follows the mouse.
+    plot.Drag({At(editor, 60, 0.5).x + 2, At(editor, 60, 0.5).y - 2}, At(editor, 40, 0.7));
+    EXPECT_EQ(SavedOutline("speed", kMedium), "0:0 25:0 40:0.7 75:0 100:0");
+    plot.Drag(At(editor, 40, 0.7), At(editor, 95, 1.2));
     plot.Drag(At(editor, 0, 0), At(editor, 20, 0.3));
     EXPECT_EQ(SavedOutline("speed", kMedium), "0:0.3 25:0 75:1 75:0 100:0");
     EXPECT_FALSE(IsMouseConfined());
 
-    for (int step = 0; step < 3; ++step)
+    for (int step = 0; step < 4; ++step)
         Command(IDM_UNDO);
     EXPECT_EQ(SavedOutline("speed", kMedium), kMediumOutline);
     EXPECT_FALSE(IsCommandEnabled(IDM_UNDO));
@@ -98,16 +102,18 @@ TEST_F(EditorTest, TheKeyboardSelectsAndMovesPoints) {
     EXPECT_EQ(SavedOutline("speed", kMedium), kMediumOutline);
 }
 
-TEST_F(EditorTest, ClosingDuringAKeyboardDragFreesTheMouse) {
+TEST_F(EditorTest, AnInterruptedKeyboardDragFreesTheMouse) {
     OpenSpeed();
-    DefPoints(editor)[2].Click(kPointCentre);
-    PressKey(VK_DOWN);
-    PressKey(VK_DOWN);
-    ASSERT_TRUE(IsMouseConfined());
-    editor.Post(WM_CLOSE);
-    editor.WaitUntilGone();
-    EXPECT_FALSE(IsMouseConfined());
-    EXPECT_FALSE(IsCommandEnabled(IDM_UNDO));
+    const Ui point = DefPoints(editor)[2];
+    point.Click(kPointCentre);
+    for (const auto& [window, message] : {std::pair{point, WM_CANCELMODE}, {editor, WM_CLOSE}}) {
+        PressKey(VK_DOWN);
+        PressKey(VK_DOWN);
+        ASSERT_TRUE(IsMouseConfined());
+        window.Post(message);
+        EXPECT_FALSE(IsMouseConfined());
+        EXPECT_FALSE(IsCommandEnabled(IDM_UNDO));
+    }
 }
 
 TEST_F(EditorTest, TheFieldsMoveTheSelectedPoint) {
@@ -122,6 +128,12 @@ TEST_F(EditorTest, TheFieldsMoveTheSelectedPoint) {
     AnswerBox(MBCAP_ERROR, IDS_POINTS_COINCIDE);
     EXPECT_EQ(editor[IDC_LVED_POINTY].Text(), "0.8000");
     EXPECT_EQ(SavedOutline("speed", kMedium), "0:0 25:0 75:0.8 75:0 100:0");
+
+    // Going to another window is leaving the field.
+    editor[IDC_LVED_POINTX].Focus();
+    editor[IDC_LVED_POINTX].SetText("60");
+    OpenEditor("drive");
+    EXPECT_EQ(SavedOutline("speed", kMedium), "0:0 25:0 60:0.8 75:0 100:0");
 }
 
 TEST_F(EditorTest, PointsAreInsertedAndDeleted) {
@@ -136,6 +148,56 @@ TEST_F(EditorTest, PointsAreInsertedAndDeleted) {
     Command(IDM_DELETE);
     AnswerBox(MBCAP_QUESTION, IDS_LVED_CONFIRM_DELETE_POINT, IDYES);
     AnswerBox(MBCAP_WARNING, IDS_LVED_END_POINT_STAYS);
+
+    for (int count = 5; count < 16; ++count)
+        plot.DoubleClick(At(editor, 6 * count, count % 2 ? 0.3 : 0.7));
+    EXPECT_EQ(DefPoints(editor).size(), 16u);
+    plot.DoubleClick(At(editor, 10, 0.5));
+    EXPECT_NE(AnswerBox(MBCAP_WARNING, IDS_LVED_POINT_LIMIT).find("16"), std::string::npos);
+}
+
+TEST_F(EditorTest, AnInverseTermIsSavedAndBecomesOrdinaryInAnOutput) {
+    OpenSpeed();
+    list.Select(kSlow);
+    editor.Command(IDM_NEWINVERSETERM);
+    Command(IDM_NEW);
+    AnswerAnyBox(IDCANCEL);
+    Command(IDM_SAVE);
+    const std::string text = ReadWorkFile("PLANT.QVL");
+    EXPECT_NE(text.find("INVERSE  = ON;"), std::string::npos);
+
+    Quit();
+    const std::string rule =
+        "speed = \xAA"
+        "slow";
+    Start({.project = WriteWorkFile("PLANT.QVL", ReplaceAll(text, "speed = medium", rule))});
+    EXPECT_NE(SavedRules().find(rule), std::string::npos);
+
+    const Ui sheet = OpenSheet("Inputs/speed");
+    sheet[IDC_LVNAME_OUTPUT].Press();
+    sheet[IDOK].Press();
+    AnswerBox(MBCAP_INFORMATION, IDS_CONVERT_INVERSE_TERMS, IDYES);
+    EXPECT_EQ(SavedOutline("speed", 3), "0:0 25:0 50:1 100:1");
+    EXPECT_EQ(Saved("speed").terms[3]->colour, MakeColour(0, 255, 255));
+    EXPECT_NE(SavedRules().find("speed = I_slow"), std::string::npos);
+}
+
+TEST_F(EditorTest, EqualPeaksAreSortedByNameAndTheLastTermStays) {
+    StartWithVariant({{"(0.0, 1.0), (25.0, 1.0), (50.0, 0.0)", "(0.0, 0.0), (90.0, 1.0)"},
+                      {"(50.0, 0.0), (75.0, 1.0), (100.0, 1.0)", "(50.0, 1.0), (100.0, 0.0)"}});
+    const std::string rules = SavedRules();
+    editor = OpenEditor("speed");
+    list = editor[IDC_LVED_TERMLIST];
+    editor.Command(IDM_SORTTERMS);
+    EXPECT_EQ(list.Items(), (Texts{"fast", "medium", "slow"}));
+    EXPECT_EQ(SavedRules(), rules);
+
+    for (int count = 3; count > 1; --count) {
+        Command(IDM_DELETE);
+        AnswerBox(MBCAP_QUESTION, IDS_CONFIRM_DELETE_TERM, IDYES);
+    }
+    Command(IDM_DELETE);
+    AnswerBox(MBCAP_INFORMATION, IDS_LAST_TERM_STAYS);
 }
 
 TEST_F(EditorTest, TermsAreAddedRenamedAndDeleted) {
@@ -250,6 +312,12 @@ TEST_F(EditorTest, ListAndToolBarGiveTheirRoomToThePlot) {
     editor.Command(IDM_TERMLIST);
     const RECT restored = plot.Bounds();
     EXPECT_TRUE(EqualRect(&restored, &whole));
+
+    editor.Command(IDM_TERMLIST);
+    editor.Post(WM_CLOSE);
+    editor.WaitUntilGone();
+    OpenEditor("speed");
+    EXPECT_EQ(GetDlgCtrlID(FocusedWindow()), IDC_LVED_NEXTTERM);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "model/records/grid.h"
+#include "platform/win/gdi.h"
 #include "platform/win/geometry.h"
 #include "resources/ids/records.h"
 #include "resources/ids/variable_editor.h"
@@ -76,6 +77,15 @@ protected:
     static POINT At(Ui editor, double value, double degree) {
         const RECT plot = ClientRect(editor[IDC_LVED_PLOT]);
         return {std::lround(4 + value / 100 * (plot.right - 9)), std::lround(4 + (1 - degree) * (plot.bottom - 9))};
+    }
+
+    static COLORREF ScreenColour(Ui window, POINT point) {
+        point = ToScreen(window, point);
+        return GetPixel(ClientDc(nullptr), point.x, point.y);
+    }
+
+    static COLORREF ColourAt(Ui editor, double value, double degree) {
+        return ScreenColour(editor[IDC_LVED_PLOT], At(editor, value, degree));
     }
 
     // Saves the project and reads the variable back from the file.

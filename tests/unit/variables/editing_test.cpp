@@ -194,6 +194,15 @@ TEST_F(TermEditTest, NewTermsGetFreeNamesUpToTheLimit) {
     AddTriangle(variable, "term1", 20);
     AddTriangle(variable, "term3", 80);
     EXPECT_EQ(TermPropFreeName(variable), "term2");
+
+    Term& deleted = AddTriangle(variable, "gone", 90);
+    deleted.paramStr = "port 7";
+    deleted.learnRange.open = true;
+    ASSERT_TRUE(LvDeleteTerm(variable, deleted));
+    user.TakeBoxes();
+    const auto fresh = LvEdNewTerm(variable);
+    EXPECT_TRUE(fresh->paramStr.empty() && !fresh->learnRange.open);
+
     while (const auto term = LvEdNewTerm(variable))
         LvEdInsertTerm(term, Properties(TermPropFreeName(variable)));
     EXPECT_EQ(user.TakeBoxes(), Texts{"140/451 32"});

@@ -21,3 +21,12 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK WatchQueue(int code, WPARAM re
                  *reinterpret_cast<MenuAnswer*>(message.lParam));
     return CallNextHookEx(nullptr, code, removal, queued);
 }
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK WatchBus(int code, WPARAM sender, LPARAM sent) {
+    const CWPSTRUCT& call = *reinterpret_cast<const CWPSTRUCT*>(sent);
+    if (code == HC_ACTION && call.message >= kFirstBusMessage && call.message <= kLastBusMessage) {
+        if (const HWND spy = FindWindowExA(HWND_MESSAGE, nullptr, kBusSpyClass, nullptr))
+            PostMessageA(spy, call.message, reinterpret_cast<WPARAM>(call.hwnd), 0);
+    }
+    return CallNextHookEx(nullptr, code, sender, sent);
+}

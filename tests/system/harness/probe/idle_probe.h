@@ -14,3 +14,9 @@ struct MenuAnswer {
     unsigned state;
     char text[300];
 };
+
+// A second hook posts every message of the debug bus that a window is sent to the test's window of this class, with
+// the receiver in wParam.
+inline constexpr char kBusSpyClass[] = "QuorvelTestsBusSpy";
+constexpr unsigned kFirstBusMessage = 11024;
+constexpr unsigned kLastBusMessage = 11199;
