@@ -1,26 +1,32 @@
-"""Joins help entries into one page: build_help.py LANGUAGE TEMPLATE PAGE ENTRIES...
+"""Joins the chapters of the help into one page: build_help.py LANGUAGE TEMPLATE PAGE CHAPTERS...
 
-An entry is <section id="116" lang="en"><h2>Title</h2>...</section>; its id is the help context, or a word for an
-entry that no dialog asks for. Every entry must exist in both languages, once.
+A chapter has a title, <h1 lang="en">Title</h1>, and entries, <section id="116" lang="en"><h2>Title</h2>...</section>.
+An entry's id is the help context, or a word if no dialog asks for it. Every entry must exist in both languages, once.
 """
 import re
 import sys
 from pathlib import Path
 
 LANGUAGES = {"English": ("en", "Quorvel Help"), "German": ("de", "Quorvel-Hilfe")}
+ENTRY = re.compile(r'<section id="([\w-]+)" lang="(\w+)">(.*?)</section>', re.S)
+
+
+def contents_of(chapter, code):
+    title = re.search(f'<h1 lang="{code}">(.*?)</h1>', chapter)[1]
+    links = "".join(f'<li><a href="#{anchor}">{re.search("<h2>(.*?)</h2>", body)[1]}</a></li>\n'
+                    for anchor, lang, body in ENTRY.findall(chapter) if lang == code)
+    return f"<h3>{title}</h3>\n<ul>\n{links}</ul>\n"
 
 
 def main(language, template, page, *files):
     code, title = LANGUAGES[language]
-    text = "".join(Path(file).read_text() for file in files)
-    entries = re.findall(r'<section id="([\w-]+)" lang="(\w+)">(.*?)</section>', text, re.S)
+    chapters = [Path(file).read_text() for file in sorted(files)]
+    entries = ENTRY.findall("".join(chapters))
     for anchor in {anchor for anchor, _, _ in entries}:
         if sorted(lang for other, lang, _ in entries if other == anchor) != ["de", "en"]:
             return f"error: help entry {anchor} must stand once in each language"
-    chosen = [(anchor, body) for anchor, lang, body in entries if lang == code]
-    contents = "".join(f'<li><a href="#{anchor}">{re.search("<h2>(.*?)</h2>", body)[1]}</a></li>\n'
-                       for anchor, body in chosen)
-    sections = "".join(f'<section id="{anchor}">{body}</section>\n' for anchor, body in chosen)
+    contents = "".join(contents_of(chapter, code) for chapter in chapters)
+    sections = "".join(f'<section id="{anchor}">{body}</section>\n' for anchor, lang, body in entries if lang == code)
     html = Path(template).read_text()
     for field, value in {"LANGUAGE": code, "TITLE": title, "CONTENTS": contents, "SECTIONS": sections}.items():
         html = html.replace(f"@{field}@", value)

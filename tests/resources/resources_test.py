@@ -1,0 +1,81 @@
+"""Holds the resources against the code that asks for them, and the two languages against each other."""
+import re
+import subprocess
+import unittest
+from collections import Counter
+from pathlib import Path
+
+SOURCES = Path(__file__).resolve().parents[2] / "src"
+RESOURCES = SOURCES / "resources"
+TEXT = r'"(?:[^"]|"")*"'
+# These hold all their pages in one template, so a letter may serve once on each page.
+WIZARDS = {"WIZARD", "LV_WIZARD"}
+
+
+def read(folder, pattern):
+    return "".join(path.read_text() for path in sorted(folder.glob(pattern)))
+
+
+def scripts(language):
+    """All scripts in one language, with their ids left as names."""
+    text = re.sub(r"^#include.*", "", read(RESOURCES, "*/*.rc"), flags=re.M)
+    return subprocess.run(["cpp", "-P", f"-DTR(english,german)={language}"], input=text, capture_output=True,
+                          encoding="utf-8", check=True).stdout
+
+
+def strings(script):
+    tables = re.findall(r"^STRINGTABLE\nBEGIN$(.*?)^END$", script, re.S | re.M)
+    return re.findall(rf"(\w+)(?: \+ \d+)?,?\s*({TEXT})", "".join(tables))
+
+
+def mnemonic_groups(script):
+    """The texts of each dialog and of each level of each menu."""
+    for name, body in re.findall(r"^(\w+) (?:DIALOGEX|MENU)\b.*?^BEGIN$(.*?)^END$", script, re.S | re.M):
+        levels = [[]]
+        for token in re.findall(rf"{TEXT}|\bBEGIN\b|\bEND\b", body):
+            if token == "BEGIN":
+                levels.append([])
+            elif token == "END":
+                yield name, levels.pop()
+            else:
+                levels[-1].append(token)
+        yield name, levels[0]
+
+
+IDS = read(RESOURCES, "ids/*.h")
+CODE = read(SOURCES, "**/*.cpp")
+ENGLISH, GERMAN = scripts("english"), scripts("german")
+
+
+class Resources(unittest.TestCase):
+    def assert_all_exist(self, wanted, present):
+        self.assertTrue(wanted)
+        self.assertEqual(sorted(set(wanted) - set(present)), [])
+
+    def test_every_help_context_has_an_entry(self):
+        self.assert_all_exist(re.findall(r"#define HELP_\w+ +(\d+)", IDS),
+                              re.findall(r'<section id="(\d+)"', read(RESOURCES, "help/*/*.html")))
+
+    def test_every_string_id_has_a_text(self):
+        self.assert_all_exist(re.findall(r"#define (IDS_\w+)", IDS), dict(strings(ENGLISH)))
+
+    def test_every_picture_and_dialog_that_the_code_names_exists(self):
+        self.assert_all_exist(re.findall(r'"((?:BMP|IDI|IDC|TOOL)_\w+)"', CODE),
+                              [path.stem for path in RESOURCES.glob("pictures/**/*.svg")])
+        self.assert_all_exist(re.findall(r'(?:Dialog|Page|Picker)\("(\w+)"', CODE),
+                              re.findall(r"^(\w+) DIALOGEX", ENGLISH, re.M))
+
+    def test_both_languages_take_the_same_arguments(self):
+        conversion = re.compile(r"%[\d.l]*[a-zA-Z]|\|")
+        for (name, english), (_, german) in zip(strings(ENGLISH), strings(GERMAN), strict=True):
+            self.assertEqual(conversion.findall(english), conversion.findall(german), name)
+
+    def test_no_menu_or_dialog_uses_a_mnemonic_twice(self):
+        for name, texts in [*mnemonic_groups(ENGLISH), *mnemonic_groups(GERMAN)]:
+            letters = Counter(re.findall(r"&(\w)", "".join(texts).replace("&&", "").lower()))
+            with self.subTest(name=name, texts=texts):
+                self.assertEqual([] if name in WIZARDS else [key for key, count in letters.items() if count > 1], [])
+
+
+if __name__ == "__main__":
+    unittest.main()
