@@ -17,8 +17,7 @@ void ReportMissingTexts(const std::string& path) {
     if (UtGetResInstance())
         UtMessageBoxId(nullptr, MB_ICONINFORMATION, IDS_PENDREL_ERROR, IDS_PENDREL_NO_TEXTS, {path});
     else  // at start-up there are no texts yet to say it with
-        UtMessageBox(nullptr, "Cannot open Resource Library '" + path + "'. Check your installation procedure.",
-                     "Fuzzy Error", MB_ICONERROR);
+        UtReportMissingResources(path);
 }
 
 void FreeTexts() {

@@ -6,6 +6,9 @@
 
 namespace qv {
 
+// Opens a document with the program that is registered for it, or starts a program. False when Windows cannot.
+bool ShellOpen(HWND owner, const std::string& file, const char* arguments = nullptr);
+
 // Today's Windows has no viewer for .HLP files, so this opens the HTML page of the same name in the browser:
 // HELP_CONTEXT at the anchor `context`, HELP_QUIT not at all, any other command at the top. Beeps and gives false when
 // there is no such page.

@@ -18,8 +18,9 @@ constexpr Face kPressedFace{RGB(204, 228, 247), RGB(27, 110, 194)};
 
 struct ButtonHints {
     std::string status;
-    HWND tip;
+    std::string tipText;
     bool toolBarButton;
+    HWND tip = nullptr;  // made when the mouse first comes: a window per button would make editors slow to open
 };
 
 // The control under the mouse.
@@ -45,7 +46,9 @@ HWND CreateTip(HWND control, std::string text) {
     return tip;
 }
 
-void MouseEnters(HWND control, const ButtonHints& hints) {
+void MouseEnters(HWND control, ButtonHints& hints) {
+    if (!hints.tip)
+        hints.tip = CreateTip(control, hints.tipText);
     hotControl = control;
     TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, control};
     TrackMouseEvent(&track);
@@ -79,7 +82,8 @@ LRESULT CALLBACK HintProcedure(HWND control, UINT message, WPARAM wParam, LPARAM
         break;
     case WM_DESTROY:
         MouseLeaves(control);
-        DestroyWindow(hints->tip);
+        if (hints->tip)
+            DestroyWindow(hints->tip);
         RemoveWindowSubclass(control, HintProcedure, 0);
         delete hints;
         break;
@@ -126,7 +130,7 @@ void DrawButton(const DRAWITEMSTRUCT& item, ButtonType type, HBITMAP picture, Bu
 
 void SubclassButton(HWND control, HINSTANCE resources, UINT statusTextId, UINT tipTextId, bool toolBarButton) {
     auto* const hints = new ButtonHints{UtLoadString(resources, statusTextId),
-                                        CreateTip(control, UtLoadString(resources, tipTextId)), toolBarButton};
+                                        UtLoadString(resources, tipTextId), toolBarButton};
     SetWindowSubclass(control, HintProcedure, 0, reinterpret_cast<DWORD_PTR>(hints));
 }
 

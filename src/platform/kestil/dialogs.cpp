@@ -4,6 +4,7 @@
 
 #include "platform/win/dialog.h"
 #include "platform/win/module.h"
+#include "platform/win/sliced_dialog.h"
 #include "platform/win/window.h"
 #include "resources/ids/kestil.h"
 
@@ -77,43 +78,26 @@ private:
     size_t minLength_;
 };
 
-// A timer has the lowest priority of all messages, so painting and Cancel get their turn between two slices.
-class PercentDialog : public Dialog {
+class PercentDialog : public SlicedDialog {
 public:
-    explicit PercentDialog(const PercentJob& job) : Dialog("PERCENT_BAR"), job_(job) {}
+    explicit PercentDialog(const PercentJob& job) : SlicedDialog("PERCENT_BAR"), job_(job) {}
 
 private:
-    static constexpr UINT_PTR kSliceTimer = 1;
-    static constexpr ULONGLONG kSliceMilliseconds = 50;
-
     bool OnInit() override {
         SetText(IDC_KESTIL_PERCENT_TEXT, job_.text);
-        SetTimer(window(), kSliceTimer, USER_TIMER_MINIMUM, nullptr);
         return true;
     }
 
-    bool OnCommand(int id, int notification) override { return id == IDOK || Dialog::OnCommand(id, notification); }
-
-    std::optional<LRESULT> OnMessage(UINT message, WPARAM, LPARAM) override {
-        if (message != WM_TIMER)
-            return std::nullopt;
-        RunSlice();
-        return 0;
+    bool Step() override {
+        const StepResult result = job_.step(position_);
+        if (result == StepResult::Failed)
+            Stop();
+        return result == StepResult::GoOn;
     }
 
-    void RunSlice() {
-        // A step may show a box, whose message loop must not start the next one.
-        KillTimer(window(), kSliceTimer);
-        const ULONGLONG end = GetTickCount64() + kSliceMilliseconds;
-        StepResult result;
-        do {
-            result = job_.step(position_);
-        } while (result == StepResult::GoOn && GetTickCount64() < end);
-        if (result != StepResult::GoOn)
-            return End(result == StepResult::Done ? IDOK : IDABORT);
+    void ShowProgress() override {
         const double percent = job_.total > 0 ? 100 * position_ / job_.total : 0;
         SendMessageA(Item(IDC_KESTIL_PERCENT_BAR), PBM_SETPOS, static_cast<WPARAM>(percent), 0);
-        SetTimer(window(), kSliceTimer, USER_TIMER_MINIMUM, nullptr);
     }
 
     const PercentJob& job_;

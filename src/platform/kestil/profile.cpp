@@ -120,8 +120,7 @@ bool SetResourcePath(const std::string& languageFolder) {
     const std::string path = JoinPath(languageFolder, "RKESTIL.DLL");
     const HMODULE resources = LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     if (!resources) {
-        UtMessageBox(nullptr, "Cannot open Resource Library '" + path + "'. Check your installation procedure.",
-                     "Fuzzy Error", MB_SYSTEMMODAL | MB_ICONERROR);
+        UtReportMissingResources(path);
         return false;
     }
     const UniqueModule previous(std::exchange(state.resources, resources));

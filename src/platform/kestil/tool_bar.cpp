@@ -85,7 +85,7 @@ private:
         case WM_CREATE: return Create();
         case WM_SIZE: PlaceWindow(control_, {2, 2, LOWORD(lParam), kBarHeight - 2}); return 0;
         case WM_PAINT: return Paint(PaintDc(window()));
-        // The frame's handlers take lParam for an address, so the control's handle must not reach them.
+        // With lParam 0, as from the menu: some commands take lParam for their object or their owner.
         case WM_COMMAND: return PostMessageA(GetParent(window()), WM_COMMAND, LOWORD(wParam), 0);
         case WM_NOTIFYFORMAT: return NFR_ANSI;
         case WM_NOTIFY: return Notify(*reinterpret_cast<NMHDR*>(lParam));

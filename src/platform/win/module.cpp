@@ -155,6 +155,11 @@ int UtMessageBoxId(HWND owner, UINT style, UINT captionId, UINT textId, const Fo
     return UtMessageBox(owner, textId ? UtFormatString(textId, arguments) : "Invalid String Id", caption, style);
 }
 
+void UtReportMissingResources(const std::string& path) {
+    UtMessageBox(nullptr, "Cannot open Resource Library '" + path + "'. Check your installation procedure.",
+                 "Fuzzy Error", MB_SYSTEMMODAL | MB_ICONERROR);
+}
+
 void ShowWarning(HWND owner, UINT textId, const FormatArguments& arguments) {
     UtMessageBoxId(owner, MB_ICONWARNING, MBCAP_WARNING, textId, arguments);
 }

@@ -53,6 +53,9 @@ void UtSetRemoteControlled(bool controlled);
 int UtMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT style);
 int UtMessageBoxId(HWND owner, UINT style, UINT captionId, UINT textId, const FormatArguments& arguments = {});
 
+// Says in English, for want of any text to load, that a language's library is missing.
+void UtReportMissingResources(const std::string& path);
+
 // QVWIN's boxes under their usual caption and icon: 140, 141, 142 and 144.
 void ShowWarning(HWND owner, UINT textId, const FormatArguments& arguments = {});
 bool AskYesNo(HWND owner, UINT textId, const FormatArguments& arguments = {});

@@ -13,6 +13,7 @@ namespace {
 void LabelButtons(HWND sheet) {
     SetDlgItemTextA(sheet, IDCANCEL, UtLoadString(IDS_BUTTON_CANCEL).c_str());
     SetDlgItemTextA(sheet, IDHELP, UtLoadString(IDS_BUTTON_HELP).c_str());
+    SetDlgItemTextA(sheet, kApplyButtonId, UtLoadString(IDS_BUTTON_APPLY).c_str());
 }
 
 // A sheet has its final size only when it is about to be shown.
@@ -46,6 +47,10 @@ PROPSHEETPAGEA PropertyPage::UtFillPropPage() {
     return page;
 }
 
+void PropertyPage::MarkChanged() const {
+    PropSheet_Changed(GetParent(window()), window());
+}
+
 INT_PTR CALLBACK PropertyPage::PageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     PropertyPage* initialised = nullptr;
     if (message == WM_INITDIALOG)
@@ -66,17 +71,19 @@ std::optional<LRESULT> PropertyPage::Route(UINT message, WPARAM wParam, LPARAM l
     }
 }
 
-bool RunPropertySheet(HWND owner, const std::string& caption, const std::vector<PropertyPage*>& pages, int startPage) {
+bool RunPropertySheet(HWND owner, const std::string& caption, const std::vector<PropertyPage*>& pages, int startPage, ApplyButton apply) {
     std::vector<PROPSHEETPAGEA> descriptions;
     for (PropertyPage* page : pages)
         descriptions.push_back(page->UtFillPropPage());
-    return RunPropertySheet(owner, caption, descriptions, startPage);
+    return RunPropertySheet(owner, caption, descriptions, startPage, apply);
 }
 
-bool RunPropertySheet(HWND owner, const std::string& caption, const std::vector<PROPSHEETPAGEA>& pages, int startPage) {
+bool RunPropertySheet(HWND owner, const std::string& caption, const std::vector<PROPSHEETPAGEA>& pages, int startPage, ApplyButton apply) {
     PROPSHEETHEADERA header{};
     header.dwSize = sizeof header;
-    header.dwFlags = PSH_PROPSHEETPAGE | PSH_NOAPPLYNOW | PSH_HASHELP | PSH_NOCONTEXTHELP | PSH_USECALLBACK;
+    header.dwFlags = PSH_PROPSHEETPAGE | PSH_HASHELP | PSH_NOCONTEXTHELP | PSH_USECALLBACK;
+    if (apply == ApplyButton::Absent)
+        header.dwFlags |= PSH_NOAPPLYNOW;
     header.hwndParent = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
     header.hInstance = UtGetResInstance();
     header.pszCaption = caption.c_str();

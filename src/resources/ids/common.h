@@ -11,6 +11,7 @@
 // The buttons of property sheets.
 #define IDS_BUTTON_CANCEL 30000
 #define IDS_BUTTON_HELP   30001
+#define IDS_BUTTON_APPLY  30002
 
 // A control that the code never addresses.
 #ifndef IDC_STATIC

@@ -2,8 +2,9 @@
 
 #include <cstring>
 
-#include "base/text.h"
+#include "base/path.h"
 #include "base/scope.h"
+#include "base/text.h"
 #include "debug/controller.h"
 #include "debug/file_mode.h"
 #include "debug/partner.h"
@@ -30,7 +31,7 @@ std::string TakeText(LPARAM handle) {
 
 // The name comes from a target or a revision file, and must not decide where the project is saved.
 std::string ProjectFileNamed(const std::string& name) {
-    return ToUpper(name.substr(name.find_last_of("\\/:") + 1) + ".qvl");
+    return ToUpper(GetFileName(name) + ".qvl");
 }
 
 LRESULT LoadTemporaryProject(const std::string& name, const std::string& file) {

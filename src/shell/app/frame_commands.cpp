@@ -224,12 +224,12 @@ bool OfferToLibraries(Command command) {
 
 std::optional<LRESULT> OnFrameCommand(WPARAM wParam, LPARAM lParam) {
     const Command command{wParam, lParam};
-    // The Window menu's list and the system menu of a maximised child.
-    if (command.id() >= IDM_FIRSTCHILD)
-        return std::nullopt;
     if (PrjIsLoading())
         return 0;
     if (!OfferToLibraries(command)) {
+        // The Window menu's list and the system menu of a maximised child.
+        if (command.id() >= IDM_FIRSTCHILD)
+            return std::nullopt;
         if (const auto* request = Find(kRequests, command.id()))
             return request->run(command);
         if (const auto* action = Find(kActions, command.id()))

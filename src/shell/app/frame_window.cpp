@@ -7,6 +7,7 @@
 #include "analyzers/plot3d.h"
 #include "analyzers/transfer_plot.h"
 #include "base/file.h"
+#include "base/scope.h"
 #include "debug/controller.h"
 #include "debug/dde_links.h"
 #include "debug/dde_server.h"
@@ -50,6 +51,7 @@ constexpr UINT kMinuteMs = 60000;
 
 struct FrameState {
     bool complete = false;  // from the end of WM_CREATE until the frame begins to shut down
+    bool askingToClose = false;
     std::optional<std::string> projectToReopen;
 };
 
@@ -136,6 +138,10 @@ bool SettleUnsavedChanges() {
 }
 
 bool AskWhetherToClose(HWND frame) {
+    // The question's box lets further requests in, which must not take the frame away from under it.
+    if (state.askingToClose)
+        return false;
+    const ScopedValue asking(state.askingToClose, true);
     if (UtIsRemoteControlled()) {
         ShowInformation(frame, IDS_CLOSE_WHILE_REMOTE);
     } else if (SettleUnsavedChanges() && (DbgGetMode() == DBGMODE_NONE || DbgStopMode(nullptr, true))) {

@@ -1,10 +1,10 @@
 #include "shell/app/help_commands.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <algorithm>
 
+#include "platform/help/help.h"
 #include "platform/win/module.h"
 #include "platform/win/registry.h"
 #include "resources/ids/commands.h"
@@ -31,12 +31,6 @@ constexpr Page kPages[] = {
 std::string PageOf(int command) {
     const Page& page = *std::ranges::find(kPages, command, &Page::command);
     return PrefGetLanguage() == Language::German ? page.german : page.english;
-}
-
-bool ShellOpen(const std::string& file, const char* parameters = nullptr) {
-    constexpr INT_PTR kLastErrorCode = 32;
-    const HINSTANCE result = ShellExecuteA(AppFrame(), "open", file.c_str(), parameters, nullptr, SW_SHOW);
-    return reinterpret_cast<INT_PTR>(result) > kLastErrorCode;
 }
 
 std::optional<std::string> FindBrowser() {
@@ -68,7 +62,7 @@ void ShowLocalPage(int command) {
     const std::string drive = FindCdDrive().value_or("z:");
     const std::string page = "\\www\\" + PageOf(command);
     const std::string otherPlace = drive + "\\fuzzy" + page;
-    if (!ShellOpen(drive + page) && !ShellOpen(otherPlace))
+    if (!ShellOpen(AppFrame(), drive + page) && !ShellOpen(AppFrame(), otherPlace))
         ShowInformation(AppFrame(), IDS_PAGE_NOT_FOUND, {otherPlace});
 }
 
@@ -80,7 +74,7 @@ void ShowWebPage(int command) {
     if (!browser)
         return ShowInformation(AppFrame(), IDS_NO_BROWSER);
     const std::string url = site + (site.ends_with('/') ? "" : "/") + PageOf(command);
-    if (!ShellOpen(*browser, url.c_str()))
+    if (!ShellOpen(AppFrame(), *browser, url.c_str()))
         ShowInformation(AppFrame(), IDS_BROWSER_NOT_STARTED, {*browser, url});
 }
 

@@ -43,8 +43,7 @@ bool AppLoadLanguage(HINSTANCE program) {
     }
     PrefSetThreadLocale();
     if (!libraries.resources) {
-        const std::string text = "Cannot open Resource Library '" + path + "'. Check your installation procedure.";
-        UtMessageBox(nullptr, text, "Fuzzy Error", MB_ICONERROR | MB_SYSTEMMODAL);
+        UtReportMissingResources(path);
         return false;
     }
     UtSetInstances(program, libraries.resources);

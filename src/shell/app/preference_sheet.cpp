@@ -1,8 +1,8 @@
 #include "shell/app/preference_sheet.h"
 
-#include <charconv>
 #include <utility>
 
+#include "base/numbers.h"
 #include "base/path.h"
 #include "debug/controller.h"
 #include "platform/kestil/file_dialog.h"
@@ -30,7 +30,28 @@ struct NumberField {
     UINT rangeTextId;
 };
 
-// Edits a draft of the preferences, which takes a page's values whenever the user leaves it.
+void AnnounceChanges(const PrefValues& before, const PrefValues& now) {
+    const auto changed = [&](auto... numbers) { return (... || (before.Stored(numbers) != now.Stored(numbers))); };
+    const auto broadcastIf = [](bool condition, UINT message) {
+        if (condition)
+            UtSendToChildren(AppFrame(), message, 0, 0);
+    };
+    if (changed(PREF_RECENTLIST, PREF_RECENTENTRIES))
+        PrjApplyRecentListPrefs(before.Stored(PREF_RECENTLIST), now.Stored(PREF_RECENTLIST),
+                                before.Stored(PREF_RECENTENTRIES), now.Stored(PREF_RECENTENTRIES));
+    if (changed(PREF_BACKUP, PREF_BACKUPMINUTES))
+        FrameRestartBackupTimer();
+    if (changed(PREF_WATCHCOLORED) && DbgGetWindow())
+        RedrawWindow(DbgGetWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    broadcastIf(changed(PREF_COMMENTEDFILE), WMU_FILEFORMATCHANGED);
+    broadcastIf(changed(PREF_MATRIXSUPER, PREF_MATRIXMINITEM, PREF_MATRIXMAXITEM), WMU_MATRIXPREFCHANGED);
+    broadcastIf(changed(PREF_EDITDDEINPUT), WMU_EDITDDECHANGED);
+    broadcastIf(changed(PREF_WATCHINTER), WMU_WATCHINTERCHANGED);
+    broadcastIf(changed(PREF_DIGITS), WMU_DIGITSCHANGED);
+}
+
+// Edits a draft of the preferences, which takes a page's values whenever the user leaves it, and which OK and Apply
+// put in force.
 class PreferencePage : public PropertyPage {
 public:
     PreferencePage(const char* templateName, int helpContext, Preferences& draft, std::vector<CheckBox> boxes,
@@ -45,19 +66,26 @@ protected:
         for (const CheckBox& box : boxes_)
             SetChecked(box.id, draft_.values.Stored(box.preference));
         for (const NumberField& field : numbers_) {
-            UtSubclassEdit(Item(field.id), EDITF_INTEGER);
+            UtSubclassEdit(Item(field.id), EDITF_REAL);
             SetText(field.id, std::to_string(draft_.values.Stored(field.preference)));
         }
         return true;
+    }
+
+    // Filling a field in changes it too, but only the user does so while it has the focus.
+    bool OnCommand(int id, int notification) override {
+        if (notification == BN_CLICKED || (notification == EN_CHANGE && GetFocus() == Item(id)))
+            MarkChanged();
+        return false;
     }
 
     bool OnLeave() override {
         for (const CheckBox& box : boxes_)
             draft_.values.Set(box.preference, IsChecked(box.id));
         for (const NumberField& field : numbers_) {
-            const std::optional<int> number = NumberIn(field.id);
+            const auto number = ParseLeadingInteger(Text(field.id));
             if (number && field.range.Holds(*number))
-                draft_.values.Set(field.preference, *number);
+                draft_.values.Set(field.preference, static_cast<int>(*number));
             else if (IsWindowEnabled(Item(field.id)))
                 return Refuse(field.id, field.rangeTextId, {field.range.min, field.range.max});
         }
@@ -73,11 +101,11 @@ protected:
     Preferences& draft_;
 
 private:
-    std::optional<int> NumberIn(int id) const {
-        const std::string text(Trim(Text(id)));
-        int number = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        return error == std::errc() && *end == '\0' ? std::optional(number) : std::nullopt;
+    bool OnApply() override {
+        const PrefValues before = std::exchange(PrefEdit(), draft_).values;
+        PrefSave();
+        AnnounceChanges(before, draft_.values);
+        return true;
     }
 
     std::vector<CheckBox> boxes_;
@@ -124,10 +152,10 @@ private:
         return true;
     }
 
-    bool OnCommand(int id, int) override {
+    bool OnCommand(int id, int notification) override {
         if (id == IDC_PREF_BACKUP)
             EnableInterval();
-        return id == IDC_PREF_BACKUP;
+        return PreferencePage::OnCommand(id, notification);
     }
 
     void EnableInterval() const {
@@ -147,11 +175,11 @@ private:
         return true;
     }
 
-    bool OnCommand(int id, int) override {
+    bool OnCommand(int id, int notification) override {
         switch (id) {
         case IDC_PREF_BROWSE_TEXT_EDITOR: return Browse(IDC_PREF_TEXT_EDITOR, IDS_PREF_PICK_EDITOR);
         case IDC_PREF_BROWSE_DOC_PROGRAM: return Browse(IDC_PREF_DOC_PROGRAM, IDS_PREF_PICK_DOC_PROGRAM);
-        default: return false;
+        default: return PreferencePage::OnCommand(id, notification);
         }
     }
 
@@ -170,8 +198,10 @@ private:
     bool Browse(int id, UINT titleId) const {
         const FileRequest request{
             window(), UtGetResInstance(), false, IDS_FILTER_PROGRAMS, UtLoadString(titleId), GetPathName(Text(id)), {}};
-        if (const auto path = SelectFile(request))
+        if (const auto path = SelectFile(request)) {
             SetText(id, *path);
+            MarkChanged();
+        }
         return true;
     }
 };
@@ -210,26 +240,6 @@ PreferencePage MakeWatchPage(Preferences& draft) {
                           {{IDC_PREF_DIGITS, PREF_DIGITS, kDigitsRange, IDS_PREF_DIGITS_RANGE}});
 }
 
-void AnnounceChanges(const PrefValues& before, const PrefValues& now) {
-    const auto changed = [&](auto... numbers) { return (... || (before.Stored(numbers) != now.Stored(numbers))); };
-    const auto broadcastIf = [](bool condition, UINT message) {
-        if (condition)
-            UtSendToChildren(AppFrame(), message, 0, 0);
-    };
-    if (changed(PREF_RECENTLIST, PREF_RECENTENTRIES))
-        PrjApplyRecentListPrefs(before.Stored(PREF_RECENTLIST), now.Stored(PREF_RECENTLIST),
-                                before.Stored(PREF_RECENTENTRIES), now.Stored(PREF_RECENTENTRIES));
-    if (changed(PREF_BACKUP, PREF_BACKUPMINUTES))
-        FrameRestartBackupTimer();
-    if (changed(PREF_WATCHCOLORED) && DbgGetWindow())
-        RedrawWindow(DbgGetWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    broadcastIf(changed(PREF_COMMENTEDFILE), WMU_FILEFORMATCHANGED);
-    broadcastIf(changed(PREF_MATRIXSUPER, PREF_MATRIXMINITEM, PREF_MATRIXMAXITEM), WMU_MATRIXPREFCHANGED);
-    broadcastIf(changed(PREF_EDITDDEINPUT), WMU_EDITDDECHANGED);
-    broadcastIf(changed(PREF_WATCHINTER), WMU_WATCHINTERCHANGED);
-    broadcastIf(changed(PREF_DIGITS), WMU_DIGITSCHANGED);
-}
-
 }  // namespace
 
 void RunPreferenceSheet(HWND owner, PrefPage startPage) {
@@ -244,12 +254,7 @@ void RunPreferenceSheet(HWND owner, PrefPage startPage) {
                       watch.UtFillPropPage()};
     if (PROPSHEETPAGEA terminal{}; Engine().TSInitTerminalPage(&terminal))
         pages.push_back(terminal);
-    if (!RunPropertySheet(owner, UtLoadString(IDS_PREF_CAPTION), pages, startPage))
-        return;
-
-    const PrefValues before = std::exchange(PrefEdit(), draft).values;
-    PrefSave();
-    AnnounceChanges(before, draft.values);
+    RunPropertySheet(owner, UtLoadString(IDS_PREF_CAPTION), pages, startPage, ApplyButton::Present);
 }
 
 }  // namespace qv

@@ -72,6 +72,8 @@ public:
         const auto text = file ? ReadWholeFile(*file) : std::nullopt;
         if (!text)
             return false;
+        SLSetDefText(kStatusMain, StatusText::Reading);
+        const ScopeExit ready(ShowReady);
         auto [verdict, layout] = LayoutParse(*text);
         stored_ = std::move(layout);
         if (verdict == LayoutVerdict::DamagedBeginning)

@@ -82,7 +82,7 @@ HFONT PrefGetFont(Pref number) {
 
 void PrefToggle(Pref number) {
     preferences.values.Set(number, !PrefGet(number));
-    PrefSaveValue(number);
+    PrefSave();
 }
 
 std::string PrefGetTextEditor() {
@@ -108,7 +108,7 @@ bool PrefSetZoom(int command) {
     preferences.values.Set(PREF_ZOOM, command);
     MenuCheckRadioItem(MENUIDX_VIEW, IDM_ZOOM100, IDM_ZOOM50, PrefGet(PREF_ZOOM));
     fonts.project = MakeProjectFont();
-    PrefSaveValue(PREF_ZOOM);
+    PrefSave();
     return true;
 }
 

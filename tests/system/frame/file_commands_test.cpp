@@ -15,6 +15,12 @@ TEST_F(FileCommands, AnEditIsGuardedUntilItIsSaved) {
         AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDCANCEL);
         EXPECT_TRUE(Title().ends_with("CRANE.QVL*")) << command;
     }
+    // A second request to close, as from the task bar, does not ask again.
+    const Ui frame = Frame();
+    frame.Post(WM_CLOSE);
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    Program::Current().Settle();
+    AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDCANCEL);
     PressKey('S', {VK_CONTROL});
     WaitUntil("the save", [&] { return Title().ends_with("CRANE.QVL"); });
     Quit();

@@ -1,3 +1,8 @@
+#include <set>
+
+#include "platform/win/property_sheet.h"
+#include "platform/win/window.h"
+#include "resources/ids/messages.h"
 #include "resources/ids/preferences.h"
 #include "system/frame/frame_test.h"
 
@@ -7,6 +12,46 @@ namespace {
 using PreferenceSettings = FrameTest;
 
 enum Page { kMisc, kSave, kEditor, kMatrix, kWatch };
+
+// A child of the frame that hears what the program tells its windows.
+class Listener : public Window {
+public:
+    static Listener& In(HWND frame) {
+        UtRegisterClass({.lpfnWndProc = Procedure<Listener>, .lpszClassName = "Listener"});
+        return *From<Listener>(UtCreateWindow("Listener", "", WS_CHILD, {}, frame));
+    }
+
+    std::set<UINT> TakeMessages() { return std::exchange(heard_, {}); }
+
+private:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message >= WM_USER)
+            heard_.insert(message);
+        return Default(message, wParam, lParam);
+    }
+
+    std::set<UINT> heard_;
+};
+
+TEST_F(PreferenceSettings, ChangesAreAnnouncedToTheWindows) {
+    Start();
+    Listener& listener = Listener::In(Frame());
+    Command(IDM_TBNONE);
+    EXPECT_EQ(listener.TakeMessages(), (std::set<UINT>{6027, 6028, 6029, 6030, 6031, 6032, 6033, 6034}));
+
+    Command(IDM_PREFERENCES);
+    const Ui sheet = WaitForDialog(IDC_PREF_CONFIRM);
+    sheet.ShowPage(kWatch);
+    EXPECT_FALSE(sheet[kApplyButtonId].IsEnabled());
+    sheet[IDC_PREF_DIGITS].SetText("7");
+    sheet[kApplyButtonId].Press();
+    EXPECT_EQ(listener.TakeMessages(), std::set<UINT>{6037});
+
+    sheet[IDC_PREF_DIGITS].SetText("1");
+    sheet[IDCANCEL].Press();
+    sheet.WaitUntilGone();
+    EXPECT_EQ(Setting("Preferences", "Digits After Decimal"), 7u);
+}
 
 TEST_F(PreferenceSettings, TheViewMenuSurvivesARestart) {
     Start();
@@ -45,7 +90,7 @@ TEST_F(PreferenceSettings, APageWithABadValueStaysAndOkStoresTheGoodOnes) {
         {kEditor, IDC_PREF_TEXT_EDITOR, "C:\\none.exe", IDS_PREF_NO_PROGRAM, ""},
         {kMatrix, IDC_PREF_MIN_CELL, "17", IDS_PREF_CELL_RANGE, "30"},
         {kMatrix, IDC_PREF_MAX_CELL, "20", IDS_PREF_CELL_ORDER, "30"},
-        {kWatch, IDC_PREF_DIGITS, "2x", IDS_PREF_DIGITS_RANGE, "2"},
+        {kWatch, IDC_PREF_DIGITS, "-1", IDS_PREF_DIGITS_RANGE, "2"},
     };
     for (const auto& [page, field, bad, warning, good] : cases) {
         sheet.ShowPage(page);
@@ -67,12 +112,6 @@ TEST_F(PreferenceSettings, APageWithABadValueStaysAndOkStoresTheGoodOnes) {
                                       {"Digits After Decimal", 2}})
         EXPECT_EQ(Setting("Preferences", name), value) << name;
     EXPECT_EQ(ReadRegistryText(HKEY_CURRENT_USER, kProfileKey, "Text Editor"), "notepad.exe");
-}
-
-TEST_F(PreferenceSettings, TheWebCommandsSaySoWhileNoAddressIsSet) {
-    Start();
-    Command(IDM_WEBNEWS);
-    AnswerBox(MBCAP_INFORMATION, IDS_NO_WEB_ADDRESS);
 }
 
 }  // namespace

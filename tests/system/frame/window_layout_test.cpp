@@ -51,6 +51,15 @@ TEST_F(WindowLayouts, TheDebugWindowComesBackWhereItWas) {
     EXPECT_TRUE(Same(Frame().Child("Quorvel_debug").Bounds(), place));
 }
 
+TEST_F(WindowLayouts, OneThatCannotBeWrittenIsReportedAndDoesNotFailTheSave) {
+    StartWithCrane();
+    EditProject();
+    ASSERT_TRUE(CreateDirectoryA(WorkPath("CRANE.CFG").c_str(), nullptr));
+    Command(IDM_SAVE);
+    EXPECT_TRUE(Contains(AnswerBox(MBCAP_WARNING, IDS_CANNOT_CREATE_FILE), "CRANE.CFG"));
+    EXPECT_TRUE(Title().ends_with("CRANE.QVL"));
+}
+
 TEST_F(WindowLayouts, ADamagedOrOutdatedLayoutHarmsNothing) {
     WriteWorkFile("CRANE.CFG", "[WINDOWPOSITION]\r\nQV 1 2 three\r\n");
     Launch({.project = CopyIn("examples/CRANE.QVL")});

@@ -85,6 +85,8 @@ int PrefValues::Get(int number) const {
         return number;
     if (entry->number == PREF_RECENTENTRIES && !values_[PREF_RECENTLIST])
         return 0;
+    if (entry->number == PREF_MATRIXMAXITEM)
+        return std::max(values_[PREF_MATRIXMINITEM], values_[PREF_MATRIXMAXITEM]);
     return values_[entry->number];
 }
 

@@ -41,7 +41,7 @@ enum Pref {
     PREF_WATCHINTER = 36,
     PREF_MATRIXSUPER = 37,
     PREF_MATRIXMINITEM = 38,
-    PREF_MATRIXMAXITEM = 39,
+    PREF_MATRIXMAXITEM = 39,  // never reads as less than PREF_MATRIXMINITEM
     PREF_MATRIXCOLOR = 40,  // 14 grey scale, 15 term colour, 16 prism
     PREF_FONTPROJECT = 41,
     PREF_ZOOM = 42,  // IDM_ZOOM100, IDM_ZOOM75 or IDM_ZOOM50
@@ -54,7 +54,7 @@ struct PrefRange {
     int min;
     int max;
 
-    constexpr bool Holds(int value) const { return min <= value && value <= max; }
+    constexpr bool Holds(long long value) const { return min <= value && value <= max; }
 };
 
 constexpr PrefRange kRecentEntriesRange{0, 9};
