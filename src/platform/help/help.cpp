@@ -33,8 +33,7 @@ bool UtWinHelp(HWND owner, const std::string& helpFile, UINT command, int contex
     if (command == HELP_QUIT)
         return true;
     const std::string page = WithExtension(helpFile, "html");
-    if (FileExists(page) &&
-        ((command == HELP_CONTEXT && OpenAtAnchor(owner, page, context)) || ShellOpen(owner, page)))
+    if (FileExists(page) && ((command == HELP_CONTEXT && OpenAtAnchor(owner, page, context)) || ShellOpen(owner, page)))
         return true;
     MessageBeep(MB_OK);
     return false;

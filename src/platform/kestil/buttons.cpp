@@ -129,8 +129,8 @@ void DrawButton(const DRAWITEMSTRUCT& item, ButtonType type, HBITMAP picture, Bu
 }
 
 void SubclassButton(HWND control, HINSTANCE resources, UINT statusTextId, UINT tipTextId, bool toolBarButton) {
-    auto* const hints = new ButtonHints{UtLoadString(resources, statusTextId),
-                                        UtLoadString(resources, tipTextId), toolBarButton};
+    auto* const hints =
+        new ButtonHints{UtLoadString(resources, statusTextId), UtLoadString(resources, tipTextId), toolBarButton};
     SetWindowSubclass(control, HintProcedure, 0, reinterpret_cast<DWORD_PTR>(hints));
 }
 

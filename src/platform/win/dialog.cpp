@@ -121,7 +121,12 @@ std::optional<LRESULT> Dialog::Route(UINT message, WPARAM wParam, LPARAM lParam)
             UtCenterWindow(window);
         return OnInit();
     case WM_COMMAND: return OnCommand(LOWORD(wParam), HIWORD(wParam)) ? std::optional<LRESULT>(0) : std::nullopt;
-    case WM_HELP: OnHelp(); return TRUE;
+    case WM_HELP:
+        // A dialog inside another window leaves it to that one, unless it has a help context of its own.
+        if (!helpContext_ && (GetWindowLongA(window, GWL_STYLE) & WS_CHILD))
+            return std::nullopt;
+        OnHelp();
+        return TRUE;
     default: return std::nullopt;
     }
 }

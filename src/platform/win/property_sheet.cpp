@@ -71,14 +71,16 @@ std::optional<LRESULT> PropertyPage::Route(UINT message, WPARAM wParam, LPARAM l
     }
 }
 
-bool RunPropertySheet(HWND owner, const std::string& caption, const std::vector<PropertyPage*>& pages, int startPage, ApplyButton apply) {
+bool RunPropertySheet(HWND owner, const std::string& caption, const std::vector<PropertyPage*>& pages, int startPage,
+                      ApplyButton apply) {
     std::vector<PROPSHEETPAGEA> descriptions;
     for (PropertyPage* page : pages)
         descriptions.push_back(page->UtFillPropPage());
     return RunPropertySheet(owner, caption, descriptions, startPage, apply);
 }
 
-bool RunPropertySheet(HWND owner, const std::string& caption, const std::vector<PROPSHEETPAGEA>& pages, int startPage, ApplyButton apply) {
+bool RunPropertySheet(HWND owner, const std::string& caption, const std::vector<PROPSHEETPAGEA>& pages, int startPage,
+                      ApplyButton apply) {
     PROPSHEETHEADERA header{};
     header.dwSize = sizeof header;
     header.dwFlags = PSH_PROPSHEETPAGE | PSH_HASHELP | PSH_NOCONTEXTHELP | PSH_USECALLBACK;

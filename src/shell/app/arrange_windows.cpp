@@ -12,20 +12,32 @@
 #include "shell/services/app_state.h"
 
 namespace qv {
+namespace {
+
+// A maximised window would go on covering all the others.
+void EndMaximised() {
+    if (const HWND active = AppActiveChild(); IsZoomed(active))
+        SendMessageA(AppMdiClient(), WM_MDIRESTORE, reinterpret_cast<WPARAM>(active), 0);
+}
+
+}  // namespace
 
 void OpenVariableEditors(EditorsToOpen which) {
+    EndMaximised();
     const ScopedValue arranging(App().arranging, true);
     ArrangeCursor at;
     LvListArrangeEditors(which, at.x, at.y, at.rowHeight);
 }
 
 void OpenRuleEditors() {
+    EndMaximised();
     const ScopedValue arranging(App().arranging, true);
     ArrangeCursor at;
     RbArrangeEditors(at.x, at.y, at.rowHeight, true);
 }
 
 void FrameArrangeAll() {
+    EndMaximised();
     const int width = Width(ClientRect(AppMdiClient()));
     WsFitEditorToRect(WsGetObjectsRect(), true, width);
 

@@ -246,6 +246,7 @@ std::optional<LRESULT> Answer(HWND frame, UINT message, WPARAM wParam, LPARAM lP
     switch (message) {
     case WM_CREATE: return OnCreate(frame);
     case WM_COMMAND: return OnFrameCommand(wParam, lParam);
+    case WM_HELP: return OnFrameCommand(IDM_HELPWINDOW, 0);
     case WM_SIZE:  // Kestil keeps the MDI client clear of the bars and the tree
     case WM_INITMENUPOPUP: return 0;
     case WM_DROPFILES: return OpenDroppedFile(reinterpret_cast<HDROP>(wParam));

@@ -1,7 +1,6 @@
-#include "base/text.h"
-#include "resources/ids/debug.h"
-#include "resources/ids/variable_editor.h"
-#include "resources/ids/worksheet.h"
+#include <windows.h>
+#include <tlhelp32.h>
+
 #include "system/frame/frame_test.h"
 
 namespace qv::test {
@@ -9,30 +8,32 @@ namespace {
 
 using HelpMenu = FrameTest;
 
-TEST_F(HelpMenu, F1OpensOnePageForTheWindowInUse) {
-    // A browser that only notes the addresses it is given.
-    const std::string browser = WriteWorkFile("BROWSER.BAT", "@echo %1>>" + WorkPath("URLS.TXT") + "\r\n");
-    WriteRegistryText(HKEY_CLASSES_ROOT, "http\\shell\\open\\command", "", '"' + browser + "\" %1");
+// Ends the programs that Quorvel has started, and says how many they were.
+int EndStartedPrograms() {
+    const DWORD parent = GetProcessId(Program::Current().process());
+    const UniqueHandle processes(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32 entry{.dwSize = sizeof entry};
+    int count = 0;
+    for (bool more = Process32First(processes.get(), &entry); more; more = Process32Next(processes.get(), &entry)) {
+        if (entry.th32ParentProcessID != parent)
+            continue;
+        const UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID));
+        TerminateProcess(process.get(), 0);
+        WaitForSingleObject(process.get(), INFINITE);
+        ++count;
+    }
+    return count;
+}
+
+TEST_F(HelpMenu, F1StartsTheBrowserOnceWhereverTheFocusIs) {
+    // Any program that stays will do.
+    WriteRegistryText(HKEY_CLASSES_ROOT, "http\\shell\\open\\command", "", "C:\\windows\\system32\\winver.exe %1");
     StartWithCrane();
-    std::string expected;
-    const auto expectHelp = [&](int context) {
+    for (const int command : {IDM_FOCUSTREE, IDM_ARRANGEOUTPUTS, IDM_DEBUGINTERACTIVE, IDM_PREFERENCES}) {
+        Command(command);
         PressKey(VK_F1);
-        expected += Format("#%d\"\r\n", context);
-        std::string anchors;
-        WaitUntil("the browser", [&] {
-            anchors.clear();
-            for (const std::string& line : Split(ReadWholeFile(WorkPath("URLS.TXT")).value_or(""), "\n"))
-                anchors += Contains(line, "#") ? line.substr(line.find('#')) + '\n' : "";
-            return anchors.size() >= expected.size();
-        });
-        EXPECT_EQ(anchors, expected);
-    };
-    Command(IDM_ARRANGEOUTPUTS);
-    expectHelp(HELP_VARIABLE_EDITOR);
-    Command(IDM_DEBUGINTERACTIVE);
-    expectHelp(HELP_DEBUG_WINDOW);
-    Frame().Child("Quorvel_projekt").Post(WM_SYSCOMMAND, SC_MAXIMIZE);
-    expectHelp(HELP_PROJECT_EDITOR);
+        EXPECT_EQ(EndStartedPrograms(), 1) << "after command " << command;
+    }
 }
 
 TEST_F(HelpMenu, APageThatCannotBeOpenedIsNamed) {

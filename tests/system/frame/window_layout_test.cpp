@@ -51,6 +51,17 @@ TEST_F(WindowLayouts, TheDebugWindowComesBackWhereItWas) {
     EXPECT_TRUE(Same(Frame().Child("Quorvel_debug").Bounds(), place));
 }
 
+TEST_F(WindowLayouts, ArrangingLinesTheWindowsUpEvenIfOneWasMaximised) {
+    StartWithCrane();
+    Command(IDM_ARRANGEINPUTS);
+    const Ui second = Frame().Child("Quorvel_editlv", "Sway");
+    second.Post(WM_SYSCOMMAND, SC_MAXIMIZE);
+    Command(IDM_ARRANGEALL);
+    EXPECT_FALSE(IsZoomed(second));
+    const RECT first = Frame().Child("Quorvel_editlv", "Distance").Bounds();
+    EXPECT_TRUE(Same(second.Bounds(), {first.right, 0, 2 * first.right, first.bottom}));
+}
+
 TEST_F(WindowLayouts, OneThatCannotBeWrittenIsReportedAndDoesNotFailTheSave) {
     StartWithCrane();
     EditProject();

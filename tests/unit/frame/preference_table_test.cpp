@@ -25,8 +25,8 @@ TEST(PrefValues, ValuesFromAnEditedRegistryAreBroughtIntoRange) {
         Pref number;
         int stored;
         int loaded;
-    } cases[] = {{PREF_BACKUPMINUTES, 0, 1}, {PREF_BACKUPMINUTES, 45, 30}, {PREF_ZOOM, 280, 277},
-                 {PREF_ZOOM, 279, 279},      {PREF_DIGITS, 400, 9},        {PREF_RECENTENTRIES, 50, 9},
+    } cases[] = {{PREF_BACKUPMINUTES, 0, 1},  {PREF_BACKUPMINUTES, 45, 30}, {PREF_ZOOM, 280, 277},
+                 {PREF_ZOOM, 279, 279},       {PREF_DIGITS, 400, 9},        {PREF_RECENTENTRIES, 50, 9},
                  {PREF_MATRIXMINITEM, 0, 18}, {PREF_MATRIXMAXITEM, 20, 28}};
     for (const auto& [number, stored, loaded] : cases) {
         PrefValues values;

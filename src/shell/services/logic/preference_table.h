@@ -42,7 +42,7 @@ enum Pref {
     PREF_MATRIXSUPER = 37,
     PREF_MATRIXMINITEM = 38,
     PREF_MATRIXMAXITEM = 39,  // never reads as less than PREF_MATRIXMINITEM
-    PREF_MATRIXCOLOR = 40,  // 14 grey scale, 15 term colour, 16 prism
+    PREF_MATRIXCOLOR = 40,    // 14 grey scale, 15 term colour, 16 prism
     PREF_FONTPROJECT = 41,
     PREF_ZOOM = 42,  // IDM_ZOOM100, IDM_ZOOM75 or IDM_ZOOM50
     PREF_TBRULEANA = 43,
