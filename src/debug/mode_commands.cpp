@@ -29,6 +29,11 @@ void PressButton(int command, bool pressed) {
     SetToolBarInfo(command, pressed ? ToolState::Active : ToolState::Inactive);
 }
 
+void EnableModeCommand(int command, bool enable) {
+    MenuEnableItem(MENUIDX_DEBUG, command, enable);
+    EnableButton(command, enable);
+}
+
 bool CanDebug(DbgProjectChange change) {
     const Project& project = AppProject();
     const bool hasInterfaces = !project.inputs().empty() && !project.outputs().empty();
@@ -84,11 +89,11 @@ void DbgUpdateEditCommands() {
 void DbgUpdateModeCommands(DbgProjectChange change, bool enable) {
     enable = enable && DbgGetMode() != DBGMODE_RCU && CanDebug(change);
     for (const int command : {IDM_DEBUGINTERACTIVE, IDM_DEBUGFILE, IDM_DEBUGBATCH})
-        MenuEnableItem(MENUIDX_DEBUG, command, enable);
+        EnableModeCommand(command, enable);
 
     // The serial link carries crisp values only.
     const auto isFuzzy = [](const LingVar* variable) { return ItfcIsFuzzy(*variable); };
-    MenuEnableItem(MENUIDX_DEBUG, IDM_DEBUGSERIAL, enable && std::ranges::none_of(AppProject().variables(), isFuzzy));
+    EnableModeCommand(IDM_DEBUGSERIAL, enable && std::ranges::none_of(AppProject().variables(), isFuzzy));
 
     if (Addon() && Addon()->AddonSetEnableState)
         Addon()->AddonSetEnableState(enable ? kAddonEnabled : kAddonDisabled);

@@ -64,6 +64,19 @@ TEST_F(DebugTest, ClosingTheWindowAsksAndUnlocksTheProject) {
     EXPECT_FALSE(Watch()[IDC_WATCH_VALUE].IsEnabled());
 }
 
+TEST_F(DebugTest, TheToolBarOffersTheModesThatTheMenuOffers) {
+    const auto expectAgreement = [&](bool batch) {
+        const Ui bar = Frame().Child("Kestil_toolbar").Child("ToolbarWindow32");
+        EXPECT_EQ(IsCommandEnabled(IDM_DEBUGBATCH), batch);
+        for (const int command : {IDM_DEBUGINTERACTIVE, IDM_DEBUGFILE, IDM_DEBUGBATCH, IDM_DEBUGSERIAL})
+            EXPECT_EQ(bar.Send(TB_ISBUTTONENABLED, command) != 0, IsCommandEnabled(command)) << command;
+    };
+    StartWith();
+    expectAgreement(true);
+    Command(IDM_NEWEMPTY);
+    expectAgreement(false);
+}
+
 TEST_F(DebugTest, AForcedOutputIsSetLikeAnInput) {
     StartWith(DemoProject().Output("Valve", 50, "FORCE"));
     Command(IDM_DEBUGINTERACTIVE);
