@@ -38,6 +38,7 @@
 #include "shell/services/addon.h"
 #include "shell/services/app_state.h"
 #include "shell/services/engine.h"
+#include "shell/services/frame.h"
 #include "shell/services/menus.h"
 #include "shell/tree/online_nodes.h"
 #include "shell/tree/project_tree.h"
@@ -222,7 +223,10 @@ void RunTimers(bool running) {
 // Messages that the frame only takes note of before their default processing.
 void Observe(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_ENTERMENULOOP: FrameHideComment(); break;
     case WM_ACTIVATE:
+        // A dialog that opens under a resting mouse would have the popup lying on it.
+        FrameHideComment();
         if (LOWORD(wParam) != WA_INACTIVE || !lParam)
             RunTimers(true);
         break;

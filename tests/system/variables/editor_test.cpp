@@ -33,6 +33,15 @@ protected:
     Ui plot;
 };
 
+TEST_F(EditorTest, TheValuesUnderTheMouseGiveWayToADialog) {
+    OpenSpeed();
+    const Ui popup = FindWindowA("Quorvel_comment", nullptr);
+    plot.MoveMouse(At(editor, 10, 0.5));
+    WaitUntil("the values show", [&] { return popup.IsVisible(); });
+    Command(IDM_PROJECTINFO);
+    WaitUntil("the values go", [&] { return !popup.IsVisible(); });
+}
+
 TEST_F(EditorTest, ShowsTheTermsAndThePointsOfTheSelectedOne) {
     OpenSpeed();
     EXPECT_EQ(Width(editor.Bounds()), 384);
