@@ -18,6 +18,15 @@ def contents_of(chapter, code):
     return f"<h3>{title}</h3>\n<ul>\n{links}</ul>\n"
 
 
+def write_forwarding_pages(page, anchors):
+    """The program can open a file, but not an anchor in it: QVWIN/116.html leads to QVWIN.html#116."""
+    folder = page.with_suffix("")
+    folder.mkdir(exist_ok=True)
+    for context in filter(str.isdigit, anchors):
+        (folder / f"{context}.html").write_text(
+            f'<!DOCTYPE html>\n<meta http-equiv="refresh" content="0; url=../{page.name}#{context}">\n')
+
+
 def main(language, template, page, *files):
     code, title = LANGUAGES[language]
     chapters = [Path(file).read_text() for file in sorted(files)]
@@ -32,6 +41,7 @@ def main(language, template, page, *files):
         html = html.replace(f"@{field}@", value)
     Path(page).parent.mkdir(parents=True, exist_ok=True)
     Path(page).write_text(html)
+    write_forwarding_pages(Path(page), {anchor for anchor, _, _ in entries})
     return 0
 
 

@@ -1,7 +1,6 @@
 #include "platform/help/help.h"
 
 #include <shellapi.h>
-#include <shlwapi.h>
 
 #include "base/file.h"
 #include "base/path.h"
@@ -10,15 +9,9 @@
 namespace qv {
 namespace {
 
-// The shell drops the anchor of a file URL, so the browser is given the URL itself.
-bool OpenAtAnchor(HWND owner, const std::string& page, int context) {
-    char browser[MAX_PATH];
-    char url[3 * MAX_PATH + 16];
-    DWORD browserSize = sizeof browser;
-    DWORD urlSize = sizeof url;
-    return AssocQueryStringA(0, ASSOCSTR_EXECUTABLE, "http", "open", browser, &browserSize) == S_OK &&
-           UrlCreateFromPathA(page.c_str(), url, &urlSize, 0) == S_OK &&
-           ShellOpen(owner, browser, Format("\"%s#%d\"", url, context).c_str());
+// The shell opens files, not anchors, so each context has a page that forwards to its anchor: QVWIN\116.html.
+std::string ForwardingPage(const std::string& helpFile, int context) {
+    return Format("%s%s\\%d.html", GetPathName(helpFile).c_str(), GetNameWE(helpFile).c_str(), context);
 }
 
 }  // namespace
@@ -32,8 +25,10 @@ bool ShellOpen(HWND owner, const std::string& file, const char* arguments) {
 bool UtWinHelp(HWND owner, const std::string& helpFile, UINT command, int context) {
     if (command == HELP_QUIT)
         return true;
-    const std::string page = WithExtension(helpFile, "html");
-    if (FileExists(page) && ((command == HELP_CONTEXT && OpenAtAnchor(owner, page, context)) || ShellOpen(owner, page)))
+    std::string page = ForwardingPage(helpFile, context);
+    if (command != HELP_CONTEXT || !FileExists(page))
+        page = WithExtension(helpFile, "html");
+    if (FileExists(page) && ShellOpen(owner, page))
         return true;
     MessageBeep(MB_OK);
     return false;

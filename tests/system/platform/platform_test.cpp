@@ -2,6 +2,7 @@
 #include <deque>
 
 #include "base/bytes.h"
+#include "base/path.h"
 #include "platform/help/help.h"
 #include "platform/kestil/dialogs.h"
 #include "platform/kestil/files.h"
@@ -163,13 +164,15 @@ TEST_F(Platform, ThePercentBarEndsWithItsJobOrOnCancel) {
 }
 
 TEST_F(Platform, HelpOpensTheBrowserAtTheContextsAnchor) {
-    const std::string browser = WriteWorkFile("BROWSER.BAT", "@echo %1>" + WorkPath("URL.TXT") + "\r\n");
-    WriteRegistryText(HKEY_CLASSES_ROOT, "http\\shell\\open\\command", "", '"' + browser + "\" %1");
-    WriteWorkFile("QVWIN.html", "");
+    const std::string browser = WriteWorkFile("BROWSER.BAT", "@echo %~1>" + WorkPath("URL.TXT") + "\r\n");
+    WriteRegistryText(HKEY_CLASSES_ROOT, ".html", "", "TestHelp");
+    WriteRegistryText(HKEY_CLASSES_ROOT, "TestHelp\\shell\\open\\command", "", '"' + browser + "\" %1");
     EXPECT_FALSE(UtWinHelp(parent_, WorkPath("MISSING.HLP"), HELP_CONTEXT, 116));
-    ASSERT_TRUE(UtWinHelp(parent_, WorkPath("QVWIN.HLP"), HELP_CONTEXT, 116));
+    ASSERT_TRUE(UtWinHelp(parent_, JoinPath(ShippedFolder(), "Help\\German\\QVWIN.HLP"), HELP_CONTEXT, 116));
     WaitUntil("the browser", [] { return ReadWholeFile(WorkPath("URL.TXT")).value_or("").ends_with('\n'); });
-    EXPECT_EQ(ReadWorkFile("URL.TXT"), "\"file:///C:/QVTEST/QVWIN.html#116\"\r\n");
+    const std::string opened = Split(ReadWorkFile("URL.TXT"), "\r").at(0);
+    EXPECT_TRUE(opened.ends_with("German\\QVWIN\\116.html")) << opened;
+    EXPECT_NE(ReadWholeFile(opened).value_or("").find("url=../QVWIN.html#116"), std::string::npos);
 }
 
 }  // namespace
