@@ -159,7 +159,7 @@ private:
         const auto& main = stored_.editors.main;
         if (!main || !main->tree)
             return false;
-        SetTreeViewInfo(TreeGetWindow(), main->tree->width, main->tree->state != 0);
+        SetTreeViewInfo(TreeGetWindow(), main->tree->width, main->tree->shown);
         return true;
     }
 

@@ -27,7 +27,7 @@ const std::string kEveryKind =
 WindowLayout EveryKind() {
     const LayoutRect plot{1, 2, 300, 400};
     WindowLayout layout;
-    layout.editors.main = {LayoutRect::Maximised(), {0, 2, 600, 400}, -15, 1000, TreePlace{208, 1}};
+    layout.editors.main = {LayoutRect::Maximised(), {0, 2, 600, 400}, -15, 1000, TreePlace{208, true}};
     layout.editors.variableEditors = {{LayoutRect::Minimised(), true, "Temp"}};
     layout.editors.ruleEditors = {
         {{-20000, -10000, 300, 200}, "RB1", std::nullopt},

@@ -14,7 +14,7 @@ namespace qv {
 
 struct TreePlace {
     int width = 0;
-    int state = 0;
+    bool shown = false;
 
     bool operator==(const TreePlace&) const = default;
 };

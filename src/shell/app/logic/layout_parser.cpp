@@ -12,6 +12,7 @@ constexpr std::size_t kMaxRuleEditors = 32;
 constexpr std::size_t kMaxNameLength = 16;
 constexpr std::size_t kMaxItemLength = 2 * kMaxNameLength + 1;
 constexpr int kMaxCoordinate = 32767;
+constexpr int kMaxScroll = 1'000'000;
 constexpr int kMaxByte = 255;
 constexpr std::string_view kBlanks = " \t\r\n";
 
@@ -52,8 +53,12 @@ public:
     }
 
     bool Flag() { return Next() != 0; }
-    LayoutRect Rect() { return {Next(), Next(), Next(), Next()}; }
     AxisNames Axes() { return {Word(), Word(), Word()}; }
+
+    LayoutRect Rect() {
+        const LayoutRect rect{Next(), Next(), Next(), Next()};
+        return rect.IsMinimised() ? LayoutRect::Minimised() : rect;
+    }
 
     // A scanner of its own for what is left of the line.
     Scanner RestOfLine() { return Scanner(TakeUntil("\n")); }
@@ -193,10 +198,10 @@ std::optional<MainPlaces> ReadMainPlaces(Scanner& file) {
     if (!file.TakeKeyword("PROJECT"))
         return std::nullopt;
     main.projectEditor = file.Rect();
-    main.scrollX = file.Next();
-    main.scrollY = file.Next();
+    main.scrollX = std::clamp(file.Next(), -kMaxScroll, kMaxScroll);
+    main.scrollY = std::clamp(file.Next(), -kMaxScroll, kMaxScroll);
     if (file.TakeKeyword("TV"))
-        main.tree = TreePlace{file.Next(), file.Next()};
+        main.tree = TreePlace{file.Next(), file.Flag()};
     else if (file.TakeKeyword("LV"))
         file.Rect();
     else

@@ -18,7 +18,7 @@ std::string Names(const AxisNames& axes) {
 std::string Line(const MainPlaces& main) {
     const TreePlace tree = main.tree.value_or(TreePlace{});
     return Begin("QV      ", main.frame) + kLineEnd + Begin("PROJECT ", main.projectEditor) +
-           Format("%10d%10d", main.scrollX, main.scrollY) + kLineEnd + Format("TV      %6d%6d", tree.width, tree.state);
+           Format("%10d%10d", main.scrollX, main.scrollY) + kLineEnd + Format("TV      %6d%6d", tree.width, tree.shown);
 }
 
 std::string Line(const VariableEditorPlace& editor) {
