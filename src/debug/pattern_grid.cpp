@@ -12,6 +12,7 @@
 #include "debug/watch_list.h"
 #include "platform/win/controls.h"
 #include "platform/win/gdi.h"
+#include "platform/win/input.h"
 #include "platform/win/window.h"
 #include "resources/ids/data_modes.h"
 #include "shell/services/app.h"
@@ -150,7 +151,7 @@ void PatternGrid::OnKey(WPARAM key) {
     case VK_TAB: SendMessageA(GetParent(window()), WM_NEXTDLGCTL, shiftDown_, FALSE); break;
     case VK_ESCAPE: cursor_.ResetSelection(); break;
     case VK_INSERT:
-        if (GetKeyState(VK_CONTROL) < 0) {
+        if (IsKeyHeld(VK_CONTROL)) {
             copied_ = ValueOf(cursor_.cell());
         } else if (shiftDown_ && copied_) {
             ApplyValue(*copied_);

@@ -9,6 +9,7 @@
 #include "editors/variables/variable_editor.h"
 #include "model/records/project.h"
 #include "platform/win/gdi.h"
+#include "platform/win/input.h"
 #include "platform/win/module.h"
 #include "platform/win/window.h"
 #include "resources/ids/variable_editor.h"
@@ -22,10 +23,6 @@ namespace {
 constexpr int kPointSize = 7;
 constexpr POINT kPointCentre{kPointSize / 2, kPointSize / 2};
 constexpr int kPopupDistance = 5;
-
-bool IsHeld(int key) {
-    return GetKeyState(key) < 0;
-}
 
 PointClick ClickWith(bool control, bool shift) {
     return control ? PointClick::Toggle : shift ? PointClick::Extend : PointClick::Plain;
@@ -82,9 +79,7 @@ void MbfShowHoverValues(HWND window, TermPoint values, POINT client) {
 }
 
 void MbfHideHoverValues(HWND plot) {
-    POINT mouse{};
-    GetCursorPos(&mouse);
-    const HWND under = WindowFromPoint(mouse);
+    const HWND under = WindowFromPoint(MousePosition());
     if (under != plot && !IsChild(plot, under))
         FrameHideComment();
 }
@@ -204,9 +199,9 @@ void DefPoints::OnKey(size_t index, WPARAM key) {
     if (mouse_.OnKeyDown(windows_[index], key) || mouse_.active())
         return;
     if (key == VK_TAB)
-        Tab(index, IsHeld(VK_SHIFT));
+        Tab(index, IsKeyHeld(VK_SHIFT));
     if (key == VK_SPACE && MbfCheckTermEditable(*term_, true))
-        Select(index, ClickWith(IsHeld(VK_CONTROL), IsHeld(VK_SHIFT)));
+        Select(index, ClickWith(IsKeyHeld(VK_CONTROL), IsKeyHeld(VK_SHIFT)));
 }
 
 void DefPoints::Tab(size_t index, bool backwards) const {

@@ -6,6 +6,7 @@
 #include "editors/variables/variable_editor.h"
 #include "model/records/interface.h"
 #include "platform/win/gdi.h"
+#include "platform/win/input.h"
 #include "shell/services/app.h"
 
 namespace qv {
@@ -80,7 +81,7 @@ void MembershipPlot::Paint() const {
 
 // The plot itself takes no keys.
 void MembershipPlot::PassFocusOn() const {
-    const bool backwards = GetKeyState(VK_SHIFT) < 0;
+    const bool backwards = IsKeyHeld(VK_SHIFT);
     if (points_.Focus(backwards))
         return;
     if (const HWND next = GetNextDlgTabItem(GetParent(window()), window(), backwards); next && next != window())

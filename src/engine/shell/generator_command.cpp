@@ -11,6 +11,7 @@
 #include "platform/kestil/frame.h"
 #include "platform/kestil/profile.h"
 #include "platform/win/gdi.h"
+#include "platform/win/input.h"
 #include "platform/win/module.h"
 #include "resources/ids/codegen.h"
 #include "resources/ids/engine.h"
@@ -74,7 +75,7 @@ bool GenEvaluateCommand(int command, const char* folder) {
     // A running debug mode goes on while a dialog is open, and may even end: work from a copy.
     const KernelTables tables = TheEngine().kernel().tables();
     const EngineSettings settings = TheEngine().kernel().settings();
-    const GenRequest request = {command, folder || GetKeyState(VK_CONTROL) < 0, folder ? folder : ""};
+    const GenRequest request = {command, folder || IsKeyHeld(VK_CONTROL), folder ? folder : ""};
     DesktopGenHost host;
     return GenRunCommand({{tables, settings, DesktopImageHost()}, Banner()}, host, request);
 }

@@ -9,6 +9,7 @@
 #include "engine/support/about_box.h"
 #include "engine/support/extended_options.h"
 #include "engine/support/support.h"
+#include "platform/win/input.h"
 #include "platform/win/module.h"
 #include "resources/ids/commands.h"
 
@@ -36,7 +37,7 @@ std::string TextOf(intptr_t argument) {
 }
 
 bool ShiftAndControlHeld() {
-    return GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) < 0;
+    return IsKeyHeld(VK_SHIFT) && IsKeyHeld(VK_CONTROL);
 }
 
 bool EditExtendedOptions() {

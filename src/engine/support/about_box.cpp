@@ -5,6 +5,7 @@
 #include "engine/support/support.h"
 #include "platform/win/dialog.h"
 #include "platform/win/gdi.h"
+#include "platform/win/geometry.h"
 #include "platform/win/picture.h"
 #include "resources/ids/engine.h"
 
@@ -76,12 +77,10 @@ private:
 
     // Leaves a bordered popup that is neither in the task bar nor ever takes the keyboard.
     void TakeOffFrame() {
-        RECT rect;
-        GetClientRect(window(), &rect);
-        MapWindowPoints(window(), nullptr, reinterpret_cast<POINT*>(&rect), 2);
+        const RECT rect = MapRect(window(), nullptr, ClientRect(window()));
         SetWindowLongA(window(), GWL_STYLE, static_cast<LONG>(WS_POPUP | WS_BORDER));
         SetWindowLongA(window(), GWL_EXSTYLE, WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE);
-        SetWindowPos(window(), nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+        SetWindowPos(window(), nullptr, rect.left, rect.top, Width(rect), Height(rect),
                      SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/win/input.h"
+
 namespace qv {
 namespace {
 
@@ -11,7 +13,7 @@ constexpr int kMaxStep = 10;
 
 void SendKeyboardMouse(HWND window, UINT message, POINT screen) {
     const POINT point = ToClient(window, screen);
-    SendMessageA(window, message, kKeyboardMouse, MAKELPARAM(point.x, point.y));
+    SendMessageA(window, message, kKeyboardMouse, ToLParam(point));
 }
 
 // Where an edge must go so that at least `grip` pixels of the window stay between low and high.
@@ -34,9 +36,7 @@ RECT WindowRect(HWND window) {
 }
 
 RECT RectInParent(HWND window) {
-    RECT rect = WindowRect(window);
-    MapWindowPoints(nullptr, GetAncestor(window, GA_PARENT), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
+    return MapRect(nullptr, GetAncestor(window, GA_PARENT), WindowRect(window));
 }
 
 POINT ToScreen(HWND window, POINT client) {
@@ -47,6 +47,16 @@ POINT ToScreen(HWND window, POINT client) {
 POINT ToClient(HWND window, POINT screen) {
     ScreenToClient(window, &screen);
     return screen;
+}
+
+POINT MapPoint(HWND from, HWND to, POINT point) {
+    MapWindowPoints(from, to, &point, 1);
+    return point;
+}
+
+RECT MapRect(HWND from, HWND to, RECT rect) {
+    MapWindowPoints(from, to, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
 }
 
 void PlaceWindow(HWND window, const RECT& rect, bool repaint) {
@@ -102,7 +112,7 @@ int UtArrangeNext(HWND window, int widthLimit, ArrangeCursor& cursor) {
 }
 
 bool UtArrowKeyMouse(HWND window, WPARAM key, bool start, ArrowKeyState& state) {
-    if (GetKeyState(VK_SHIFT) < 0)
+    if (IsKeyHeld(VK_SHIFT))
         return false;
     if (start) {
         const RECT rect = WindowRect(window);
@@ -116,16 +126,14 @@ bool UtArrowKeyMouse(HWND window, WPARAM key, bool start, ArrowKeyState& state) 
     if (state.repeat % kRepeatsPerStep == 0)
         state.step = std::min(state.step + 1, kMaxStep);
 
-    POINT before{};
-    GetCursorPos(&before);
+    const POINT before = MousePosition();
     // With the capture lent to the desktop, the window hears of the move only once, from us.
     const HWND capture = GetCapture();  // not from SetCapture, which may refuse the desktop and answer null
     SetCapture(GetDesktopWindow());
     SetCursorPos(before.x + state.step * ((key == VK_RIGHT) - (key == VK_LEFT)),
                  before.y + state.step * ((key == VK_DOWN) - (key == VK_UP)));
     SetCapture(capture);
-    POINT after{};
-    GetCursorPos(&after);
+    const POINT after = MousePosition();
     if (after.x != before.x || after.y != before.y)
         SendKeyboardMouse(window, WM_MOUSEMOVE, after);
     return true;

@@ -15,12 +15,18 @@ constexpr int Height(const RECT& rect) {
 constexpr POINT PointFrom(LPARAM lParam) {
     return {static_cast<short>(lParam & 0xFFFF), static_cast<short>((lParam >> 16) & 0xFFFF)};
 }
+constexpr LPARAM ToLParam(POINT point) {
+    return MAKELPARAM(point.x, point.y);
+}
 
 RECT ClientRect(HWND window);
 RECT WindowRect(HWND window);    // on the screen
 RECT RectInParent(HWND window);  // in the parent's client coordinates
 POINT ToScreen(HWND window, POINT client);
 POINT ToClient(HWND window, POINT screen);
+// From the client coordinates of one window to those of another; null stands for the screen.
+POINT MapPoint(HWND from, HWND to, POINT point);
+RECT MapRect(HWND from, HWND to, RECT rect);
 
 void PlaceWindow(HWND window, const RECT& rect, bool repaint = true);
 void UtResizeWindow(HWND window, int width, int height, bool repaint = true);

@@ -1,5 +1,7 @@
 #include "platform/win/hover_tip.h"
 
+#include "platform/win/input.h"
+
 namespace qv {
 namespace {
 
@@ -17,8 +19,7 @@ void HoverTip::Arm(HWND window) {
 void HoverTip::OnTimer() {
     if (!timerWindow_)
         return;
-    POINT cursor{};
-    GetCursorPos(&cursor);
+    const POINT cursor = MousePosition();
     const std::optional<std::string> text = textAt_(cursor);
     if (!text)
         return Cancel();

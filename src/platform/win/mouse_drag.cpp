@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/win/input.h"
+
 namespace qv {
 
 void MouseDrag::Begin(HWND window, const RECT& clip) {
@@ -30,13 +32,11 @@ bool MouseDrag::HoldsMouse() const {
 
 bool MouseDrag::OnKeyDown(HWND window, WPARAM key) {
     if (key == VK_RETURN && byKeyboard()) {
-        POINT mouse{};
-        GetCursorPos(&mouse);
-        mouse = ToClient(window_, mouse);
-        SendMessageA(window_, WM_LBUTTONUP, kKeyboardMouse, MAKELPARAM(mouse.x, mouse.y));
+        const POINT mouse = ToClient(window_, MousePosition());
+        SendMessageA(window_, WM_LBUTTONUP, kKeyboardMouse, ToLParam(mouse));
         return true;
     }
-    if (key < VK_LEFT || key > VK_DOWN)
+    if (!IsArrowKey(key))
         return false;
 
     if (byKeyboard())
@@ -47,8 +47,7 @@ bool MouseDrag::OnKeyDown(HWND window, WPARAM key) {
 }
 
 void MouseDrag::BeginByKeyboard(HWND window, WPARAM key) {
-    POINT before{};
-    GetCursorPos(&before);
+    const POINT before = MousePosition();
     if (!UtArrowKeyMouse(window, key, true, speed_))
         return;
     // The window may have declined the drag.

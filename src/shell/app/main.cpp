@@ -46,7 +46,7 @@ void PassContextClickToDialog(MSG& message) {
         return;
     const POINT point = ToClient(parent, message.pt);
     message.hwnd = parent;
-    message.lParam = MAKELPARAM(point.x, point.y);
+    message.lParam = ToLParam(point);
 }
 
 int RunMessageLoop() {

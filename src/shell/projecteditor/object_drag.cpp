@@ -74,7 +74,7 @@ std::optional<POINT> ObjectDrag::DropPlace(POINT mouse) const {
 }
 
 POINT ObjectDrag::PlaceFor(POINT mouse) const {
-    MapWindowPoints(object_, sheet_, &mouse, 1);
+    mouse = MapPoint(object_, sheet_, mouse);
     const auto onSheet = [](LONG position, LONG size) { return std::max(0L, std::min(position, kSheetExtent - size)); };
     return {axis_ == Axis::Vertical ? outline_.x : onSheet(mouse.x - grab_.x, size_.cx),
             axis_ == Axis::Horizontal ? outline_.y : onSheet(mouse.y - grab_.y, size_.cy)};
@@ -82,7 +82,7 @@ POINT ObjectDrag::PlaceFor(POINT mouse) const {
 
 void ObjectDrag::ConfineMouse(POINT mouse) const {
     RECT area = ToRect(WsGetDragArea(ToSheet(WsGetVisibleArea()), {size_.cx, size_.cy}, {grab_.x, grab_.y}));
-    MapWindowPoints(sheet_, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    area = MapRect(sheet_, nullptr, area);
     mouse = ToScreen(object_, mouse);
     if (axis_ == Axis::Horizontal)
         area = {area.left, mouse.y, area.right, mouse.y + 1};

@@ -4,6 +4,7 @@
 
 #include "base/scope.h"
 #include "platform/win/gdi.h"
+#include "platform/win/input.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/worksheet.h"
 #include "shell/projecteditor/sheet_drawing.h"
@@ -28,10 +29,6 @@ constexpr ScrollKey kScrollKeys[] = {
     {VK_PRIOR, SB_PAGEUP}, {VK_NEXT, SB_PAGEDOWN}, {VK_HOME, SB_TOP},       {VK_END, SB_BOTTOM},
     {VK_LEFT, SB_LINEUP},  {VK_UP, SB_LINEUP},     {VK_RIGHT, SB_LINEDOWN}, {VK_DOWN, SB_LINEDOWN},
 };
-
-bool IsArrowKey(WPARAM key) {
-    return key >= VK_LEFT && key <= VK_DOWN;
-}
 
 }  // namespace
 
@@ -115,7 +112,7 @@ std::optional<std::string> ObjectWindow::CommentAt(POINT screenPoint) const {
 // ---- Keyboard
 
 LRESULT ObjectWindow::OnKeyDown(WPARAM key, LPARAM flags) {
-    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    const bool shift = IsKeyHeld(VK_SHIFT);
     if (drag_ || (IsArrowKey(key) && !shift)) {
         if (shift && IsArrowKey(key))
             MessageBeep(MB_OK);  // the keyboard cannot drag while Shift is held
@@ -205,8 +202,7 @@ LRESULT ObjectWindow::OnRightButtonUp(POINT mouse, WPARAM keys) {
         return 0;
     tip_.Cancel();
     const HWND sheet = GetParent(window());
-    MapWindowPoints(window(), sheet, &mouse, 1);
-    return SendMessageA(sheet, WM_RBUTTONUP, keys, MAKELPARAM(mouse.x, mouse.y));
+    return SendMessageA(sheet, WM_RBUTTONUP, keys, ToLParam(MapPoint(window(), sheet, mouse)));
 }
 
 void ObjectWindow::EndDrag() {

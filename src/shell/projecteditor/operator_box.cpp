@@ -88,8 +88,7 @@ private:
     // The whole symbol can be grasped, the boxes too.
     LRESULT PassToSymbol(UINT message, WPARAM keys, POINT mouse) const {
         const HWND symbol = GetParent(window());
-        MapWindowPoints(window(), symbol, &mouse, 1);
-        return SendMessageA(symbol, message, keys, MAKELPARAM(mouse.x, mouse.y));
+        return SendMessageA(symbol, message, keys, ToLParam(MapPoint(window(), symbol, mouse)));
     }
 
     LRESULT EditOperators() const {

@@ -47,8 +47,7 @@ bool WsScroll(HWND editor, int bar, WPARAM request) {
 
 // Leaves a margin as wide as a window's frame.
 void WsScrollToRect(const RECT& rect) {
-    POINT corner{};
-    MapWindowPoints(WsGetEditor(), WsGetWorksheet(), &corner, 1);
+    const POINT corner = MapPoint(WsGetEditor(), WsGetWorksheet(), {0, 0});
     const POINT position = WsGetScrollPos();
     WsScrollTo(position.x + rect.left - corner.x - GetSystemMetrics(SM_CXFRAME),
                position.y + rect.top - corner.y - GetSystemMetrics(SM_CYFRAME));

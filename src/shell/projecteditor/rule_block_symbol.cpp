@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/win/gdi.h"
+#include "platform/win/input.h"
 #include "shell/objects/rule_editors.h"
 #include "shell/projecteditor/object_window.h"
 #include "shell/projecteditor/operator_box.h"
@@ -13,10 +14,6 @@
 
 namespace qv {
 namespace {
-
-bool ShiftHeld() {
-    return GetKeyState(VK_SHIFT) < 0;
-}
 
 // The names of one side as they are shown.
 struct Column {
@@ -102,7 +99,7 @@ private:
         if (const HWND editor = RbGetEditorWindow(block())) {
             ActivateMdiChild(editor);
             UtKeepInParent(AppMdiClient(), editor);
-        } else if ((PrefGet(PREF_MATRIXDBLCLK) != 0) != ShiftHeld()) {
+        } else if ((PrefGet(PREF_MATRIXDBLCLK) != 0) != IsKeyHeld(VK_SHIFT)) {
             RbOpenMatrixEditor(block());
         } else {
             RbOpenSpreadsheetEditor(block());
@@ -110,7 +107,7 @@ private:
     }
 
     void OnSpace() override {
-        if (ShiftHeld())
+        if (IsKeyHeld(VK_SHIFT))
             RbOpenMatrixEditor(block());
         else
             ObjectWindow::OnSpace();

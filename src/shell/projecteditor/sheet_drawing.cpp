@@ -37,8 +37,7 @@ void DrawPictureScaled(HDC dc, HBITMAP picture, const RECT& rect) {
 }
 
 RECT WsGetVisibleArea() {
-    RECT area = ClientRect(WsGetEditor());
-    MapWindowPoints(WsGetEditor(), WsGetWorksheet(), reinterpret_cast<POINT*>(&area), 2);
+    RECT area = MapRect(WsGetEditor(), WsGetWorksheet(), ClientRect(WsGetEditor()));
     const RECT sheet = ClientRect(WsGetWorksheet());
     IntersectRect(&area, &area, &sheet);
     return area;

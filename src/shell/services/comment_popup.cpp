@@ -33,7 +33,7 @@ public:
             ShowWindow(window(), SW_HIDE);
             return;
         }
-        SendMessageA(window(), WMU_COMMENTLAYOUT, 0, MAKELPARAM(screenPoint.x, screenPoint.y));
+        SendMessageA(window(), WMU_COMMENTLAYOUT, 0, ToLParam(screenPoint));
         Invalidate();
         ShowWindow(window(), SW_SHOWNA);
         UpdateWindow(window());

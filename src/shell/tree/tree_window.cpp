@@ -8,6 +8,7 @@
 #include "model/records/term_layout.h"
 #include "model/records/variable_list.h"
 #include "platform/kestil/frame.h"
+#include "platform/win/input.h"
 #include "platform/win/module.h"
 #include "resources/ids/project_tree.h"
 #include "resources/ids/records.h"
@@ -37,12 +38,6 @@ constexpr UINT WMU_APPLYLABEL = WM_APP;
 TreeWindow* theTree = nullptr;
 
 constexpr WNDPROC TreeParentWndProc = Window::Procedure<TreeWindow>;
-
-POINT MousePosition() {
-    POINT point{};
-    GetCursorPos(&point);
-    return point;
-}
 
 void GreyCommands(HMENU menu, const std::vector<int>& greyed) {
     for (int position = 0; position < GetMenuItemCount(menu); ++position) {
