@@ -47,7 +47,7 @@ LRESULT CALLBACK EndEntryByKey(HWND editor, UINT message, WPARAM wParam, LPARAM 
     if (message != WM_KEYDOWN || (wParam != VK_RETURN && wParam != VK_TAB && wParam != VK_ESCAPE))
         return DefSubclassProc(editor, message, wParam, lParam);
 
-    const UINT entered = SendMessageA(editor, EM_GETMODIFY, 0, 0) ? WMU_EDITCHANGED : WMU_EDITENTER;
+    const UINT entered = IsEditModified(editor) ? WMU_EDITCHANGED : WMU_EDITENTER;
     return SendMessageA(GetParent(editor), wParam == VK_ESCAPE ? WM_CLOSE : entered, 0, 0);
 }
 
@@ -209,7 +209,7 @@ void PatternGrid::EditCell() {
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL;
     editor_ =
         UtCreateWindow("edit", DbgFormatValue(ValueOf(cursor_.cell())), style, rect, window(), IDC_PATTERN_CELL_EDITOR);
-    SendMessageA(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(AppFont()), FALSE);
+    SetFont(editor_, AppFont());
     SendMessageA(editor_, EM_LIMITTEXT, kMaxValueLength, 0);
     SendMessageA(editor_, EM_SETSEL, 0, -1);
     UtSubclassEditNotify(editor_);

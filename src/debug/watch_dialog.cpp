@@ -12,6 +12,7 @@
 #include "editors/variables/kernel_updates.h"
 #include "editors/variables/variable_editor.h"
 #include "model/records/project.h"
+#include "platform/win/controls.h"
 #include "platform/win/gdi.h"
 #include "platform/win/window.h"
 #include "resources/ids/commands.h"
@@ -139,7 +140,7 @@ void WatchDialog::ShowChange(const LingVar& variable, bool select) {
 
     // What the user is typing stays.
     const IoValue* selected = SelectedRow();
-    if (selected && selected->variable == &variable && !SendMessageA(Item(IDC_WATCH_VALUE), EM_GETMODIFY, 0, 0))
+    if (selected && selected->variable == &variable && !IsEditModified(Item(IDC_WATCH_VALUE)))
         ShowSelectedValue();
 }
 
@@ -221,7 +222,7 @@ void WatchDialog::ShowSelectedValue() {
         SetUpSlider(range);
     SendMessageA(Item(IDC_WATCH_SLIDER), TBM_SETPOS, TRUE, SliderScale(range.min, range.max).PositionOf(row->Get()));
     SetText(IDC_WATCH_VALUE, DbgFormatValue(row->Get()));
-    SendMessageA(Item(IDC_WATCH_VALUE), EM_SETMODIFY, FALSE, 0);
+    ClearEditModified(Item(IDC_WATCH_VALUE));
 }
 
 void WatchDialog::SetUpSlider(ValueRange range) {
@@ -349,7 +350,7 @@ std::span<const WatchList> WatchDialog::ShownLists() const {
 // Each with the gap to its right.
 std::vector<int> WatchDialog::ColumnWidths() const {
     const ClientDc dc(window());
-    const Selected font(dc, reinterpret_cast<HFONT>(SendMessageA(window(), WM_GETFONT, 0, 0)));
+    const Selected font(dc, FontOf(window()));
     std::vector<int> widths;
     for (const WatchList& list : ShownLists()) {
         const int labelWidth = TextSize(dc, Text(kColumns[widths.size()].label)).cx;

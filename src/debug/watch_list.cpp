@@ -61,9 +61,7 @@ void WatchList::Attach(HWND listBox) {
     UtSubclassListBox(listBox);
     SetWindowSubclass(listBox, AnswerTextQueries, 0, reinterpret_cast<DWORD_PTR>(this));
 
-    const ClientDc dc(listBox);
-    const qv::Selected font(dc, AppFont());
-    SendMessageA(listBox, LB_SETITEMHEIGHT, 0, TextSize(dc, "0").cy + 2);
+    SendMessageA(listBox, LB_SETITEMHEIGHT, 0, TextHeight(AppFont()) + 2);
 }
 
 void WatchList::Fill(std::span<LingVar* const> variables) {

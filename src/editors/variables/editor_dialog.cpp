@@ -13,6 +13,7 @@
 #include "engine/api/profile_codes.h"
 #include "model/records/interface.h"
 #include "model/records/project.h"
+#include "platform/win/controls.h"
 #include "platform/win/gdi.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/variable_editor.h"
@@ -269,7 +270,7 @@ void EditorDialog::Click(POINT point, bool doubleClick) {
 
 void EditorDialog::MbfShowPointInEdits(TermPoint values) {
     // The mouse passing over a point must not wipe out what is being typed.
-    const auto isTyping = [this](int id) { return HasFocus(id) && SendMessageA(Item(id), EM_GETMODIFY, 0, 0); };
+    const auto isTyping = [this](int id) { return HasFocus(id) && IsEditModified(Item(id)); };
     if (!isTyping(IDC_LVED_POINTX))
         pointX_.Show(values.x, PrefGet(PREF_DIGITS));
     if (!isTyping(IDC_LVED_POINTY))
@@ -293,12 +294,12 @@ void EditorDialog::OnPointSelectionChanged() {
 // For when the selected point goes before its field has lost the focus.
 void EditorDialog::TakeTypedCoordinate() {
     for (const int id : {IDC_LVED_POINTX, IDC_LVED_POINTY})
-        if (SendMessageA(Item(id), EM_GETMODIFY, 0, 0))
+        if (IsEditModified(Item(id)))
             LvEdApplyPoint(id);
 }
 
 void EditorDialog::LvEdApplyPoint(int id) {
-    SendMessageA(Item(id), EM_SETMODIFY, FALSE, 0);
+    ClearEditModified(Item(id));
     Term* const term = variable_.selectedTerm;
     const std::optional<double> typed = (id == IDC_LVED_POINTX ? pointX_ : pointY_).Read();
     if (!term || Text(id).empty() || !IsWindowEnabled(Item(id)))

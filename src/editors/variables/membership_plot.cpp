@@ -23,9 +23,7 @@ LRESULT CALLBACK MbfPlotWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
 }
 
 int LvEdTextHeight() {
-    const ClientDc dc(nullptr);
-    const Selected font(dc, AppFont());
-    return TextSize(dc, "0").cy;
+    return TextHeight(AppFont());
 }
 
 MembershipPlot::MembershipPlot(const Params& params)

@@ -9,6 +9,7 @@
 #include "model/records/interface.h"
 #include "model/records/project.h"
 #include "model/records/variable_list.h"
+#include "platform/win/controls.h"
 #include "platform/win/module.h"
 #include "platform/win/wizard_pages.h"
 #include "resources/ids/common.h"
@@ -122,7 +123,7 @@ void RangePage::TakeLimits() {
         return;
     }
     for (const int id : {IDC_LVRANGE_MIN, IDC_LVRANGE_MAX})
-        SendMessageA(Item(id), EM_SETMODIFY, FALSE, 0);
+        ClearEditModified(Item(id));
     if (typed.min == grid_.min && typed.max == grid_.max)
         return;
 
@@ -137,7 +138,7 @@ bool RangePage::OnLeave() {
         return true;
     // A limit that is still being typed is judged here; it must not report again when a message takes the focus.
     for (const int id : {IDC_LVRANGE_MIN, IDC_LVRANGE_MAX})
-        SendMessageA(Item(id), EM_SETMODIFY, FALSE, 0);
+        ClearEditModified(Item(id));
     if (!range_.CheckBaseVar() || !range_.CheckNumbers(true))
         return false;
     TakeLimits();

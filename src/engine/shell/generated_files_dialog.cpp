@@ -1,10 +1,7 @@
 #include "engine/shell/generated_files_dialog.h"
 
-#include <algorithm>
-
 #include "engine/support/support.h"
 #include "platform/win/dialog.h"
-#include "platform/win/gdi.h"
 #include "resources/ids/codegen.h"
 
 namespace qv {
@@ -19,7 +16,7 @@ private:
         for (const std::string& file : list_.files)
             List(IDC_GENFILES_LIST).Insert(-1, ToLower(file));
         List(IDC_GENFILES_LIST).Select(0);
-        AllowScrollingToLongestName();
+        FitScrollWidth(Item(IDC_GENFILES_LIST));
         SetText(IDC_GENFILES_FIRST_SIZE, std::to_string(list_.firstSize));
         SetText(IDC_GENFILES_SECOND_SIZE, std::to_string(list_.secondSize));
         return true;
@@ -32,16 +29,6 @@ private:
         case IDC_GENFILES_BEEP: MessageBeep(MB_OK); return true;
         default: return Dialog::OnCommand(id, notification);
         }
-    }
-
-    void AllowScrollingToLongestName() const {
-        const HWND list = Item(IDC_GENFILES_LIST);
-        const ClientDc dc(list);
-        const Selected font(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
-        LONG width = 0;
-        for (const std::string& file : list_.files)
-            width = std::max(width, TextSize(dc, ToLower(file) + "  ").cx);
-        SendMessageA(list, LB_SETHORIZONTALEXTENT, width, 0);
     }
 
     void ViewSelectedFile() const {

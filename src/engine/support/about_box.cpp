@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/support/support.h"
+#include "platform/win/controls.h"
 #include "platform/win/dialog.h"
 #include "platform/win/gdi.h"
 #include "platform/win/geometry.h"
@@ -20,11 +21,11 @@ public:
 protected:
     bool OnInit() override {
         LOGFONTA font = {};
-        GetObjectA(reinterpret_cast<HFONT>(SendMessageA(window(), WM_GETFONT, 0, 0)), sizeof font, &font);
+        GetObjectA(FontOf(window()), sizeof font, &font);
         font.lfHeight = font.lfHeight * 3 / 2;
         font.lfWeight = FW_BOLD;
         titleFont_.reset(CreateFontIndirectA(&font));
-        SendMessageA(Item(IDC_ABOUT_TITLE), WM_SETFONT, reinterpret_cast<WPARAM>(titleFont_.get()), FALSE);
+        SetFont(Item(IDC_ABOUT_TITLE), titleFont_.get());
         SetText(IDC_ABOUT_TITLE, title_);
         return true;
     }

@@ -100,9 +100,8 @@ StatusLine* TheStatusLine() {
 }
 
 int LineHeight() {
-    const ClientDc dc(nullptr);
-    const Selected font(dc, GetStockObject(DEFAULT_GUI_FONT));
-    return TextSize(dc, "X").cy + 9;
+    constexpr int kPadding = 9;
+    return TextHeight(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))) + kPadding;
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
 #include "base/scope.h"
 #include "base/text.h"
+#include "platform/win/gdi.h"
 #include "platform/win/window.h"
 
 namespace qv {
@@ -55,16 +57,12 @@ void Report(HWND control, UINT message, HWND reported) {
     SendMessageA(GetParent(control), message, GetDlgCtrlID(control), reinterpret_cast<LPARAM>(reported));
 }
 
-bool IsModified(HWND edit) {
-    return SendMessageA(edit, EM_GETMODIFY, 0, 0);
-}
-
 void OnEnter(HWND edit, EditFilterEntry entry) {
     const ScopedValue reporting(reportingEnter, true);
     if (entry.filter)
         RemoveForbiddenStart(edit, *entry.filter);
     if (entry.reports)
-        Report(edit, IsModified(edit) ? WMU_EDITCHANGED : WMU_EDITENTER, edit);
+        Report(edit, IsEditModified(edit) ? WMU_EDITCHANGED : WMU_EDITENTER, edit);
 }
 
 LRESULT CALLBACK UtEditSubclassProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
@@ -85,7 +83,7 @@ LRESULT CALLBACK UtEditSubclassProc(HWND edit, UINT message, WPARAM wParam, LPAR
             OnEnter(edit, entry);
         break;
     case WM_KILLFOCUS:
-        if (entry.reports && !reportingEnter && IsModified(edit))
+        if (entry.reports && !reportingEnter && IsEditModified(edit))
             Report(edit, WMU_EDITCHANGED, edit);
         break;
     case WM_NCDESTROY:
@@ -121,6 +119,33 @@ void UtSubclassEditNotify(HWND edit) {
 
 void UtSubclassListBox(HWND listBox) {
     SetWindowSubclass(listBox, UtListBoxSubclassProc, 0, 0);
+}
+
+bool IsEditModified(HWND edit) {
+    return SendMessageA(edit, EM_GETMODIFY, 0, 0);
+}
+
+void ClearEditModified(HWND edit) {
+    SendMessageA(edit, EM_SETMODIFY, FALSE, 0);
+}
+
+HFONT FontOf(HWND control) {
+    return reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0));
+}
+
+void SetFont(HWND control, HFONT font) {
+    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
+int FitScrollWidth(HWND listBox) {
+    const ItemList list(listBox);
+    const ClientDc dc(listBox);
+    const Selected font(dc, FontOf(listBox));
+    int widest = 0;
+    for (int index = 0, count = list.Count(); index < count; ++index)
+        widest = std::max<int>(widest, TextSize(dc, list.Text(index) + ' ').cx);
+    SendMessageA(listBox, LB_SETHORIZONTALEXTENT, widest, 0);
+    return widest;
 }
 
 ItemList::ItemList(HWND control) : control_(control), combo_(EqualsNoCase(WindowClassName(control), "ComboBox")) {}

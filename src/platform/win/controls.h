@@ -24,6 +24,16 @@ void UtSubclassEdit(HWND edit, EditFilter filter);
 void UtSubclassEditNotify(HWND edit);
 void UtSubclassListBox(HWND listBox);
 
+// An edit's modify flag: set by typing, and until the owner takes the value.
+bool IsEditModified(HWND edit);
+void ClearEditModified(HWND edit);
+
+HFONT FontOf(HWND control);
+void SetFont(HWND control, HFONT font);
+
+// Lets a list box scroll sideways as far as its widest line needs, and gives that width.
+int FitScrollWidth(HWND listBox);
+
 // A list box or a combo box. Indexes count from 0; -1 means none.
 class ItemList {
 public:

@@ -81,6 +81,12 @@ SIZE TextSize(HDC dc, std::string_view text) {
     return size;
 }
 
+int TextHeight(HFONT font) {
+    const ClientDc screen(nullptr);
+    const Selected selected(screen, font);
+    return TextSize(screen, "0").cy;
+}
+
 void DrawLabel(HDC dc, std::string_view text, RECT rect, UINT format) {
     const int mode = SetBkMode(dc, TRANSPARENT);
     DrawTextA(dc, text.data(), static_cast<int>(text.size()), &rect, format | DT_SINGLELINE | DT_NOPREFIX);

@@ -120,6 +120,8 @@ void FillSolid(HDC dc, const RECT& rect, COLORREF colour);
 void FrameSolid(HDC dc, const RECT& rect, COLORREF colour);
 void DrawLine(HDC dc, POINT from, POINT to);
 SIZE TextSize(HDC dc, std::string_view text);
+// Of a line on the screen.
+int TextHeight(HFONT font);
 // One line in the selected font, without background; `format` adds DT_ flags.
 void DrawLabel(HDC dc, std::string_view text, RECT rect, UINT format);
 

@@ -27,7 +27,7 @@ void NumberField::Set(double value, const std::string& text) {
     shownText_ = text;
     if (WindowText(edit_) != text)
         SetWindowTextA(edit_, text.c_str());
-    SendMessageA(edit_, EM_SETMODIFY, FALSE, 0);
+    ClearEditModified(edit_);
 }
 
 std::optional<double> NumberField::Read() const {

@@ -31,15 +31,10 @@ private:
     }
 
     void FillList() const {
-        const HWND list = Item(IDC_UNDO_STEPS);
-        const ClientDc dc(list);
-        const Selected font(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
-        LONG widest = 0;
-        for (const std::string& line : UndoDescribe(AppProject())) {
+        for (const std::string& line : UndoDescribe(AppProject()))
             List(IDC_UNDO_STEPS).Add(line);
-            widest = std::max(widest, TextSize(dc, line + " ").cx);
-        }
-        SendMessageA(list, LB_SETHORIZONTALEXTENT, widest, 0);
+        const HWND list = Item(IDC_UNDO_STEPS);
+        const int widest = FitScrollWidth(list);
         Widen(widest - Width(ClientRect(list)));
     }
 

@@ -52,7 +52,7 @@ private:
             WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_SORT | LBS_NOINTEGRALHEIGHT;
         errorList = window();
         list_ = UtCreateWindow("LISTBOX", "", kStyle, {}, window(), kListId);
-        SendMessageA(list_, WM_SETFONT, reinterpret_cast<WPARAM>(PrefGetFont(PREF_FONTNORMAL)), 0);
+        SetFont(list_, PrefGetFont(PREF_FONTNORMAL));
     }
 
     void ShowNewLines() {

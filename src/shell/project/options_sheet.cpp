@@ -9,6 +9,7 @@
 #include "model/project/option_rules.h"
 #include "model/records/project.h"
 #include "model/records/variable_list.h"
+#include "platform/win/controls.h"
 #include "platform/win/module.h"
 #include "platform/win/property_sheet.h"
 #include "resources/ids/project_file.h"
@@ -67,7 +68,7 @@ protected:
     // Stores the field's value. One that is out of range is reported and replaced by a bound; the result is then false.
     bool ShellOptCheckField(const NumberField& field, uint32_t& value) const {
         // The box takes the focus, which must not have the field reported again.
-        SendMessageA(Item(field.control), EM_SETMODIFY, FALSE, 0);
+        ClearEditModified(Item(field.control));
         const double typed = ParseLeadingReal(Text(field.control)).value_or(0);
         if (typed >= field.lowest && typed <= field.highest) {
             value = static_cast<uint32_t>(typed);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/numbers.h"
+#include "platform/win/controls.h"
 
 namespace qv {
 namespace {
@@ -29,13 +30,13 @@ void CountDialog::SetCount(int id, int count) const {
 
 void CountDialog::SettleCounts(std::initializer_list<int> ids) {
     for (const int id : ids) {
-        if (SendMessageA(Item(id), EM_GETMODIFY, 0, 0))
+        if (IsEditModified(Item(id)))
             Settle(id);
     }
 }
 
 void CountDialog::Settle(int id) {
-    SendMessageA(Item(id), EM_SETMODIFY, FALSE, 0);  // first: a warning takes the focus, which would report again
+    ClearEditModified(Item(id));  // first: a warning takes the focus, which would report again
     OnCountChanged(id);
 }
 

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "debug/policy.h"
 #include "model/records/project.h"
+#include "platform/win/controls.h"
 #include "platform/win/module.h"
 #include "platform/win/number_field.h"
 #include "platform/win/wizard_pages.h"
@@ -292,7 +293,7 @@ GenCounts ProjectWizard::ReadCounts() const {
 bool ProjectWizard::StoreCounts() {
     const GenCounts counts = ReadCounts();
     for (const CountField& field : kCountFields)
-        SendMessageA(Item(field.id), EM_SETMODIFY, FALSE, 0);  // one warning is enough
+        ClearEditModified(Item(field.id));  // one warning is enough
     if (!Checks().CheckCounts(counts))
         return false;
     PrjGenSetCounts(plan_, counts);
@@ -327,7 +328,7 @@ bool ProjectWizard::StoreVariable() {
 }
 
 bool ProjectWizard::StoreRules() {
-    SendMessageA(Item(IDC_WIZ_RULEBLOCKS), EM_SETMODIFY, FALSE, 0);
+    ClearEditModified(Item(IDC_WIZ_RULEBLOCKS));
     OnCountChanged(IDC_WIZ_RULEBLOCKS);
     plan_.ruleBlocks = Count(IDC_WIZ_RULEBLOCKS);
     plan_.rules = !IsChecked(IDC_WIZ_MAKE_RULES)  ? GenRules::None
