@@ -64,11 +64,7 @@ void RangeControls::ShowLimits(double min, double max) {
 }
 
 bool RangeControls::CheckBaseVar() const {
-    if (!ReadBaseVar().empty())
-        return true;
-    ShowWarning(dialog_.window(), IDS_LVPROP_NO_UNIT);
-    dialog_.Focus(IDC_LVRANGE_UNIT);
-    return false;
+    return !ReadBaseVar().empty() || dialog_.Refuse(IDC_LVRANGE_UNIT, IDS_LVPROP_NO_UNIT);
 }
 
 bool RangeControls::CheckNumbers(bool checkDefault) const {

@@ -14,6 +14,7 @@
 #include "platform/win/wizard_pages.h"
 #include "resources/ids/common.h"
 #include "resources/ids/variable_sheet.h"
+#include "shell/services/app.h"
 
 namespace qv {
 namespace {
@@ -66,7 +67,7 @@ std::optional<LRESULT> RangePage::OnMessage(UINT message, WPARAM wParam, LPARAM)
 }
 
 void RangePage::OnHelp() {
-    UtShowHelp(window(), choice_.IsCrisp() ? HELP_VARIABLE_RANGE : HELP_VARIABLE_DEGREES);
+    AppHelp(window(), choice_.IsCrisp() ? HELP_VARIABLE_RANGE : HELP_VARIABLE_DEGREES);
 }
 
 void RangePage::OnActivate() {

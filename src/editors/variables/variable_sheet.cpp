@@ -66,12 +66,6 @@ private:
     }
     void OnActivate() override { LvPropSetTitle(window(), namePage_.Values().name); }
 
-    std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM) override {
-        if (message != WM_CHAR || wParam != VK_ESCAPE)
-            return std::nullopt;
-        return SendMessageA(GetParent(window()), WM_COMMAND, IDCANCEL, 0);
-    }
-
     bool OnApply() override {
         LvPropApplyTexts(*this, variable_, false);
         return true;

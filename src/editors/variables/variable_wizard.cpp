@@ -40,7 +40,7 @@ private:
     bool OnInit() override;
     bool OnCommand(int id, int notification) override;
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void OnHelp() override { UtShowHelp(window(), pages_.helpContext()); }
+    void OnHelp() override { AppHelp(window(), pages_.helpContext()); }
 
     LvWizPage page() const { return static_cast<LvWizPage>(pages_.current()); }
     void LvWizShowPage(LvWizPage page);
@@ -137,11 +137,8 @@ bool VariableWizard::LvWizCheckPage() {
 
 bool VariableWizard::TakeRangePage() {
     RangeValues typed = range_.Read();
-    if (typed.min >= typed.max) {
-        ShowWarning(window(), IDS_WIZ_EMPTY_RANGE);
-        Focus(IDC_LVRANGE_MIN);
-        return false;
-    }
+    if (typed.min >= typed.max)
+        return Refuse(IDC_LVRANGE_MIN, IDS_WIZ_EMPTY_RANGE);
     // The default needs no check: it is pulled into the range.
     if (!range_.CheckNumbers(false) || !range_.CheckBaseVar())
         return false;

@@ -60,15 +60,15 @@ private:
     bool Check() const {
         const std::string password = Text(IDC_KESTIL_PASSWORD);
         if (Text(IDC_KESTIL_OLD_PASSWORD) != oldPassword_)
-            return Refuse(IDC_KESTIL_OLD_PASSWORD, IDS_KESTIL_PASSWORD_WRONG);
+            return RefusePassword(IDC_KESTIL_OLD_PASSWORD, IDS_KESTIL_PASSWORD_WRONG);
         if (!password.empty() && password.size() < minLength_)
-            return Refuse(IDC_KESTIL_PASSWORD, IDS_KESTIL_PASSWORD_SHORT);
+            return RefusePassword(IDC_KESTIL_PASSWORD, IDS_KESTIL_PASSWORD_SHORT);
         if (Text(IDC_KESTIL_PASSWORD_AGAIN) != password)
-            return Refuse(IDC_KESTIL_PASSWORD_AGAIN, IDS_KESTIL_PASSWORD_DIFFERS);
+            return RefusePassword(IDC_KESTIL_PASSWORD_AGAIN, IDS_KESTIL_PASSWORD_DIFFERS);
         return true;
     }
 
-    bool Refuse(int field, UINT textId) const {
+    bool RefusePassword(int field, UINT textId) const {
         UtMessageBox(window(), UtFormatString(textId, {minLength_}), WindowText(window()), MB_ICONWARNING);
         Focus(field);
         return false;

@@ -87,6 +87,12 @@ void Dialog::Focus(int id) const {
     SendMessageA(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(id)), TRUE);
 }
 
+bool Dialog::Refuse(int id, UINT textId, const FormatArguments& arguments) const {
+    ShowWarning(window_, textId, arguments);
+    Focus(id);
+    return false;
+}
+
 bool Dialog::OnCommand(int id, int) {
     if (id == IDHELP)
         OnHelp();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "base/text.h"
 #include "platform/win/controls.h"
 
 namespace qv {
@@ -37,6 +38,8 @@ public:
     void Show(int id, bool shown) const;
     // Selects an edit's whole text, too.
     void Focus(int id) const;
+    // Warns, and puts the focus on the field at fault. Always false, which is what a check then answers.
+    bool Refuse(int id, UINT textId, const FormatArguments& arguments = {}) const;
     ItemList List(int id) const { return ItemList(Item(id)); }
 
 protected:

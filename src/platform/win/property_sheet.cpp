@@ -59,6 +59,9 @@ INT_PTR CALLBACK PropertyPage::PageProcedure(HWND window, UINT message, WPARAM w
 }
 
 std::optional<LRESULT> PropertyPage::Route(UINT message, WPARAM wParam, LPARAM lParam) {
+    // A text of several lines passes Esc on to its page; see SubclassEditBox.
+    if (message == WM_CHAR && wParam == VK_ESCAPE)
+        return SendMessageA(GetParent(window()), WM_COMMAND, IDCANCEL, 0);
     if (const auto answer = Dialog::Route(message, wParam, lParam); answer || message != WM_NOTIFY)
         return answer;
     switch (reinterpret_cast<const NMHDR*>(lParam)->code) {

@@ -23,7 +23,7 @@ struct CheckBox {
     Pref preference;
 };
 
-struct NumberField {
+struct IntegerField {
     int id;
     Pref preference;
     PrefRange range;
@@ -55,7 +55,7 @@ void AnnounceChanges(const PrefValues& before, const PrefValues& now) {
 class PreferencePage : public PropertyPage {
 public:
     PreferencePage(const char* templateName, int helpContext, Preferences& draft, std::vector<CheckBox> boxes,
-                   std::vector<NumberField> numbers)
+                   std::vector<IntegerField> numbers)
         : PropertyPage(templateName, helpContext),
           draft_(draft),
           boxes_(std::move(boxes)),
@@ -65,7 +65,7 @@ protected:
     bool OnInit() override {
         for (const CheckBox& box : boxes_)
             SetChecked(box.id, draft_.values.Stored(box.preference));
-        for (const NumberField& field : numbers_) {
+        for (const IntegerField& field : numbers_) {
             UtSubclassEdit(Item(field.id), EDITF_REAL);
             SetText(field.id, std::to_string(draft_.values.Stored(field.preference)));
         }
@@ -82,7 +82,7 @@ protected:
     bool OnLeave() override {
         for (const CheckBox& box : boxes_)
             draft_.values.Set(box.preference, IsChecked(box.id));
-        for (const NumberField& field : numbers_) {
+        for (const IntegerField& field : numbers_) {
             const auto number = ParseLeadingInteger(Text(field.id));
             if (number && field.range.Holds(*number))
                 draft_.values.Set(field.preference, static_cast<int>(*number));
@@ -90,12 +90,6 @@ protected:
                 return Refuse(field.id, field.rangeTextId, {field.range.min, field.range.max});
         }
         return true;
-    }
-
-    bool Refuse(int id, UINT textId, const FormatArguments& arguments = {}) const {
-        ShowWarning(window(), textId, arguments);
-        Focus(id);
-        return false;
     }
 
     Preferences& draft_;
@@ -109,7 +103,7 @@ private:
     }
 
     std::vector<CheckBox> boxes_;
-    std::vector<NumberField> numbers_;
+    std::vector<IntegerField> numbers_;
 };
 
 class MiscPage : public PreferencePage {

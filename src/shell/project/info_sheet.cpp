@@ -87,13 +87,6 @@ private:
         return true;
     }
 
-    std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM) override {
-        if (message != WM_CHAR || wParam != VK_ESCAPE)
-            return std::nullopt;
-        SendMessageA(GetParent(window()), WM_COMMAND, IDCANCEL, 0);
-        return 0;
-    }
-
     bool OnApply() override {
         AppSetModified();
         project_.info.comment = Text(IDC_INFO_COMMENT);

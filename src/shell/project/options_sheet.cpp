@@ -29,7 +29,7 @@ struct Switch {
     int32_t ShellOptions::*field;
 };
 
-struct NumberField {
+struct IntegerField {
     int control;
     uint32_t lowest;
     uint32_t highest;
@@ -66,7 +66,7 @@ protected:
     }
 
     // Stores the field's value. One that is out of range is reported and replaced by a bound; the result is then false.
-    bool ShellOptCheckField(const NumberField& field, uint32_t& value) const {
+    bool ShellOptCheckField(const IntegerField& field, uint32_t& value) const {
         // The box takes the focus, which must not have the field reported again.
         ClearEditModified(Item(field.control));
         const double typed = ParseLeadingReal(Text(field.control)).value_or(0);

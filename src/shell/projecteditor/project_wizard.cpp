@@ -88,7 +88,6 @@ private:
     bool StoreCounts();
     bool StoreVariable();
     bool StoreRules();
-    bool Refuse(int field, UINT textId);
 
     WizardPages pages_{kPages, IDC_WIZ_DESCRIPTION};
     WizStep step_;
@@ -341,12 +340,6 @@ bool ProjectWizard::StoreRules() {
         return Refuse(IDC_WIZ_DOS, IDS_WIZ_DOS_RANGE);
     plan_.fixedDos = *dos;
     return true;
-}
-
-bool ProjectWizard::Refuse(int field, UINT textId) {
-    ShowWarning(window(), textId);
-    Focus(field);
-    return false;
 }
 
 }  // namespace
