@@ -9,25 +9,21 @@
 #include "base/scope.h"
 #include "platform/win/gdi.h"
 #include "platform/win/geometry.h"
+#include "platform/win/global_memory.h"
 
 namespace qv {
 namespace {
 
 class LockedDib {
 public:
-    explicit LockedDib(const Dib& picture)
-        : memory_(picture.get()), info_(static_cast<BITMAPINFO*>(GlobalLock(memory_))) {}
-    LockedDib(const LockedDib&) = delete;
-    LockedDib& operator=(const LockedDib&) = delete;
-    ~LockedDib() { GlobalUnlock(memory_); }
+    explicit LockedDib(const Dib& picture) : memory_(picture.get()) {}
 
-    BITMAPINFO* info() const { return info_; }
-    BITMAPINFOHEADER& header() const { return info_->bmiHeader; }
+    BITMAPINFO* info() const { return memory_.As<BITMAPINFO>(); }
+    BITMAPINFOHEADER& header() const { return info()->bmiHeader; }
     uint8_t* bits() const { return reinterpret_cast<uint8_t*>(&header() + 1); }
 
 private:
-    HGLOBAL memory_;
-    BITMAPINFO* info_;
+    LockedGlobal memory_;
 };
 
 Dib ToDib(HDC dc, HBITMAP bitmap, int width, int height) {

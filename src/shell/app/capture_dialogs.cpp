@@ -5,6 +5,7 @@
 
 #include "platform/prenth/prenth.h"
 #include "platform/win/dialog.h"
+#include "platform/win/global_memory.h"
 #include "platform/win/module.h"
 #include "platform/win/window.h"
 #include "resources/ids/frame.h"
@@ -96,14 +97,7 @@ Dib Photograph(HWND window) {
 }
 
 bool CopyWindowToClipboard(HWND window) {
-    Dib picture = Photograph(window);
-    if (!picture || !OpenClipboard(AppFrame()))
-        return false;
-    const bool taken = EmptyClipboard() && SetClipboardData(CF_DIB, picture.get());
-    if (taken)
-        picture.release();
-    CloseClipboard();
-    return taken;
+    return PutOnClipboard(AppFrame(), CF_DIB, Photograph(window));
 }
 
 }  // namespace

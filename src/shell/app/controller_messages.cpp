@@ -9,7 +9,7 @@
 #include "debug/file_mode.h"
 #include "debug/partner.h"
 #include "docwriter/api/pendrel.h"
-#include "platform/win/handles.h"
+#include "platform/win/global_memory.h"
 #include "resources/ids/messages.h"
 #include "shell/app/frame_window.h"
 #include "shell/project/project_file.h"
@@ -22,11 +22,9 @@ namespace {
 // The text in a global-memory block, which is freed.
 std::string TakeText(LPARAM handle) {
     const UniqueGlobal block(reinterpret_cast<HGLOBAL>(handle));
-    const auto* text = static_cast<const char*>(GlobalLock(block.get()));
-    if (!text)
-        return {};
-    const ScopeExit unlock([&] { GlobalUnlock(block.get()); });
-    return std::string(text, strnlen(text, GlobalSize(block.get())));
+    const LockedGlobal locked(block.get());
+    const char* text = locked.As<const char>();
+    return text ? std::string(text, strnlen(text, GlobalSize(block.get()))) : std::string();
 }
 
 // The name comes from a target or a revision file, and must not decide where the project is saved.

@@ -1,10 +1,10 @@
 // Hands the project to the add-on library for learning.
-#include <cstring>
 
 #include "debug/debug_window.h"
 #include "model/records/project.h"
 #include "platform/kestil/frame.h"
 #include "platform/win/gdi.h"
+#include "platform/win/global_memory.h"
 #include "platform/win/module.h"
 #include "resources/ids/worksheet.h"
 #include "shell/objects/addon_handover.h"
@@ -24,12 +24,7 @@ void AnnounceProject(const AddonApi& addon) {
     const DbgCrispCounts counts = DbgCountCrispIo();
     const AddonProject record{name.data(), static_cast<int16_t>(counts.inputs), static_cast<int16_t>(counts.outputs)};
 
-    const UniqueGlobal block(GlobalAlloc(GHND, sizeof record));
-    if (!block)
-        UtOutOfMemory();
-    std::memcpy(GlobalLock(block.get()), &record, sizeof record);
-    GlobalUnlock(block.get());
-    addon.AddonSetProject(block.get(), AppFont());
+    addon.AddonSetProject(CopyToGlobal(&record, sizeof record).get(), AppFont());
 }
 
 AddonHandover HandOver(const AddonApi& addon) {

@@ -1,12 +1,12 @@
 #include "shell/tree/tree_commands.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "debug/controller.h"
 #include "debug/dde_links.h"
 #include "editors/variables/variable_editor.h"
 #include "model/records/variable_list.h"
+#include "platform/win/global_memory.h"
 #include "platform/win/module.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/project_tree.h"
@@ -32,21 +32,6 @@ struct Request {
 
     bool Is(TreeKind kind) const { return data.kind == kind; }
 };
-
-void CopyToClipboard(HWND owner, const std::string& text) {
-    UniqueGlobal block(GlobalAlloc(GMEM_MOVEABLE, text.size() + 1));
-    if (!block)
-        UtOutOfMemory();
-    std::memcpy(GlobalLock(block.get()), text.c_str(), text.size() + 1);
-    GlobalUnlock(block.get());
-    const bool open = OpenClipboard(owner);
-    if (open && EmptyClipboard() && SetClipboardData(CF_TEXT, block.get()))
-        block.release();  // now the clipboard's
-    if (open)
-        CloseClipboard();
-    if (block)
-        ShowWarning(owner, IDS_TREE_CLIPBOARD_BUSY);
-}
 
 void PassToFrame(const Request& request) {
     FrameCommand(request.command);
@@ -149,7 +134,8 @@ void CopyDdeLink(const Request& request) {
     const std::string link = TreeDdeLinkText(PrjGetPathPart(PathPart::Name), *request.data.variable, request.data.term);
     if (PrefGet(PREF_CONFIRM))
         ShowInformation(AppFrame(), IDS_TREE_LINK_COPIED, {link});
-    CopyToClipboard(AppFrame(), link);
+    if (!PutOnClipboard(AppFrame(), CF_TEXT, CopyToGlobal(link.c_str(), link.size() + 1)))
+        ShowWarning(AppFrame(), IDS_TREE_CLIPBOARD_BUSY);
 }
 
 void StopDebugging(const Request&) {
