@@ -13,6 +13,7 @@
 #include "debug/value_traffic.h"
 #include "platform/kestil/buttons.h"
 #include "platform/kestil/frame.h"
+#include "platform/win/ansi_text.h"
 #include "platform/win/dialog.h"
 #include "platform/win/gdi.h"
 #include "platform/win/geometry.h"
@@ -103,8 +104,7 @@ bool FileModeDialog::Load(const std::string& path, DataFileReader reader) {
     const WaitCursor wait;
     const UserStatusField status;
     status.SetText(UtLoadString(IDS_FILEMODE_INDEXING));
-    std::string name = GetFileName(path);
-    CharLowerA(name.data());
+    const std::string name = AnsiLower(GetFileName(path));
     SetWindowTextA(window(), (UtLoadString(IDS_FILEMODE_CAPTION) + name).c_str());
     UpdateWindow(window());
 

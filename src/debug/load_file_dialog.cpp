@@ -3,6 +3,7 @@
 #include "debug/data_files.h"
 #include "debug/file_mode.h"
 #include "debug/policy.h"
+#include "platform/win/ansi_text.h"
 #include "platform/win/dialog.h"
 #include "platform/win/module.h"
 #include "platform/win/process.h"
@@ -23,9 +24,7 @@ public:
 
 private:
     bool OnInit() override {
-        std::string shown = path_;
-        CharLowerA(shown.data());
-        SetText(IDC_LOADFILE_PATH, shown);
+        SetText(IDC_LOADFILE_PATH, AnsiLower(path_));
         SetText(IDC_LOADFILE_RECORDS, std::to_string(recordCount_));
         const UINT fileModeState = GetMenuState(MenuGetMain(), IDM_DEBUGFILE, MF_BYCOMMAND);
         Enable(IDC_LOADFILE_REPLAY, (fileModeState & (MF_GRAYED | MF_DISABLED)) == 0);

@@ -5,6 +5,7 @@
 
 #include "base/path.h"
 #include "platform/help/help.h"
+#include "platform/win/ansi_text.h"
 #include "resources/ids/common.h"
 
 namespace qv {
@@ -60,10 +61,8 @@ void UtSetFatalExitHook(void (*hook)(int)) {
 
 void UtInternalError(const std::string& failedCall) {
     std::string text = "!! I N T E R N A L   E R R O R !!\n\n";
-    if (state.program) {
-        std::string path = ProgramFile();
-        text += Format("in %s\n\n", CharUpperA(path.data()));
-    }
+    if (state.program)
+        text += Format("in %s\n\n", AnsiUpper(ProgramFile()).c_str());
     text += Format("Call to function %s failed.\nProgram must be terminated.\nPlease report to Tarrow GmbH.",
                    failedCall.c_str());
     MessageBoxA(nullptr, text.c_str(), "", MB_TASKMODAL | MB_ICONERROR);

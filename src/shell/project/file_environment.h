@@ -2,15 +2,11 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "platform/kestil/frame.h"
 #include "platform/win/gdi.h"
 
 namespace qv {
-
-std::string AnsiFromOem(std::string_view text);
-std::string OemFromAnsi(std::string_view text);
 
 // What the SHELL entry of this program's files says.
 std::string EngineShellName();

@@ -3,6 +3,7 @@
 #include "base/path.h"
 #include "debug/dde_server.h"
 #include "platform/kestil/profile.h"
+#include "platform/win/ansi_text.h"
 #include "platform/win/module.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/project_file.h"
@@ -22,13 +23,8 @@ struct {
     int titleHolds = 0;
 } current;
 
-std::string UpperCased(std::string text) {
-    CharUpperBuffA(text.data(), static_cast<DWORD>(text.size()));
-    return text;
-}
-
 void SetPath(const std::string& path) {
-    current.path = UpperCased(path);
+    current.path = AnsiUpper(path);
     DdeSetFileItem(current.path);
     PrjUpdateTitle(AppIsModified());
 }
@@ -38,7 +34,7 @@ void SetPath(const std::string& path) {
 std::string PrjNormalPath(const std::string& path) {
     std::string full(GetFullPathNameA(path.c_str(), 0, nullptr, nullptr), '\0');
     full.resize(GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
-    return UpperCased(full.empty() ? path : full);
+    return AnsiUpper(full.empty() ? path : full);
 }
 
 std::string PrjGetPathPart(PathPart part) {

@@ -15,6 +15,7 @@
 #include "model/records/variable_list.h"
 #include "platform/kestil/dates.h"
 #include "platform/kestil/profile.h"
+#include "platform/win/ansi_text.h"
 #include "platform/win/module.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/debug.h"
