@@ -2,6 +2,7 @@
 
 #include "platform/kestil/file_dialog.h"
 #include "platform/win/module.h"
+#include "platform/win/window.h"
 #include "resources/ids/common.h"
 #include "shell/project/project_file.h"
 #include "shell/services/app.h"
@@ -9,11 +10,6 @@
 
 namespace qv {
 namespace {
-
-// A box owned by the frame would leave a modal dialog above it usable.
-HWND BoxOwner() {
-    return IsWindowEnabled(AppFrame()) ? AppFrame() : GetLastActivePopup(AppFrame());
-}
 
 UniqueFile OpenOrComplain(const std::string& path, const char* mode, int textId) {
     UniqueFile file(std::fopen(path.c_str(), mode));
@@ -24,7 +20,8 @@ UniqueFile OpenOrComplain(const std::string& path, const char* mode, int textId)
 
 bool AskToSkip(const std::string& variable) {
     const UINT style = MB_YESNO | MB_ICONINFORMATION;
-    return UtMessageBoxId(BoxOwner(), style, MBCAP_WARNING, IDS_DATA_UNKNOWN_VARIABLE, {variable}) == IDYES;
+    return UtMessageBoxId(BoxOwnerOver(AppFrame()), style, MBCAP_WARNING, IDS_DATA_UNKNOWN_VARIABLE, {variable}) ==
+           IDYES;
 }
 
 UINT TitleOf(DataFileKind kind) {
@@ -77,7 +74,7 @@ DataRead DataFileReadRecord(DataFileReader& reader, long recordNumber, std::span
 
 void DataFileShowError(const DataFileError& error) {
     if (error.textId != 0)
-        ShowError(BoxOwner(), error.textId, error.arguments);
+        ShowError(BoxOwnerOver(AppFrame()), error.textId, error.arguments);
 }
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "debug/value_traffic.h"
 #include "model/records/project.h"
 #include "platform/win/module.h"
+#include "platform/win/temp_file.h"
 #include "resources/ids/common.h"
 #include "resources/ids/debug.h"
 #include "shell/project/project_file.h"
@@ -47,12 +48,11 @@ void StopTimer(DbgTimerState state) {
 // The copy lets the user go back to the project as it was before the online edits.
 void DbgWriteTempProject() {
     DbgDeleteTempProject();
-    char folder[MAX_PATH + 1];
-    char path[MAX_PATH];
-    if (!GetTempPathA(sizeof folder, folder) || !GetTempFileNameA(folder, "QV", 0, path))
+    const std::optional<std::string> path = TempFileName("QV");
+    if (!path)
         return;
-    Dbg().tempProjectPath = path;
-    if (!PrjWriteFile(path, path, {.backup = true}))
+    Dbg().tempProjectPath = *path;
+    if (!PrjWriteFile(*path, *path, {.backup = true}))
         DbgDeleteTempProject();
 }
 

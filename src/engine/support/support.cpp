@@ -4,6 +4,8 @@
 #include "platform/kestil/profile.h"
 #include "platform/win/module.h"
 #include "platform/win/process.h"
+#include "platform/win/temp_file.h"
+#include "platform/win/window.h"
 #include "resources/ids/engine.h"
 
 namespace qv {
@@ -42,9 +44,7 @@ HWND SuppGetMainWindow() {
 }
 
 HWND SuppGetOwnerWindow() {
-    const HWND frame = SuppGetMainWindow();
-    // Under a box that a modeless dialog owns, the frame would still take commands.
-    return frame && !IsWindowEnabled(frame) ? GetLastActivePopup(frame) : frame;
+    return BoxOwnerOver(SuppGetMainWindow());
 }
 
 void SuppShowBox(const EngineBox& box) {
@@ -59,12 +59,7 @@ HFILE SuppOpenFile(const std::string& path, int mode) {
 }
 
 std::optional<std::string> SuppTempFileName(const char* prefix, unsigned number) {
-    char folder[MAX_PATH + 1];
-    char path[MAX_PATH];
-    const DWORD length = GetTempPathA(sizeof folder, folder);
-    if (length == 0 || length >= sizeof folder || GetTempFileNameA(folder, prefix, number, path) == 0)
-        return std::nullopt;
-    return path;
+    return TempFileName(prefix, number);
 }
 
 std::optional<std::string> SuppFileDialog(int titleId, int filterId, const std::string& defaultName) {

@@ -107,6 +107,11 @@ void DestroyMdiChild(HWND child) {
     SendMessageA(GetParent(child), WM_MDIDESTROY, reinterpret_cast<WPARAM>(child), 0);
 }
 
+HWND BoxOwnerOver(HWND frame) {
+    // Under a box that a modeless dialog owns, the frame would still take commands.
+    return frame && !IsWindowEnabled(frame) ? GetLastActivePopup(frame) : frame;
+}
+
 std::string WindowText(HWND window) {
     std::string text(GetWindowTextLengthA(window), '\0');
     text.resize(GetWindowTextA(window, text.data(), static_cast<int>(text.size()) + 1));

@@ -84,6 +84,9 @@ HWND ActiveMdiChild(HWND mdiClient);
 void ActivateMdiChild(HWND child);
 void DestroyMdiChild(HWND child);
 
+// The owner for a box: the modal dialog that is open over the frame, which must not stay usable, or else the frame.
+HWND BoxOwnerOver(HWND frame);
+
 std::string WindowText(HWND window);
 std::string WindowClassName(HWND window);
 
