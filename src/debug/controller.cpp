@@ -29,6 +29,7 @@
 #include "shell/project/project_file.h"
 #include "shell/services/app.h"
 #include "shell/services/engine.h"
+#include "shell/services/frame.h"
 #include "shell/services/layout.h"
 #include "shell/services/menus.h"
 #include "shell/services/preferences.h"
@@ -111,7 +112,7 @@ void EnterMode(DbgMode mode) {
     if (previous == DBGMODE_INTERACTIVE && mode != previous)
         DdeDisconnectLinks(/*inputs=*/true, /*outputs=*/false);
     if (DbgIsOnline(previous) && !DbgIsOnline(mode)) {
-        DbgRestartBackupTimer();
+        FrameRestartBackupTimer();
         TellPartnerOnlineEnded();
     }
     ShowMode();
@@ -287,7 +288,7 @@ void DbgEndMode(HWND sender, bool destroyWindow) {
     SetFocus(Dbg().window);
     DbgSetTimerState(DbgTimerState::kStopped);
     DbgMarkMode(mode, false);
-    DbgRestartBackupTimer();
+    FrameRestartBackupTimer();
     if (keepLayout)
         LayoutCollectDebug();
     CloseAnalyzers();

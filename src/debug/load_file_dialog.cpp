@@ -6,13 +6,12 @@
 #include "platform/win/ansi_text.h"
 #include "platform/win/dialog.h"
 #include "platform/win/module.h"
-#include "platform/win/process.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/common.h"
 #include "resources/ids/frame.h"
 #include "shell/services/app.h"
+#include "shell/services/frame.h"
 #include "shell/services/menus.h"
-#include "shell/services/preferences.h"
 
 namespace qv {
 namespace {
@@ -34,17 +33,11 @@ private:
     bool OnCommand(int id, int notification) override {
         switch (id) {
         case IDOK:  // Enter; as the result it is kept for a file that file mode takes
-        case IDC_LOADFILE_EDITOR: OpenInEditor(); return true;
+        case IDC_LOADFILE_EDITOR: FrameShowInTextEditor(window(), path_); return true;
         case IDC_LOADFILE_REPLAY: Replay(); return true;
         case IDC_LOADFILE_HELP: OnHelp(); return true;
         default: return Dialog::OnCommand(id, notification);
         }
-    }
-
-    void OpenInEditor() const {
-        const std::string commandLine = QuotedCommandLine(PrefGetTextEditor(), path_);
-        if (!StartProgram(commandLine))
-            ShowError(window(), IDS_EDITOR_NOT_STARTED, {commandLine});
     }
 
     // Both ways only post their command: whoever wrote the file must finish first.

@@ -13,13 +13,12 @@
 #include "shell/project/project_file.h"
 #include "shell/services/app.h"
 #include "shell/services/engine.h"
+#include "shell/services/frame.h"
 #include "shell/services/preferences.h"
 #include "shell/tree/online_nodes.h"
 
 namespace qv {
 namespace {
-
-constexpr DWORD kBackupTickMs = 60000;
 
 struct Refresh {
     DbgTimerState timer = DbgTimerState::kStopped;
@@ -81,7 +80,7 @@ bool DbgConnectTarget(DbgMode mode) {
 void DbgBeginOnline() {
     Engine().TSProjectMessage(PRJMSG_ONLINEBEGIN, 0);
     DbgSetTimerState(DbgTimerState::kStarted);
-    SendMessageA(AppFrame(), WMU_BACKUPTIMER, FALSE, 0);
+    FrameStopBackupTimer();
     refresh.lastBackupTick = GetTickCount();
     DbgRefreshOnline();
 }
@@ -121,10 +120,6 @@ OnlineExit DbgLeaveOnline(HWND sender, DbgMode requested) {
 
     // The wizard ends the run itself when it restores the project.
     return DbgGetMode() == DBGMODE_NONE ? OnlineExit::kRunEnded : OnlineExit::kLeft;
-}
-
-void DbgRestartBackupTimer() {
-    SendMessageA(AppFrame(), WMU_BACKUPTIMER, TRUE, 0);
 }
 
 void DbgDeleteTempProject() {

@@ -29,7 +29,6 @@ enum class OnlineExit {
 // it ends the debug run as well.
 OnlineExit DbgLeaveOnline(HWND sender, DbgMode requested);
 
-void DbgRestartBackupTimer();
 void DbgDeleteTempProject();
 
 }  // namespace qv

@@ -8,7 +8,6 @@
 #include "platform/kestil/frame.h"
 #include "platform/kestil/profile.h"
 #include "platform/win/module.h"
-#include "platform/win/process.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/frame.h"
 #include "shell/app/frame_window.h"
@@ -67,12 +66,6 @@ void AskForProjectInfo(const std::string& path) {
 bool FrameSaveLayoutAs(const std::string& path) {
     const bool wanted = PrefGet(PREF_SAVEWINCONFIG) || AskYesNo(AppFrame(), IDS_ASK_SAVE_LAYOUT);
     return wanted && LayoutWrite(path, LayoutPath::Given);
-}
-
-void ShowInTextEditor(const std::string& path) {
-    const std::string commandLine = QuotedCommandLine(PrefGetTextEditor(), path);
-    if (!StartProgram(commandLine))
-        ShowError(AppFrame(), IDS_EDITOR_NOT_STARTED, {commandLine});
 }
 
 std::string FirstFileOf(HDROP drop) {
@@ -192,12 +185,12 @@ void SaveLayout() {
 
 void ViewProjectFile() {
     if (!PrjHasDefaultName())
-        ShowInTextEditor(PrjGetPathPart(PathPart::FullPath));
+        FrameShowInTextEditor(AppFrame(), PrjGetPathPart(PathPart::FullPath));
 }
 
 void ViewAnyFile() {
     if (const auto path = FrameSelectFile(AppFrame(), IDS_FILTER_TEXT_FILES, IDS_TITLE_VIEW_FILE, false))
-        ShowInTextEditor(*path);
+        FrameShowInTextEditor(AppFrame(), *path);
 }
 
 void FrameEnableFileCommands(bool enable) {

@@ -48,7 +48,6 @@ namespace {
 
 constexpr int kMdiClientId = 1;
 constexpr UINT_PTR kBackupTimer = 3;
-constexpr UINT kMinuteMs = 60000;
 
 struct FrameState {
     bool complete = false;  // from the end of WM_CREATE until the frame begins to shut down
@@ -208,7 +207,7 @@ void ForgetWindows() {
 LRESULT SetBackupTimer(HWND frame, bool running) {
     KillTimer(frame, kBackupTimer);
     if (running && PrefGet(PREF_BACKUP)) {
-        SetTimer(frame, kBackupTimer, kMinuteMs, nullptr);
+        SetTimer(frame, kBackupTimer, kBackupTickMs, nullptr);
         PrjResetBackupTicks();
     }
     return 0;
@@ -308,10 +307,6 @@ void FrameResetWorkspace() {
     // Not the client rectangle, which scroll bars make smaller for as long as the editor is too large.
     const RECT room = WindowRect(AppMdiClient());
     LayoutPlaceWindow(WsGetEditor(), {0, 0, Width(room), Height(room) * 3 / 4});
-}
-
-void FrameRestartBackupTimer() {
-    SendMessageA(AppFrame(), WMU_BACKUPTIMER, 1, 0);
 }
 
 }  // namespace qv

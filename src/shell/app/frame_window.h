@@ -22,7 +22,4 @@ std::optional<std::string> FrameTakeProjectToReopen();
 // Gives the tree and the project editor the places they have at start.
 void FrameResetWorkspace();
 
-// Starts the backup interval afresh.
-void FrameRestartBackupTimer();
-
 }  // namespace qv

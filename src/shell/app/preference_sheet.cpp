@@ -10,10 +10,10 @@
 #include "platform/win/property_sheet.h"
 #include "platform/win/window.h"
 #include "resources/ids/preferences.h"
-#include "shell/app/frame_window.h"
 #include "shell/project/recent_files.h"
 #include "shell/services/app.h"
 #include "shell/services/engine.h"
+#include "shell/services/frame.h"
 
 namespace qv {
 namespace {

@@ -4,10 +4,13 @@
 #include "platform/kestil/frame.h"
 #include "platform/kestil/profile.h"
 #include "platform/win/module.h"
+#include "platform/win/process.h"
 #include "resources/ids/commands.h"
+#include "resources/ids/frame.h"
 #include "resources/ids/messages.h"
 #include "shell/services/app_state.h"
 #include "shell/services/engine.h"
+#include "shell/services/preferences.h"
 
 namespace qv {
 
@@ -29,6 +32,20 @@ std::optional<std::string> FrameSelectFile(HWND owner, int filterId, int titleId
     if (save)
         request.name = App().hooks.proposeFileName();
     return SelectFile(request);
+}
+
+void FrameShowInTextEditor(HWND owner, const std::string& path) {
+    const std::string commandLine = QuotedCommandLine(PrefGetTextEditor(), path);
+    if (!StartProgram(commandLine))
+        ShowError(owner, IDS_EDITOR_NOT_STARTED, {commandLine});
+}
+
+void FrameRestartBackupTimer() {
+    SendMessageA(AppFrame(), WMU_BACKUPTIMER, TRUE, 0);
+}
+
+void FrameStopBackupTimer() {
+    SendMessageA(AppFrame(), WMU_BACKUPTIMER, FALSE, 0);
 }
 
 void FramePostPartnerConnect() {

@@ -25,6 +25,14 @@ bool FrameIsArranging();
 // Asks for a file. A save dialog proposes the project's name, if it has one. Nothing when cancelled.
 std::optional<std::string> FrameSelectFile(HWND owner, int filterId, int titleId, bool save);
 
+// Starts the text editor of the preferences on the file, or says that it cannot.
+void FrameShowInTextEditor(HWND owner, const std::string& path);
+
+// Starts the backup interval afresh, or holds the frame's timer while someone else counts the minutes.
+void FrameRestartBackupTimer();
+void FrameStopBackupTimer();
+constexpr UINT kBackupTickMs = 60000;
+
 // Has the frame open its DDE conversation with the partner system.
 void FramePostPartnerConnect();
 
