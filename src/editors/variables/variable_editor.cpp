@@ -83,8 +83,7 @@ void LvListCloseEditors() {
             DestroyMdiChild(editor);
 }
 
-void LvListArrangeEditors(EditorsToOpen open, int& x, int& y, int& rowHeight) {
-    ArrangeCursor cursor{x, y, rowHeight};
+void LvListArrangeEditors(EditorsToOpen open, ArrangeCursor& cursor) {
     for (LingVar* variable : AppProject().variables()) {
         HWND editor = LvGetEditorWindow(*variable);
         if (!editor && IsWanted(open, *variable))
@@ -92,9 +91,6 @@ void LvListArrangeEditors(EditorsToOpen open, int& x, int& y, int& rowHeight) {
         if (editor)
             UtArrangeNext(editor, ClientRect(AppMdiClient()).right, cursor);
     }
-    x = cursor.x;
-    y = cursor.y;
-    rowHeight = cursor.rowHeight;
 }
 
 void LvListSetTermListHidden(bool hidden) {

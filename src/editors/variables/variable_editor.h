@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include "platform/win/geometry.h"
+
 namespace qv {
 
 struct LingVar;
@@ -32,9 +34,8 @@ void LvListCloseEditors();
 // Which variables get an editor, if they have none yet, when the editors are arranged.
 enum class EditorsToOpen { None, Inputs, Outputs, Intermediates, All };
 
-// Lines the editors up in rows across the MDI client. The running position and row height are carried on, so that
-// other windows can follow.
-void LvListArrangeEditors(EditorsToOpen open, int& x, int& y, int& rowHeight);
+// Lines the editors up in rows across the MDI client. The cursor moves on, so that other windows can follow.
+void LvListArrangeEditors(EditorsToOpen open, ArrangeCursor& cursor);
 
 // Shows or hides the term list of every variable.
 void LvListSetTermListHidden(bool hidden);

@@ -26,14 +26,14 @@ void OpenVariableEditors(EditorsToOpen which) {
     EndMaximised();
     const ScopedValue arranging(App().arranging, true);
     ArrangeCursor at;
-    LvListArrangeEditors(which, at.x, at.y, at.rowHeight);
+    LvListArrangeEditors(which, at);
 }
 
 void OpenRuleEditors() {
     EndMaximised();
     const ScopedValue arranging(App().arranging, true);
     ArrangeCursor at;
-    RbArrangeEditors(at.x, at.y, at.rowHeight, true);
+    RbArrangeEditors(at, true);
 }
 
 void FrameArrangeAll() {
@@ -42,8 +42,8 @@ void FrameArrangeAll() {
     WsFitEditorToRect(WsGetObjectsRect(), true, width);
 
     ArrangeCursor at;
-    LvListArrangeEditors(EditorsToOpen::None, at.x, at.y, at.rowHeight);
-    RbArrangeEditors(at.x, at.y, at.rowHeight, false);
+    LvListArrangeEditors(EditorsToOpen::None, at);
+    RbArrangeEditors(at, false);
     if (!DbgGetWindow())
         return;
     UtArrangeNext(DbgGetWindow(), width, at);

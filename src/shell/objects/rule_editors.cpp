@@ -54,17 +54,13 @@ void RbCloseAllEditors() {
     }
 }
 
-void RbArrangeEditors(int& x, int& y, int& rowHeight, bool spreadsheets) {
-    ArrangeCursor cursor{x, y, rowHeight};
+void RbArrangeEditors(ArrangeCursor& cursor, bool spreadsheets) {
     for (RuleBlock* block : AppProject().ruleBlocks()) {
         if (spreadsheets)
             RbOpenSpreadsheetEditor(*block, cursor.x, cursor.y);
         if (const HWND editor = RbGetEditorWindow(*block))
             UtArrangeNext(editor, Width(ClientRect(AppMdiClient())), cursor);
     }
-    x = cursor.x;
-    y = cursor.y;
-    rowHeight = cursor.rowHeight;
 }
 
 void RbSetEditorTitle(const RuleBlock& block) {

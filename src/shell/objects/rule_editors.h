@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "platform/win/geometry.h"
+
 namespace qv {
 
 class Project;
@@ -22,7 +24,7 @@ void RbCloseAllEditors();
 
 // Lines the editors up in rows across the MDI client, carrying on from the given position. With `spreadsheets`, every
 // block gets a spreadsheet editor first.
-void RbArrangeEditors(int& x, int& y, int& rowHeight, bool spreadsheets);
+void RbArrangeEditors(ArrangeCursor& cursor, bool spreadsheets);
 
 // "<kind of editor> - <block>" as the title of the block's open editor.
 void RbSetEditorTitle(const RuleBlock& block);

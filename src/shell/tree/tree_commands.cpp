@@ -117,13 +117,13 @@ void ShowContextMenu(const Request& request) {
 }
 
 void ArrangeEditors(const Request& request) {
-    int x = 0, y = 0, rowHeight = 0;
+    ArrangeCursor cursor;
     if (request.command == IDM_ARRANGERULES)
-        return RbArrangeEditors(x, y, rowHeight, true);
+        return RbArrangeEditors(cursor, true);
     LvListArrangeEditors(request.command == IDM_ARRANGEINPUTS    ? EditorsToOpen::Inputs
                          : request.command == IDM_ARRANGEOUTPUTS ? EditorsToOpen::Outputs
                                                                  : EditorsToOpen::Intermediates,
-                         x, y, rowHeight);
+                         cursor);
 }
 
 void ShowDdeLinks(const Request& request) {
