@@ -18,6 +18,7 @@
 #include "resources/ids/commands.h"
 #include "resources/ids/debug.h"
 #include "shell/services/app.h"
+#include "shell/services/class_names.h"
 #include "shell/services/engine.h"
 #include "shell/services/layout.h"
 #include "shell/services/preferences.h"
@@ -25,7 +26,6 @@
 namespace qv {
 namespace {
 
-constexpr char kClassName[] = "Quorvel_debug";
 constexpr POINT kKeyboardMenuPoint = {30, 30};
 
 // Values from an earlier run are kept as long as they still lie within their ranges.
@@ -312,7 +312,8 @@ bool DbgCreateWindow(DbgMode mode) {
     const WindowPlace place =
         params.placed ? WindowPlace{stored.x, stored.y, stored.width, stored.height} : WindowPlace{};
 
-    const HWND window = CreateMdiChild(AppMdiClient(), kClassName, DbgFormatModeCaption(mode, true), place, 0, &params);
+    const HWND window =
+        CreateMdiChild(AppMdiClient(), kDebugWindowClass, DbgFormatModeCaption(mode, true), place, 0, &params);
     ShowWindow(window, FirstShowState(mode, stored));
     return CurrentDialog() != nullptr;
 }

@@ -16,11 +16,11 @@
 #include "platform/win/window.h"
 #include "resources/ids/data_modes.h"
 #include "shell/services/app.h"
+#include "shell/services/class_names.h"
 
 namespace qv {
 namespace {
 
-constexpr char kClassName[] = "Quorvel_EditList";
 constexpr int kRowHeight = 15;
 constexpr int kTextMargin = 3;
 constexpr int kRowsPerScrollPage = 5;
@@ -323,7 +323,7 @@ HWND PatternCreateGrid(HWND dialog, int id, const RECT& place, PatternSet& patte
     rect.bottom = rect.top + params.visibleRows * kRowHeight + 1;
     const DWORD scrollBar = std::ssize(patterns.rows()) > params.visibleRows ? WS_VSCROLL : 0;
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_CLIPCHILDREN | scrollBar;
-    return UtCreateWindow(kClassName, {}, style, rect, dialog, id, &params);
+    return UtCreateWindow(kPatternGridClass, {}, style, rect, dialog, id, &params);
 }
 
 int PatternColumnRight(HWND grid, PatternColumn column) {

@@ -14,6 +14,7 @@
 #include "platform/win/window.h"
 #include "resources/ids/variable_editor.h"
 #include "shell/services/app.h"
+#include "shell/services/class_names.h"
 #include "shell/services/frame.h"
 #include "shell/services/preferences.h"
 
@@ -109,7 +110,7 @@ void DefPoints::SetWindowCount(size_t count) {
     }
     const DefPoint::Params params{this};
     while (windows_.size() < count)
-        windows_.push_back(UtCreateWindow("Quorvel_defpoint", "", WS_CHILD | WS_CLIPSIBLINGS,
+        windows_.push_back(UtCreateWindow(kDefPointClass, "", WS_CHILD | WS_CLIPSIBLINGS,
                                           {0, 0, kPointSize, kPointSize}, plot_, static_cast<int>(windows_.size()),
                                           &params));
 }

@@ -8,6 +8,7 @@
 #include "platform/win/gdi.h"
 #include "platform/win/input.h"
 #include "shell/services/app.h"
+#include "shell/services/class_names.h"
 
 namespace qv {
 namespace {
@@ -30,7 +31,7 @@ MembershipPlot::MembershipPlot(const Params& params)
     : variable_(*params.variable), scale_(variable_, 0, 0, 0), points_(scale_, *params.listener) {}
 
 HWND MembershipPlot::Create(HWND parent, int id, const RECT& rect, const Params& params) {
-    return UtCreateWindow("Quorvel_editlvmbf", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_TABSTOP, rect, parent,
+    return UtCreateWindow(kMembershipPlotClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_TABSTOP, rect, parent,
                           id, &params);
 }
 

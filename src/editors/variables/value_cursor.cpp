@@ -7,6 +7,7 @@
 #include "model/records/interface.h"
 #include "platform/win/gdi.h"
 #include "platform/win/picture.h"
+#include "shell/services/class_names.h"
 
 namespace qv {
 
@@ -18,7 +19,7 @@ ValueCursor::ValueCursor(const Params& params)
     : variable_(*params.variable), plot_(*params.plot), arrow_(UtLoadBitmap("BMP_RED_UP")) {}
 
 HWND ValueCursor::Create(HWND parent, int id, const Params& params) {
-    return UtCreateWindow("Quorvel_editlvcur", "", WS_CHILD | WS_GROUP | WS_TABSTOP, {}, parent, id, &params);
+    return UtCreateWindow(kValueCursorClass, "", WS_CHILD | WS_GROUP | WS_TABSTOP, {}, parent, id, &params);
 }
 
 void ValueCursor::LvEdMoveValueCursor() {

@@ -11,6 +11,7 @@
 #include "resources/ids/commands.h"
 #include "shell/objects/objects.h"
 #include "shell/services/app.h"
+#include "shell/services/class_names.h"
 #include "shell/services/layout.h"
 #include "shell/services/preferences.h"
 
@@ -69,7 +70,7 @@ HWND LvListOpenEditor(LingVar& variable, int x, int y) {
         place = {stored->x, stored->y, stored->width, stored->height};
 
     const VariableEditor::Params params{&variable};
-    const HWND editor = CreateMdiChild(AppMdiClient(), "Quorvel_editlv", variable.name, place,
+    const HWND editor = CreateMdiChild(AppMdiClient(), kVariableEditorClass, variable.name, place,
                                        WS_CLIPCHILDREN | (maximised ? WS_MAXIMIZE : 0), &params);
     ActivateMdiChild(editor);
     if (minimised)

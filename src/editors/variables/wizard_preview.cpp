@@ -7,6 +7,7 @@
 #include "platform/win/gdi.h"
 #include "platform/win/window.h"
 #include "shell/services/app.h"
+#include "shell/services/class_names.h"
 
 namespace qv {
 namespace {
@@ -116,7 +117,7 @@ void WizardPreview::DrawTerms(HDC dc, PixelBox box) const {
 
 HWND LvWizCreatePreview(HWND parent, int id, const RECT& rect, const LvWizPlan& plan) {
     const WizardPreview::Params params{&plan};
-    return UtCreateWindow("LVWizard", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, parent, id, &params);
+    return UtCreateWindow(kWizardPreviewClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, parent, id, &params);
 }
 
 LRESULT CALLBACK LvWizWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

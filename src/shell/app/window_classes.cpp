@@ -17,6 +17,7 @@
 #include "shell/app/frame_window.h"
 #include "shell/project/error_list.h"
 #include "shell/projecteditor/worksheet.h"
+#include "shell/services/class_names.h"
 #include "shell/services/frame.h"
 
 namespace qv {
@@ -40,17 +41,17 @@ constexpr UINT kClicks = CS_DBLCLKS;
 const WindowClass kClasses[] = {
     {kCommentClass, FrameCommentWndProc, kRedraw, 0, nullptr, nullptr, kWindow},
     {kFrameClass, FrameWndProc, 0, 1, MAKEINTRESOURCEA(IDI_QUORVEL), IDC_ARROW, kWorkspace},
-    {"Quorvel_worksheet", WsWorksheetWndProc, kRedraw, 0, "IDI_PROJECT", IDC_ARROW, kWindow},
+    {kWorksheetClass, WsWorksheetWndProc, kRedraw, 0, "IDI_PROJECT", IDC_ARROW, kWindow},
     {kProjectEditorClass, WsProjectWndProc, kRedraw, 0, "IDI_PROJECT", IDC_ARROW, kWorkspace},
-    {"Quorvel_editlvmbf", MbfPlotWndProc, kClicks, 0, nullptr, IDC_CROSS, kWhite},
-    {"Quorvel_editlv", LvEdWndProc, kRedraw, 2, "IDI_EDITLV", IDC_ARROW, kLightGrey},
-    {"Quorvel_editlvcur", LvEdCursorWndProc, kRedraw, 2, nullptr, IDC_SIZEWE, kLightGrey},
-    {"Quorvel_showrule", RbSymbolWndProc, kClicks, 2, IDI_APPLICATION, IDC_ARROW, kWhite},
-    {"Quorvel_opbox", RbOpBoxWndProc, kClicks, 2, IDI_APPLICATION, IDC_ARROW, kWhite},
-    {"Quorvel_defpoint", MbfDefPointWndProc, kClicks, 0, nullptr, IDC_CROSS, kWhite},
-    {"Quorvel_interface", ItfcWndProc, kClicks, 2, IDI_APPLICATION, IDC_ARROW, kWhite},
-    {"Quorvel_remark", RemarkWndProc, kClicks, 2, IDI_APPLICATION, IDC_ARROW, kWindow},
-    {"Quorvel_debug", DbgWndProc, kRedraw, 1, "IDI_DEBUG", IDC_ARROW, kWindow},
+    {kMembershipPlotClass, MbfPlotWndProc, kClicks, 0, nullptr, IDC_CROSS, kWhite},
+    {kVariableEditorClass, LvEdWndProc, kRedraw, 2, "IDI_EDITLV", IDC_ARROW, kLightGrey},
+    {kValueCursorClass, LvEdCursorWndProc, kRedraw, 2, nullptr, IDC_SIZEWE, kLightGrey},
+    {kRuleBlockSymbolClass, RbSymbolWndProc, kClicks, 2, IDI_APPLICATION, IDC_ARROW, kWhite},
+    {kOperatorBoxClass, RbOpBoxWndProc, kClicks, 2, IDI_APPLICATION, IDC_ARROW, kWhite},
+    {kDefPointClass, MbfDefPointWndProc, kClicks, 0, nullptr, IDC_CROSS, kWhite},
+    {kInterfaceClass, ItfcWndProc, kClicks, 2, IDI_APPLICATION, IDC_ARROW, kWhite},
+    {kRemarkClass, RemarkWndProc, kClicks, 2, IDI_APPLICATION, IDC_ARROW, kWindow},
+    {kDebugWindowClass, DbgWndProc, kRedraw, 1, "IDI_DEBUG", IDC_ARROW, kWindow},
     {"Quorvel_tplotwin", TplotAreaWndProc, kClicks, 0, nullptr, IDC_ARROW, kBlack},
     {"Quorvel_timeplot", TplotWndProc, kRedraw, 1, "IDI_TPLOT", IDC_ARROW, kWindow},
     {"Quorvel_tplotcur", TplotCursorWndProc, kRedraw, 2, nullptr, IDC_SIZENS, kLightGrey},
@@ -69,8 +70,8 @@ const WindowClass kClasses[] = {
     {"Quorvel_SSCompressedStatic", SsCompStaticWndProc, kRedraw, 1, "IDI_SPSHEET", IDC_ARROW, kWhite},
     {"Quorvel_editrulehwnd", MatrixWndProc, kRedraw, 2, "IDI_EDRULE", IDC_ARROW, kWindow},
     {"Quorvel_operator", RbDlgOperatorWndProc, kClicks, 0, nullptr, IDC_ARROW, kBlack},
-    {"LVWizard", LvWizWndProc, kClicks, 0, nullptr, IDC_ARROW, kBlack},
-    {"Quorvel_EditList", PatternListWndProc, kRedraw, 0, nullptr, IDC_ARROW, kWhite},
+    {kWizardPreviewClass, LvWizWndProc, kClicks, 0, nullptr, IDC_ARROW, kBlack},
+    {kPatternGridClass, PatternListWndProc, kRedraw, 0, nullptr, IDC_ARROW, kWhite},
     {"Quorvel_RuleAnalyzer", RuleAnaWndProc, kRedraw, 2, "IDI_RANALYZER", IDC_ARROW, kWindow},
 };
 

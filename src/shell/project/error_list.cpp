@@ -9,6 +9,7 @@
 #include "platform/win/window.h"
 #include "resources/ids/project_file.h"
 #include "shell/services/app.h"
+#include "shell/services/class_names.h"
 #include "shell/services/preferences.h"
 
 namespace qv {

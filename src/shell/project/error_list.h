@@ -6,8 +6,6 @@
 
 namespace qv {
 
-inline constexpr char kErrorListClass[] = "Quorvel_errscan";
-
 // Adds a finding in a line of the project file. Message id 0 adds nothing.
 void ErrListAddLine(unsigned line, unsigned messageId);
 

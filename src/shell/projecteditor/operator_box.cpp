@@ -8,6 +8,7 @@
 #include "shell/objects/objects.h"
 #include "shell/projecteditor/sheet_drawing.h"
 #include "shell/projecteditor/worksheet.h"
+#include "shell/services/class_names.h"
 
 namespace qv {
 namespace {
@@ -106,7 +107,7 @@ private:
 
 HWND CreateOperatorBox(HWND symbol, RuleBlock& block, OperatorCorner corner) {
     const OperatorBox::Params params{&block, corner};
-    return UtCreateWindow("Quorvel_opbox", "", WS_CHILD | WS_VISIBLE, {}, symbol, 0, &params);
+    return UtCreateWindow(kOperatorBoxClass, "", WS_CHILD | WS_VISIBLE, {}, symbol, 0, &params);
 }
 
 void RefreshOperatorBox(HWND box, const RECT& place) {

@@ -6,6 +6,7 @@
 #include "shell/projecteditor/worksheet.h"
 #include "shell/projecteditor/worksheet_window.h"
 #include "shell/services/app.h"
+#include "shell/services/class_names.h"
 #include "shell/services/preferences.h"
 
 namespace qv {
@@ -84,7 +85,7 @@ class ProjectEditor : public Window {
         SetScrollRange(window(), SB_VERT, -kSheetCentre, kSheetCentre, TRUE);
         const RECT client = ClientRect(window());
         const POINT corner{(client.right - kSheetExtent) / 2, (client.bottom - kSheetExtent) / 2};
-        UtCreateWindow("Quorvel_worksheet", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER,
+        UtCreateWindow(kWorksheetClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER,
                        {corner.x, corner.y, corner.x + kSheetExtent + 2 * GetSystemMetrics(SM_CXBORDER),
                         corner.y + kSheetExtent + 2 * GetSystemMetrics(SM_CYBORDER)},
                        window());

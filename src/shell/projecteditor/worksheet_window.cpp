@@ -10,6 +10,7 @@
 #include "shell/projecteditor/worksheet.h"
 #include "shell/projecteditor/worksheet_commands.h"
 #include "shell/services/app.h"
+#include "shell/services/class_names.h"
 #include "shell/services/engine.h"
 #include "shell/services/menus.h"
 #include "shell/services/preferences.h"
@@ -28,7 +29,7 @@ const void* RecordOf(ProjectObject object) {
 }
 
 const char* ClassOf(ProjectObject object) {
-    return object.variable ? "Quorvel_interface" : object.block ? "Quorvel_showrule" : "Quorvel_remark";
+    return object.variable ? kInterfaceClass : object.block ? kRuleBlockSymbolClass : kRemarkClass;
 }
 
 SheetPoint StoredPosition(ProjectObject object) {
