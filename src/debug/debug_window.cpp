@@ -205,7 +205,7 @@ bool DebugWindow::MayClose() {
 }
 
 void DebugWindow::OnDestroy() {
-    if (DbgGetMode() != DBGMODE_NONE)
+    if (DbgIsRunning())
         DbgEndMode(window(), false);
     DbgDeleteTempProject();
     Engine().DBGControlLogoffWindow(window());

@@ -119,7 +119,7 @@ OnlineExit DbgLeaveOnline(HWND sender, DbgMode requested) {
     Dbg().onlineTarget = kNoOnlineTarget;
 
     // The wizard ends the run itself when it restores the project.
-    return DbgGetMode() == DBGMODE_NONE ? OnlineExit::kRunEnded : OnlineExit::kLeft;
+    return !DbgIsRunning() ? OnlineExit::kRunEnded : OnlineExit::kLeft;
 }
 
 void DbgDeleteTempProject() {

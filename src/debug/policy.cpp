@@ -11,7 +11,7 @@ namespace qv {
 namespace {
 
 bool EngineCan(std::uint32_t capability) {
-    return (Engine().TSGetSysCapability(capability) & 1) != 0;
+    return (Engine().TSGetSysCapability(capability) & CAPBIT_AVAILABLE) != 0;
 }
 
 }  // namespace

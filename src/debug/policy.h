@@ -16,4 +16,9 @@ inline bool DbgIsRunning() {
 // allowed. With `show`, the refusal of an editing operation is explained in a box.
 bool DbgIsOperationAllowed(DbgOperation operation, DbgMode mode = DBGMODE_NONE, bool show = false);
 
+// For what the user has asked for.
+inline bool DbgIsAllowedOrExplained(DbgOperation operation) {
+    return DbgIsOperationAllowed(operation, DBGMODE_NONE, true);
+}
+
 }  // namespace qv

@@ -197,7 +197,7 @@ const IoValue* WatchDialog::SelectedRow() const {
 }
 
 bool WatchDialog::CanSet(const IoValue& row) const {
-    if (DbgGetMode() == DBGMODE_NONE)
+    if (!DbgIsRunning())
         return false;
     if (row.variable->kind == ITFC_KIND_OUTPUT)
         return DbgIsForced(row) && (DbgGetMode() == DBGMODE_ONLINEEDIT || DbgIsOperationAllowed(DBGOP_SETINPUT));

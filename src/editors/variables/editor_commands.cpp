@@ -26,10 +26,6 @@ namespace {
 constexpr int kLearnTermPosition = 1;
 constexpr int kLearnAllPosition = 10;
 
-bool IsPermitted(DbgOperation operation) {
-    return DbgIsOperationAllowed(operation, DBGMODE_NONE, true);
-}
-
 Term* SelectedOrdinaryTerm(const LingVar& variable) {
     return variable.selectedTerm && !TermIsInverse(*variable.selectedTerm) ? variable.selectedTerm : nullptr;
 }
@@ -57,12 +53,12 @@ void NewTerm(HWND editor, LingVar& variable) {
 }
 
 void EditRange(HWND editor, LingVar& variable, LvSheetMode mode) {
-    if (!ItfcIsNonCrisp(variable) && IsPermitted(DBGOP_EDITRANGE))
+    if (!ItfcIsNonCrisp(variable) && DbgIsAllowedOrExplained(DBGOP_EDITRANGE))
         LvListEditProperties(variable, editor, mode);
 }
 
 void Distribute(HWND editor, LingVar& variable) {
-    if (!IsPermitted(DBGOP_EDITTERM))
+    if (!DbgIsAllowedOrExplained(DBGOP_EDITTERM))
         return;
     if (PrefGet(PREF_CONFIRM) && UtMessageBoxId(editor, MB_OKCANCEL | MB_ICONINFORMATION, MBCAP_INFORMATION,
                                                 IDS_LVED_CONFIRM_DISTRIBUTE, {variable.name}) != IDOK)
@@ -73,7 +69,7 @@ void Distribute(HWND editor, LingVar& variable) {
 }
 
 void RunWizard(HWND editor, LingVar& variable) {
-    if (!IsPermitted(DBGOP_EDITTERM))
+    if (!DbgIsAllowedOrExplained(DBGOP_EDITTERM))
         return;
     if (LvGetOrdinaryTermCount(variable) < 2)
         return ShowWarning(editor, IDS_LVED_WIZARD_NEEDS_TERMS);

@@ -55,7 +55,7 @@ LRESULT PauseForBox(bool pause) {
 
 LRESULT SendTelegram(std::uint8_t length, std::uint8_t* data) {
     const PartnerTelegramStatus status = data ? PartnerSendTelegram(length, data) : PartnerTelegramStatus::kNotSent;
-    if (status == PartnerTelegramStatus::kEndDebugMode && DbgGetMode() != DBGMODE_NONE)
+    if (status == PartnerTelegramStatus::kEndDebugMode && DbgIsRunning())
         PostMessageA(AppFrame(), WM_COMMAND, DbgCommandOf(DbgGetMode()), 0);
     return status != PartnerTelegramStatus::kNotSent;
 }

@@ -114,9 +114,9 @@ void RunAddon(Command command) {
         return;
     DbgSetAddonRun(true);
     const ScopeExit endRun([] { DbgSetAddonRun(false); });
-    if (DbgGetMode() == DBGMODE_NONE) {
+    if (!DbgIsRunning()) {
         DbgSwitchMode(IDM_DEBUGINTERACTIVE);
-        startedDebugging = DbgGetMode() != DBGMODE_NONE;
+        startedDebugging = DbgIsRunning();
         return;
     }
     if (WsSendKbToAddon() && (!addon->AddonSamplesBegin || AddonImportSamples()))

@@ -144,7 +144,7 @@ bool AskWhetherToClose(HWND frame) {
     const ScopedValue asking(state.askingToClose, true);
     if (UtIsRemoteControlled()) {
         ShowInformation(frame, IDS_CLOSE_WHILE_REMOTE);
-    } else if (SettleUnsavedChanges() && (DbgGetMode() == DBGMODE_NONE || DbgStopMode(nullptr, true))) {
+    } else if (SettleUnsavedChanges() && (!DbgIsRunning() || DbgStopMode(nullptr, true))) {
         return true;
     } else {
         PartnerNotifyState(PARTNER_CLOSEREFUSED);

@@ -54,7 +54,7 @@ void SetPartner(HWND partner) {
 }
 
 LRESULT StopModeAndUnlock() {
-    if (DbgGetMode() != DBGMODE_NONE)
+    if (DbgIsRunning())
         DbgStopMode(AppFrame(), true);
     FrameEnableFileCommands(true);
     return 1;

@@ -59,7 +59,7 @@ public:
         return Engine().TSComputeMinGrid(min, max, minCode, maxCode, &step) ? step : 0.0;
     }
 
-    bool IsDebugging() const override { return DbgGetMode() != DBGMODE_NONE; }
+    bool IsDebugging() const override { return DbgIsRunning(); }
     bool IsAddonLoaded() const override { return Addon() != nullptr; }
 };
 
@@ -85,7 +85,7 @@ class CommandFollower final : public ProjectObserver {
     }
 
     static void InterfacesChanged(const Project& project) {
-        if (DbgGetMode() == DBGMODE_NONE)
+        if (!DbgIsRunning())
             DbgUpdateModeCommands(DbgProjectChange::kInterfaces,
                                   !project.inputs().empty() && !project.outputs().empty());
     }

@@ -17,7 +17,7 @@ namespace qv {
 
 LingVar* LvListNew(ItfcKind proposedKind, const LingVar* source) {
     Project& project = AppProject();
-    if (!LvListCheckLimit(project) || DbgGetMode() != DBGMODE_NONE)
+    if (!LvListCheckLimit(project) || DbgIsRunning())
         return nullptr;
     const std::shared_ptr<LingVar> variable = source ? LvCopy(*source) : LvCreate(project);
     if (!LvWizRun(AppFrame(), *variable, source ? LvWizMode::Copy : LvWizMode::New, proposedKind))
@@ -58,7 +58,7 @@ RuleBlock* RbCreateInteractive(HWND owner, const RuleBlock* source) {
 }
 
 bool RbShowProperties(HWND owner, RuleBlock& block, RbPage page, RbOpener opener) {
-    if (page == RbPage::Operators && !DbgIsOperationAllowed(DBGOP_EDITOPERATOR, DBGMODE_NONE, true))
+    if (page == RbPage::Operators && !DbgIsAllowedOrExplained(DBGOP_EDITOPERATOR))
         return false;
     RbEdit edit(block);
     if (!RbDlgShowSheet(owner, block, page, opener)) {

@@ -118,7 +118,7 @@ private:
     };
 
     bool OnInit() override {
-        const bool editable = DbgGetMode() == DBGMODE_NONE;
+        const bool editable = !DbgIsRunning();
         ShowSwitches();
         EnableAll({IDC_OPT_BTYPE_GROUP, IDC_OPT_FAST_GROUP, IDC_OPT_FAST_CMBF, IDC_OPT_FAST_COA}, editable);
         for (const auto& [control, type] : kBaseTypes) {

@@ -167,7 +167,7 @@ bool Load(const std::string& path, PrjOpenMode mode) {
 }
 
 void ApplyLayoutFile(const std::string& path) {
-    const bool debugging = DbgGetMode() != DBGMODE_NONE;
+    const bool debugging = DbgIsRunning();
     SLSetResText(UtGetResInstance(), kStatusMain, IDS_DEBUG_CLOSING_ANALYZERS);
     if (debugging) {
         Plot3dCloseAll();
@@ -229,7 +229,7 @@ void PrjClose() {
     const TitleHold hold;
     Engine().TSnose(NOSE_CLOSED, PrjGetPathPart(PathPart::FullPath).c_str());
     // The project goes in any case, so a debug run cannot stay even if the user wants to remain online.
-    if (DbgGetMode() != DBGMODE_NONE && !DbgStopMode(nullptr, true))
+    if (DbgIsRunning() && !DbgStopMode(nullptr, true))
         DbgEndMode(nullptr, true);
     PrjDiscardModel();
     LayoutFreeTables(true);

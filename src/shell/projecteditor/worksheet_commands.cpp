@@ -21,10 +21,6 @@ namespace {
 constexpr int kMenuInsetInObject = 10;
 constexpr int kMenuInsetInSheet = 30;
 
-bool IsAllowedOrExplained(DbgOperation operation) {
-    return DbgIsOperationAllowed(operation, DBGMODE_NONE, true);
-}
-
 ProjectObject CurrentObject(const Worksheet& sheet) {
     return sheet.current() ? sheet.current()->object() : ProjectObject{};
 }
@@ -100,7 +96,7 @@ bool ShowCurrentProperties(const Worksheet& sheet) {
         WsShowObjectProperties(*object.block);
     else if (object.remark)
         WsShowObjectProperties(*object.remark);
-    else if (IsAllowedOrExplained(DBGOP_PROPERTIES))
+    else if (DbgIsAllowedOrExplained(DBGOP_PROPERTIES))
         LvListEditProperties(*object.variable, sheet.window());
     return true;
 }
@@ -182,7 +178,7 @@ bool WsShowObjectProperties(RuleBlock& block) {
 }
 
 bool WsShowObjectProperties(Remark& remark) {
-    return IsAllowedOrExplained(DBGOP_EDITPROJECT) && RemarkShowOptions(AppFrame(), remark);
+    return DbgIsAllowedOrExplained(DBGOP_EDITPROJECT) && RemarkShowOptions(AppFrame(), remark);
 }
 
 }  // namespace qv
