@@ -14,6 +14,17 @@ std::string ForwardingPage(const std::string& helpFile, int context) {
     return Format("%s%s\\%d.html", GetPathName(helpFile).c_str(), GetNameWE(helpFile).c_str(), context);
 }
 
+// HTML files may belong to an editor, or to no program at all; web addresses always belong to the browser.
+bool OpenInBrowser(HWND owner, const std::string& page) {
+    SHELLEXECUTEINFOA request{.cbSize = sizeof request, .fMask = SEE_MASK_CLASSNAME | SEE_MASK_FLAG_NO_UI};
+    request.hwnd = owner;
+    request.lpVerb = "open";
+    request.lpFile = page.c_str();
+    request.lpClass = "http";
+    request.nShow = SW_SHOW;
+    return ShellExecuteExA(&request) || ShellOpen(owner, page);
+}
+
 }  // namespace
 
 bool ShellOpen(HWND owner, const std::string& file, const char* arguments) {
@@ -28,7 +39,7 @@ bool UtWinHelp(HWND owner, const std::string& helpFile, UINT command, int contex
     std::string page = ForwardingPage(helpFile, context);
     if (command != HELP_CONTEXT || !FileExists(page))
         page = WithExtension(helpFile, "html");
-    if (FileExists(page) && ShellOpen(owner, page))
+    if (FileExists(page) && OpenInBrowser(owner, page))
         return true;
     MessageBeep(MB_OK);
     return false;

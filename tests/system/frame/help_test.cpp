@@ -27,8 +27,7 @@ int EndStartedPrograms() {
 
 TEST_F(HelpMenu, F1StartsTheBrowserOnceWhereverTheFocusIs) {
     // Any program that stays will do.
-    WriteRegistryText(HKEY_CLASSES_ROOT, ".html", "", "TestHelp");
-    WriteRegistryText(HKEY_CLASSES_ROOT, "TestHelp\\shell\\open\\command", "", "C:\\windows\\system32\\winver.exe %1");
+    WriteRegistryText(HKEY_CLASSES_ROOT, "http\\shell\\open\\command", "", "C:\\windows\\system32\\winver.exe %1");
     StartWithCrane();
     for (const int command : {IDM_FOCUSTREE, IDM_ARRANGEOUTPUTS, IDM_DEBUGINTERACTIVE, IDM_PREFERENCES}) {
         Command(command);
