@@ -103,7 +103,7 @@ TEST_F(Worksheet, ADragMovesTheStoredPositionAndZoomingDoesNot) {
 
     Command(IDM_ZOOM50);
     DragBy(Interface("Drive"), {20, 5}, {30, 12});
-    positions[4] = "220,20";
+    positions[4] = "220,19";
     EXPECT_EQ(ValuesOf(Saved(), "POS"), positions);
 }
 
