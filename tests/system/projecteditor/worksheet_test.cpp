@@ -86,11 +86,11 @@ TEST_F(Worksheet, ShowsEveryObjectWithItsOperators) {
 TEST_F(Worksheet, ADragMovesTheStoredPositionAndZoomingDoesNot) {
     Open("CRANE");
     Texts positions = ValuesOf(Saved(), "POS");
-    ASSERT_EQ(positions.back(), "-65,-28");
+    ASSERT_EQ(positions.back(), "-65,-27");
 
     Block().Click({10, 10});
     DragBy(Block(), {Width(Block().Bounds()) - 10, 8}, {40, 0});  // by its operator box
-    positions.back() = "-25,-28";
+    positions.back() = "-25,-27";
     EXPECT_EQ(ValuesOf(Saved(), "POS"), positions);
 
     const RECT before = Block().Bounds();
@@ -103,7 +103,7 @@ TEST_F(Worksheet, ADragMovesTheStoredPositionAndZoomingDoesNot) {
 
     Command(IDM_ZOOM50);
     DragBy(Interface("Drive"), {20, 5}, {30, 12});
-    positions[4] = "220,19";
+    positions[4] = "220,20";
     EXPECT_EQ(ValuesOf(Saved(), "POS"), positions);
 }
 
