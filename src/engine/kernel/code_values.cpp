@@ -8,7 +8,7 @@ namespace qv {
 namespace {
 
 double Snapped(double value, double grid) {
-    return grid > 0 ? UtRound(value / grid) * grid : value;
+    return grid > 0 ? RoundToStep(value, grid) : value;
 }
 
 }  // namespace

@@ -10,13 +10,8 @@
 namespace qv {
 namespace {
 
-// Unlike std::clamp, this bears a range that a damaged file has turned round.
-double Confine(double value, double low, double high) {
-    return std::min(std::max(value, low), high);
-}
-
 double FitStep(double step, double smallest, double span) {
-    return smallest > 0 ? UtRound(Confine(step, smallest, span) / smallest) * smallest : 0.0;
+    return smallest > 0 ? RoundToStep(Confine(step, smallest, span), smallest) : 0.0;
 }
 
 double Snap(double value, double step, double low, double high) {

@@ -39,8 +39,8 @@ void ClampCurrentPoint(Term& term) {
     else if (k == term.points.size() - 1)
         point.x = bounds.right;
     else
-        point.x = std::min(std::max(point.x, term.points[k - 1].x), term.points[k + 1].x);
-    point.y = std::min(std::max(point.y, bounds.low), bounds.high);
+        point.x = Confine(point.x, term.points[k - 1].x, term.points[k + 1].x);
+    point.y = Confine(point.y, bounds.low, bounds.high);
 }
 
 // The message that says what is wrong with the points; 0 when nothing is.

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <tuple>
 
+#include "base/shell_sort.h"
 #include "engine/api/bus_messages.h"
 #include "engine/api/profile_codes.h"
 #include "model/records/grid.h"
@@ -64,22 +65,11 @@ ItfcMethod FollowFastOptions(ItfcMethod method, const ShellOptions& options) {
     return method;
 }
 
-// A shell sort. It is not stable, but the place that it gives to each of several terms with one centre decides the
-// term's shape, so another sort would lay such variables out differently.
-template <typename Key>
-void ShellSort(std::vector<int>& order, Key key) {
-    for (size_t gap = order.size() / 2; gap > 0; gap /= 2) {
-        for (size_t next = gap; next < order.size(); ++next) {
-            for (size_t i = next; i >= gap && key(order[i - gap]) > key(order[i]); i -= gap)
-                std::swap(order[i - gap], order[i]);
-        }
-    }
-}
-
 // The centres of the ordinary terms from left to right; `order` receives the terms' indexes. Terms that cannot be told
 // apart are spread evenly.
 std::vector<double> FindCentres(const LingVar& variable, std::vector<int>& order) {
     const auto centreOf = [&](int index) { return TermGetCentre(*variable.terms[index]); };
+    // The place that each of several terms with one centre gets decides its shape.
     ShellSort(order, centreOf);
 
     const size_t count = order.size();

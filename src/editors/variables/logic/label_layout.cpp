@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/shell_sort.h"
+
 namespace qv {
 namespace {
 
@@ -16,15 +18,6 @@ LabelSpan NaturalSpan(LabelWish wish, LabelSpan room) {
     int left = std::max(wish.anchor - wish.width / 2, room.left);
     left = std::min(left, room.right - wish.width);
     return {left, left + wish.width};
-}
-
-// A Shell sort: it is not stable, and the order it gives to equal anchors is the one users know.
-void SortByAnchor(std::vector<Label>& labels) {
-    const int count = static_cast<int>(labels.size());
-    for (int gap = count / 2; gap > 0; gap /= 2)
-        for (int i = gap; i < count; ++i)
-            for (int j = i - gap; j >= 0 && labels[j].wish.anchor > labels[j + gap].wish.anchor; j -= gap)
-                std::swap(labels[j], labels[j + gap]);
 }
 
 void CutOverlaps(std::vector<Label>& labels) {
@@ -70,7 +63,7 @@ std::vector<LabelSpan> LvEdLayoutLabels(std::span<const LabelWish> wishes, Label
     for (const LabelWish wish : wishes)
         labels.push_back({static_cast<int>(labels.size()), wish, NaturalSpan(wish, room)});
 
-    SortByAnchor(labels);
+    ShellSort(labels, [](const Label& label) { return label.wish.anchor; });
     CutOverlaps(labels);
     MakeRoomFor(labels, selected, room);
     GrowBack(labels, room);

@@ -51,7 +51,7 @@ double PlotScale::PixelToFineValue(int x) const {
     if (x <= box_.left || x >= box_.right)
         return value;
     const double step = LvGetGridWork(*variable_).minXStep;
-    return step > 0 ? std::min(std::max(UtRound(value / step) * step, variable_->min), variable_->max) : value;
+    return step > 0 ? Confine(RoundToStep(value, step), variable_->min, variable_->max) : value;
 }
 
 }  // namespace qv

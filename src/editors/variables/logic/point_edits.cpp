@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/numbers.h"
 #include "engine/api/profile_codes.h"
 #include "model/records/project.h"
 #include "resources/ids/variable_editor.h"
@@ -107,7 +108,7 @@ bool LvEdApplyPointValue(Term& term, LvAxes axis, double value) {
         return false;
 
     const LingVar& variable = *term.owner;
-    const TermPoint within{std::min(std::max(value, variable.min), variable.max), std::clamp(value, 0.0, 1.0)};
+    const TermPoint within{Confine(value, variable.min, variable.max), std::clamp(value, 0.0, 1.0)};
     const TermPoint wanted = LvPointToCode(variable, LvSnapToGrid(variable, within, axis));
     const auto coordinate = axis == kAxisX ? &TermPoint::x : &TermPoint::y;
 

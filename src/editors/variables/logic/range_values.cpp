@@ -45,10 +45,10 @@ size_t CountPoints(const LingVar& variable) {
 
 std::optional<double> FitStep(double step, double smallest, double span) {
     // The fitted grid of an untouched page may be the whole span rounded up.
-    const double largest = std::max(span, UtRound(span / smallest) * smallest);
+    const double largest = std::max(span, RoundToStep(span, smallest));
     if (!(step >= smallest * (1 - kTolerance) && step <= largest * (1 + kTolerance)))
         return std::nullopt;
-    return UtRound(step / smallest) * smallest;
+    return RoundToStep(step, smallest);
 }
 
 }  // namespace
