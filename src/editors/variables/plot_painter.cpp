@@ -22,14 +22,12 @@ constexpr COLORREF kLightGrey = RGB(192, 192, 192);
 
 // By result view: the whole result, its positive part, its negative part.
 constexpr COLORREF kHyperColours[] = {kLightGrey, RGB(200, 230, 200), RGB(255, 112, 112)};
-constexpr int kNegativeView = 2;
 
 constexpr int kTickReach = 3;  // to either side of the axis; a labelled tick reaches one pixel further
 
-template <typename Points>
-std::vector<POINT> ToPoints(const Points& path) {
+std::vector<POINT> ToPoints(const PixelPath& path) {
     std::vector<POINT> points;
-    for (const auto& pixel : path)
+    for (const Pixel pixel : path)
         points.push_back({pixel.x, pixel.y});
     return points;
 }
@@ -39,10 +37,10 @@ void DrawPath(HDC dc, const PixelPath& path, COLORREF colour, int width = 1) {
     Polyline(dc, ToPoints(path).data(), static_cast<int>(path.size()));
 }
 
-void DrawPolygon(HDC dc, const std::vector<POINT>& corners, COLORREF outline, COLORREF fill) {
+void DrawPolygon(HDC dc, const PixelPath& corners, COLORREF outline, COLORREF fill) {
     const Selected pen(dc, SolidPen(outline));
     const Selected brush(dc, SolidBrush(fill));
-    Polygon(dc, corners.data(), static_cast<int>(corners.size()));
+    Polygon(dc, ToPoints(corners).data(), static_cast<int>(corners.size()));
 }
 
 std::span<const Tick> InnerTicks(const Ticks& ticks) {
@@ -80,8 +78,8 @@ void DrawSunkenBorder(HDC dc, const RECT& client) {
 
 void MbfDrawComMarker(HDC dc, const PlotScale& scale, const Term& term) {
     const ComMarker marker = MbfComMarker(scale, term);
-    DrawPolygon(dc, ToPoints(marker.empty), kDarkGrey, kLightGrey);
-    DrawPolygon(dc, ToPoints(marker.filled), kBlack, kBlack);
+    DrawPolygon(dc, marker.empty, kDarkGrey, kLightGrey);
+    DrawPolygon(dc, marker.filled, kBlack, kBlack);
 }
 
 void MbfDrawDegreeMark(HDC dc, const PlotScale& scale, const Term& term) {
@@ -91,7 +89,7 @@ void MbfDrawDegreeMark(HDC dc, const PlotScale& scale, const Term& term) {
 }
 
 void MbfDrawArea(HDC dc, const PlotScale& scale) {
-    DrawPolygon(dc, ToPoints(MbfAreaPolygon(scale, TermAggregateArea(scale))), kDarkGrey, kDarkGrey);
+    DrawPolygon(dc, MbfAreaPolygon(scale, TermAggregateArea(scale)), kDarkGrey, kDarkGrey);
 }
 
 void MbfDrawHyperResult(HDC dc, const PlotScale& scale) {
@@ -99,7 +97,7 @@ void MbfDrawHyperResult(HDC dc, const PlotScale& scale) {
     const PixelBox box = scale.box();
     DefuzPolygonQuery query{variable.id, box.left, box.top, box.right, box.bottom};
     if (box.width() > 0 && Engine().TSGetDefuzPolygon(&query, variable.resultView))
-        DrawPolygon(dc, ToPoints(query.points), kDarkGrey, kHyperColours[variable.resultView]);
+        DrawPolygon(dc, query.points, kDarkGrey, kHyperColours[variable.resultView]);
 }
 
 void DrawResult(HDC dc, const PlotScale& scale) {
@@ -110,7 +108,7 @@ void DrawResult(HDC dc, const PlotScale& scale) {
     if (kind == ResultKind::Hyper)
         MbfDrawHyperResult(dc, scale);
 
-    const bool positiveArrows = kind == ResultKind::Hyper && variable.resultView != kNegativeView;
+    const bool positiveArrows = kind == ResultKind::Hyper && variable.resultView != DEFUZVIEW_NEGATIVE;
     for (const auto& term : variable.terms) {
         if (kind == ResultKind::Bars)
             MbfDrawDegreeMark(dc, scale, *term);

@@ -1,8 +1,8 @@
 #include "editors/variables/wizard_preview.h"
 
 #include "base/numbers.h"
+#include "base/pixels.h"
 #include "base/text.h"
-#include "editors/variables/logic/pixels.h"
 #include "editors/variables/variable_wizard.h"
 #include "platform/win/gdi.h"
 #include "platform/win/window.h"

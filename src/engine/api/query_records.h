@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/pixels.h"
 #include "engine/api/fuzzy_types.h"
 
 namespace qv {
@@ -23,12 +24,7 @@ constexpr int DEFUZVIEW_POSITIVE = 1;
 constexpr int DEFUZVIEW_NEGATIVE = 2;
 
 // Laid out like a POINT.
-struct PolygonPoint {
-    int32_t x = 0;
-    int32_t y = 0;
-
-    bool operator==(const PolygonPoint&) const = default;
-};
+using PolygonPoint = Pixel;
 
 struct DefuzPolygonQuery {
     LvId lvId = 0;

@@ -1,7 +1,7 @@
 // Converts between the pixels of a membership plot and the values and codes of its variable.
 #pragma once
 
-#include "editors/variables/logic/pixels.h"
+#include "base/pixels.h"
 #include "editors/variables/logic/plot_ticks.h"
 #include "model/records/ling_var.h"
 
@@ -17,6 +17,7 @@ public:
 
     const LingVar& variable() const { return *variable_; }
     // MINDEF lies on its left edge and MAXDEF on its right; the degree 1 on its top edge and 0 on its bottom.
+    // All four edges belong to it.
     PixelBox box() const { return box_; }
     const Ticks& baseTicks() const { return baseTicks_; }
     const Ticks& degreeTicks() const { return degreeTicks_; }

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "editors/variables/logic/pixels.h"
+#include "base/pixels.h"
 
 namespace qv {
 

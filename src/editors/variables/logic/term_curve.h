@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "editors/variables/logic/pixels.h"
+#include "base/pixels.h"
 #include "engine/api/fuzzy_types.h"
 
 namespace qv {

@@ -3,32 +3,14 @@
 
 #include <span>
 
+#include "base/pixels.h"
+
 namespace qv {
 
-struct SheetPoint {
-    int x = 0;
-    int y = 0;
-
-    bool operator==(const SheetPoint&) const = default;
-};
-
-struct SheetSize {
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const SheetSize&) const = default;
-};
-
-struct SheetRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    bool operator==(const SheetRect&) const = default;
-};
+// In the coordinates of the worksheet. A rectangle ends before its right and bottom edges, as a RECT does.
+using SheetPoint = Pixel;
+using SheetSize = PixelSize;
+using SheetRect = PixelBox;
 
 // The worksheet is a square of this many pixels. File and scroll positions count from its centre.
 constexpr int kSheetExtent = 2000;

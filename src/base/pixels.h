@@ -1,4 +1,4 @@
-// Pixel geometry for the parts of the editor that know nothing of windows. y grows downwards.
+// Pixel geometry for code that knows nothing of windows. y grows downwards.
 #pragma once
 
 #include <vector>
@@ -14,7 +14,14 @@ struct Pixel {
 
 using PixelPath = std::vector<Pixel>;
 
-// A rectangle of pixels. Unlike a Windows RECT it includes all four of its edges.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelSize&) const = default;
+};
+
+// Four edges. Whether the right and the bottom one belong to it is its user's to say.
 struct PixelBox {
     int left = 0;
     int top = 0;
