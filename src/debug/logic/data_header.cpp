@@ -13,7 +13,6 @@ namespace {
 
 using MaybeError = std::optional<DataFileError>;
 
-constexpr std::size_t kMaxNamePartLength = 16;
 constexpr std::string_view kSeparators = " \t";
 
 struct ColumnName {
@@ -44,7 +43,7 @@ MaybeError DataFileNextName(std::string_view& line, ColumnName& name) {
         if (line.front() == '.') {
             part = &name.term;
             part->clear();
-        } else if (part->size() < kMaxNamePartLength) {
+        } else if (part->size() < kMaxNameLength) {
             *part += line.front();
         } else {
             return DataFileError{IDS_DATA_NAME_TOO_LONG};

@@ -17,7 +17,7 @@ namespace {
 
 constexpr char kNamelessEntry[] = "<term>";
 constexpr char kEndOfList[] = "---- End Of List ----";
-constexpr double kEvenS = 0.5;
+
 constexpr int kSDecimals = 2;
 
 // Answers to WM_VKEYTOITEM.
@@ -73,7 +73,7 @@ void TermDialog::InitShape(bool debugging) {
     const TermShape shape = term_.shape;
     sParameter_.Attach(Item(IDC_TERM_SPARAM));
     const bool usable = shape.parameter >= kLeastSParameter && shape.parameter <= kMostSParameter;
-    sParameter_.Show(usable ? shape.parameter : kEvenS, kSDecimals);
+    sParameter_.Show(usable ? shape.parameter : kEvenSParameter, kSDecimals);
     SetChecked(IDC_TERM_SSHAPE, shape.kind == SHAPE_S);
     SetChecked(IDC_TERM_LINEAR, shape.kind == SHAPE_LINEAR);
     SetChecked(IDC_TERM_NEGATIVE, shape.kind == SHAPE_LINEAR_NEGATIVE);
@@ -140,7 +140,7 @@ std::optional<LRESULT> TermDialog::OnMessage(UINT message, WPARAM wParam, LPARAM
 void TermDialog::TermPropUpdateSFields() {
     const bool sShaped = IsChecked(IDC_TERM_SSHAPE);
     if (sShaped && Text(IDC_TERM_SPARAM).empty())
-        sParameter_.Show(kEvenS);
+        sParameter_.Show(kEvenSParameter);
     Enable(IDC_TERM_SPARAM, sShaped);
     Enable(IDOK, !Text(IDC_TERM_NAME).empty());
 }

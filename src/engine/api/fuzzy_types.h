@@ -1,12 +1,16 @@
 // The vocabulary that the project model and the engine share.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace qv {
 
 // Names a linguistic variable on the bus and in every kernel export: 1..255, in project tree order.
 using LvId = int32_t;
+
+// Of variables, base variables and terms.
+constexpr size_t kMaxNameLength = 16;
 
 enum ItfcKind : char {
     ITFC_KIND_INPUT = 'i',
@@ -37,6 +41,16 @@ enum ItfcMethod : char {
     ITFC_OUT_MOM_WEIGHTED = 'M',
 };
 
+// Such an interface has no crisp value: its i/o values are the degrees of its terms.
+constexpr bool IsFuzzyMethod(ItfcMethod method) {
+    return method == ITFC_IN_FUZZY || method == ITFC_OUT_NO;
+}
+
+// Such an interface takes no part in the inference.
+constexpr bool IsDisplayOrForceMethod(ItfcMethod method) {
+    return method == ITFC_IN_DISPLAY || method == ITFC_OUT_FORCE;
+}
+
 enum ShapeKind : char {
     SHAPE_LINEAR = 'p',
     SHAPE_LINEAR_NEGATIVE = 'n',
@@ -44,10 +58,15 @@ enum ShapeKind : char {
     SHAPE_INVERSE = 'i',
 };
 
+// The asymmetry of an S-shape.
+constexpr double kLeastSParameter = 0.01;
+constexpr double kEvenSParameter = 0.5;
+constexpr double kMostSParameter = 0.99;
+
 struct TermShape {
     ShapeKind kind = SHAPE_LINEAR;
-    // SHAPE_S: the asymmetry, 0.01..0.99. SHAPE_INVERSE, when handed to the engine: the index of the base term.
-    double parameter = 0.5;
+    // SHAPE_S: the asymmetry. SHAPE_INVERSE, when handed to the engine: the index of the base term.
+    double parameter = kEvenSParameter;
 
     bool operator==(const TermShape&) const = default;
 };

@@ -91,7 +91,7 @@ struct KtVariable {
     int classOffset = 0;  // of its first term; inputs and outputs only
 
     // A FUZZY input or a NO output: its i/o values are its terms' degrees.
-    bool hasFuzzyInterface() const { return method == ITFC_IN_FUZZY || method == ITFC_OUT_NO; }
+    bool hasFuzzyInterface() const { return IsFuzzyMethod(method); }
     int ioValueCount() const { return hasFuzzyInterface() ? terms.count() : 1; }
 };
 

@@ -13,7 +13,6 @@ namespace {
 
 using std::to_string;
 
-constexpr size_t kMaxNameLength = 16;
 constexpr size_t kMaxParameterLength = 32;
 
 // A block's table with degrees of support stays below this many bytes, so its positions fit a signed word. That also

@@ -55,7 +55,7 @@ TermKind KindByShape(const KtTermItem& item) {
 }
 
 TermKind KindUnderMethod(const KtVariable& variable, TermKind kind) {
-    if (variable.method == ITFC_IN_DISPLAY || variable.method == ITFC_OUT_FORCE)
+    if (IsDisplayOrForceMethod(variable.method))
         return TERM_DISPLAYED;
     return variable.hasFuzzyInterface() ? TERM_GIVEN : kind;
 }

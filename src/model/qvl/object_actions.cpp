@@ -39,8 +39,7 @@ bool InterfaceActions::SetMethod(char letter) {
         state_.Report(IDS_QVL_NO_HYPERCOM);
         return false;
     }
-    if (!variable_ || ItfcSetMethod(*variable_, method, true) ||
-        (method != ITFC_OUT_FORCE && method != ITFC_IN_DISPLAY))
+    if (!variable_ || ItfcSetMethod(*variable_, method, true) || !IsDisplayOrForceMethod(method))
         return true;
     state_.Report(method == ITFC_OUT_FORCE ? IDS_QVL_NO_FORCE : IDS_QVL_NO_DISPLAY);
     return false;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kDefaultOutput = -10000.0;  // Below the default range, so that it becomes the minimum.
 constexpr size_t kMaxPointsInFile = 256;
-constexpr double kMaxSParameter = 0.99;
+
 constexpr double kSmallSParameter = 0.1;
 
 struct CodeRange {
@@ -139,9 +139,9 @@ void VariableActions::SetTermShape(ShapeKind kind, double parameter) {
 void VariableActions::SetTermSShape(double parameter) {
     if (term_ == &surplusTerm_)
         return;
-    if (parameter <= 0 || parameter > kMaxSParameter) {
+    if (parameter <= 0 || parameter > kMostSParameter) {
         state_.project.prompter().Error(IDS_QVL_BAD_S_PARAMETER, {term_->name, variable_->name});
-        parameter = parameter > kMaxSParameter ? kMaxSParameter : kSmallSParameter;
+        parameter = parameter > kMostSParameter ? kMostSParameter : kSmallSParameter;
     }
     SetTermShape(SHAPE_S, CutToFourDecimals(parameter));
 }

@@ -34,7 +34,7 @@ public:
     void SetTermParamStr(std::string_view text);
     void SetTermPoints();
     void SetTermLearnRange(double low, double high);
-    void SetTermShape(ShapeKind kind, double parameter = 0.5);
+    void SetTermShape(ShapeKind kind, double parameter = kEvenSParameter);
     void SetTermSShape(double parameter);
     void AddInverseTerm();
     void EndTerm();

@@ -9,9 +9,6 @@
 
 namespace qv {
 
-// Of variables, base variables and terms.
-constexpr size_t kMaxNameLength = 16;
-
 // Laid out like a COLORREF: red in the low byte, then green, then blue.
 using Colour = uint32_t;
 

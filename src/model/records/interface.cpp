@@ -39,10 +39,6 @@ int LimitOf(const Project& project, ItfcKind kind) {
     return kind == ITFC_KIND_INPUT ? limits & 0xFF : limits >> 8;
 }
 
-bool IsDisplayOrForce(ItfcMethod method) {
-    return method == ITFC_IN_DISPLAY || method == ITFC_OUT_FORCE;
-}
-
 void MakeIntermediate(LingVar& variable) {
     variable.method = ITFC_METHOD_NONE;
     ItfcSetKind(variable, ITFC_KIND_NONE);
@@ -105,7 +101,7 @@ ItfcMethod ItfcCheckMethod(const Project& project, ItfcKind kind, ItfcMethod met
 
 bool ItfcSetMethod(LingVar& variable, ItfcMethod method, bool check) {
     const ItfcMethod valid = check ? ItfcCheckMethod(variable.project, variable.kind, method) : method;
-    if (valid != method && IsDisplayOrForce(method)) {
+    if (valid != method && IsDisplayOrForceMethod(method)) {
         MakeIntermediate(variable);
     } else if (variable.method != valid) {
         variable.method = valid;
@@ -132,8 +128,7 @@ void ItfcSetPosition(LingVar& variable, int x, int y) {
 }
 
 bool ItfcIsFuzzy(const LingVar& variable) {
-    const ItfcMethod method = ItfcGetMethod(variable);
-    return method == ITFC_IN_FUZZY || method == ITFC_OUT_NO;
+    return IsFuzzyMethod(ItfcGetMethod(variable));
 }
 
 bool ItfcIsNonCrisp(const LingVar& variable) {
@@ -155,7 +150,7 @@ bool ItfcIsMaximumMethod(const LingVar& variable) {
 }
 
 bool ItfcIsDisplayOrForce(const LingVar& variable) {
-    return IsDisplayOrForce(ItfcGetMethod(variable));
+    return IsDisplayOrForceMethod(ItfcGetMethod(variable));
 }
 
 }  // namespace qv

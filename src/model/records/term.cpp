@@ -11,9 +11,6 @@
 namespace qv {
 namespace {
 
-constexpr double kMinAsymmetry = 0.01;
-constexpr double kMaxAsymmetry = 0.99;
-
 struct CodeBounds {
     double left;
     double right;
@@ -136,7 +133,8 @@ void TermSetParamStr(Term& term, std::string_view text) {
 
 void TermSetShape(Term& term, TermShape shape) {
     if (shape.kind == SHAPE_S)
-        shape.parameter = shape.parameter <= kMaxAsymmetry ? std::max(shape.parameter, kMinAsymmetry) : kMaxAsymmetry;
+        shape.parameter =
+            shape.parameter <= kMostSParameter ? std::max(shape.parameter, kLeastSParameter) : kMostSParameter;
     term.shape = shape;
 }
 

@@ -130,7 +130,7 @@ bool LvCheckTermLimit(const LingVar& variable) {
 Term* LvAddTerm(LingVar& variable) {
     if (!LvCheckTermLimit(variable))
         return nullptr;
-    return &LvInsertTerm(variable, TermCreate(variable, "", 0, {SHAPE_S, 0.5}), LvGetTermCount(variable));
+    return &LvInsertTerm(variable, TermCreate(variable, "", 0, {SHAPE_S, kEvenSParameter}), LvGetTermCount(variable));
 }
 
 Term* LvAddInverseTerm(LingVar& variable, const Term& base) {

@@ -12,9 +12,9 @@ struct InterfaceChoice {
     ItfcKind kind = ITFC_KIND_NONE;
     ItfcMethod method = ITFC_METHOD_NONE;
 
-    bool IsCrisp() const { return kind != ITFC_KIND_NONE && method != ITFC_IN_FUZZY && method != ITFC_OUT_NO; }
+    bool IsCrisp() const { return kind != ITFC_KIND_NONE && !IsFuzzyMethod(method); }
     bool IsCrispInput() const { return kind == ITFC_KIND_INPUT && IsCrisp(); }
-    bool IsDisplayOrForce() const { return method == ITFC_IN_DISPLAY || method == ITFC_OUT_FORCE; }
+    bool IsDisplayOrForce() const { return IsDisplayOrForceMethod(method); }
     bool operator==(const InterfaceChoice&) const = default;
 };
 

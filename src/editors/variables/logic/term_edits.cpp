@@ -92,7 +92,7 @@ std::shared_ptr<Term> LvEdNewTerm(LingVar& variable) {
     if (!LvCheckTermLimit(variable))
         return nullptr;
     const Colour colour = ColourGetByIndex(LvGetOrdinaryTermCount(variable));
-    return TermCreate(variable, "", colour, {static_cast<ShapeKind>(variable.defaultShape), 0.5});
+    return TermCreate(variable, "", colour, {variable.defaultShape, kEvenSParameter});
 }
 
 void LvEdInsertTerm(std::shared_ptr<Term> term, const TermProperties& properties) {

@@ -19,9 +19,6 @@ struct TermProperties {
     std::optional<std::string> paramStr;  // only a fuzzy interface has one
 };
 
-constexpr double kLeastSParameter = 0.01;
-constexpr double kMostSParameter = 0.99;
-
 // The first of "term1", "term2" ... that no term bears.
 std::string TermPropFreeName(const LingVar& variable);
 

@@ -1,3 +1,4 @@
+#include "engine/api/fuzzy_types.h"
 #include "shell/app/logic/layout_file.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace {
 
 constexpr std::size_t kMaxVariableEditors = 255;
 constexpr std::size_t kMaxRuleEditors = 32;
-constexpr std::size_t kMaxNameLength = 16;
+
 constexpr std::size_t kMaxItemLength = 2 * kMaxNameLength + 1;
 constexpr int kMaxCoordinate = 32767;
 constexpr int kMaxScroll = 1'000'000;
