@@ -97,7 +97,7 @@ void RangePage::ShowControls(int first, int last, bool shown) const {
 
 void RangePage::LvPropShowGridGroup(bool editable) const {
     const EngineLimits& limits = variable_.project.limits();
-    const bool freeDegrees = limits.Restriction(RESTR_DEFYGRID) != limits.Restriction(RESTR_MAXFUZZY);
+    const bool freeDegrees = !limits.HasSingleDegreeStep();
     EnableControlRange(window(), IDC_LVGRID_GROUP, IDC_LVGRID_SNAP, editable);
     Enable(IDC_LVGRID_X, editable && limits.Restriction(RESTR_FREEXGRID) != 0);
     Enable(IDC_LVGRID_Y, editable && freeDegrees);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/api/profile_codes.h"
 #include "model/records/basic_types.h"
 
 namespace qv {
@@ -28,6 +29,15 @@ public:
     // While a debug mode runs, the kernel holds the project's structure, which must then stay as it is.
     virtual bool IsDebugging() const = 0;
     virtual bool IsAddonLoaded() const = 0;
+
+    // ITFC_KIND_INPUT or ITFC_KIND_OUTPUT.
+    int InterfaceLimit(ItfcKind kind) const {
+        const int both = Restriction(RESTR_ITFCS);
+        return kind == ITFC_KIND_INPUT ? both & 0xFF : both >> 8;
+    }
+    int TotalInterfaceLimit() const { return InterfaceLimit(ITFC_KIND_INPUT) + InterfaceLimit(ITFC_KIND_OUTPUT); }
+    // Whether a point's degree can only be 0 or 1.
+    bool HasSingleDegreeStep() const { return Restriction(RESTR_DEFYGRID) == Restriction(RESTR_MAXFUZZY); }
 
 protected:
     ~EngineLimits() = default;

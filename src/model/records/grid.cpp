@@ -86,7 +86,7 @@ void LvSetRange(LingVar& variable, double min, double max, uint16_t minDef, uint
 
 void LvSetResolution(LingVar& variable, double xGrid, double yGrid, bool snapToGrid, bool showGrid) {
     const EngineLimits& limits = variable.project.limits();
-    const bool singleDegreeStep = limits.Restriction(RESTR_DEFYGRID) == limits.Restriction(RESTR_MAXFUZZY);
+    const bool singleDegreeStep = limits.HasSingleDegreeStep();
     const bool snapForced = singleDegreeStep && !snapToGrid;
 
     LvGridWork grid = LvGetGridWork(variable);

@@ -34,11 +34,6 @@ constexpr MethodRule kOutputMethods[] = {
     {ITFC_OUT_HYPERCOM, METHODBIT_HYPERCOM},
 };
 
-int LimitOf(const Project& project, ItfcKind kind) {
-    const int limits = project.limits().Restriction(RESTR_ITFCS);
-    return kind == ITFC_KIND_INPUT ? limits & 0xFF : limits >> 8;
-}
-
 void MakeIntermediate(LingVar& variable) {
     variable.method = ITFC_METHOD_NONE;
     ItfcSetKind(variable, ITFC_KIND_NONE);
@@ -53,12 +48,12 @@ int ItfcGetCount(const Project& project, ItfcKind kind) {
 }
 
 bool ItfcCanAdd(const Project& project, ItfcKind kind) {
-    return kind == ITFC_KIND_NONE || ItfcGetCount(project, kind) < LimitOf(project, kind);
+    return kind == ITFC_KIND_NONE || ItfcGetCount(project, kind) < project.limits().InterfaceLimit(kind);
 }
 
 bool ItfcCreate(LingVar& variable, ItfcKind kind) {
     const Project& project = variable.project;
-    const int limit = LimitOf(project, ITFC_KIND_INPUT) + LimitOf(project, ITFC_KIND_OUTPUT);
+    const int limit = project.limits().TotalInterfaceLimit();
     if (variable.kind == ITFC_KIND_NONE && std::ssize(project.inputsAndOutputs()) >= limit) {
         project.prompter().Warn(IDS_INTERFACE_LIMIT, {limit});
         return false;

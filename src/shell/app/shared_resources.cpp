@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "model/records/engine_limits.h"
 #include "platform/win/registry.h"
-#include "shell/services/engine.h"
+#include "shell/objects/model_link.h"
 
 namespace qv {
 namespace {
@@ -43,10 +44,6 @@ constexpr PALETTEENTRY kPaleGreen{200, 230, 200, 0};
 constexpr PALETTEENTRY kPaleRed{255, 112, 112, 0};
 constexpr WORD kPaletteSize = 114;
 
-int Restriction(std::uint32_t code) {
-    return LOWORD(Engine().TSGetSysRestriction(code));
-}
-
 }  // namespace
 
 UniqueFont AppCreateFont() {
@@ -72,16 +69,17 @@ UniquePalette AppCreatePalette() {
 }
 
 AppLimitTable AppReadLimits() {
+    const EngineLimits& engine = ExecuterLimits();
     AppLimitTable limits;
-    limits.inputs = LOBYTE(Restriction(RESTR_ITFCS));
-    limits.outputs = HIBYTE(Restriction(RESTR_ITFCS));
-    limits.interfaces = limits.inputs + limits.outputs;
-    limits.ruleBlocks = Restriction(RESTR_RBS);
-    limits.blockInputs = Restriction(RESTR_RBINPUTS);
-    limits.blockOutputs = Restriction(RESTR_RBOUTPUTS);
+    limits.inputs = engine.InterfaceLimit(ITFC_KIND_INPUT);
+    limits.outputs = engine.InterfaceLimit(ITFC_KIND_OUTPUT);
+    limits.interfaces = engine.TotalInterfaceLimit();
+    limits.ruleBlocks = engine.Restriction(RESTR_RBS);
+    limits.blockInputs = engine.Restriction(RESTR_RBINPUTS);
+    limits.blockOutputs = engine.Restriction(RESTR_RBOUTPUTS);
     limits.blockColumns = std::max(limits.blockInputs, limits.blockOutputs);
-    limits.termPoints = Restriction(RESTR_TERMPOINTS);
-    limits.terms = Restriction(RESTR_TERMS);
+    limits.termPoints = engine.Restriction(RESTR_TERMPOINTS);
+    limits.terms = engine.Restriction(RESTR_TERMS);
     return limits;
 }
 

@@ -89,11 +89,8 @@ bool LvPropCheckKind(const LingVar& variable, ItfcKind kind) {
     if (LvPropHasRoomFor(variable, kind))
         return true;
 
-    const int limits = variable.project.limits().Restriction(RESTR_ITFCS);
-    if (kind == ITFC_KIND_INPUT)
-        variable.project.prompter().Warn(IDS_LVPROP_INPUT_LIMIT, {limits & 0xFF});
-    else
-        variable.project.prompter().Warn(IDS_LVPROP_OUTPUT_LIMIT, {limits >> 8});
+    variable.project.prompter().Warn(kind == ITFC_KIND_INPUT ? IDS_LVPROP_INPUT_LIMIT : IDS_LVPROP_OUTPUT_LIMIT,
+                                     {variable.project.limits().InterfaceLimit(kind)});
     return false;
 }
 

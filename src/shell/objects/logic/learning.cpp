@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/api/profile_codes.h"
 #include "model/records/grid.h"
 #include "model/records/project.h"
 #include "model/records/term_layout.h"
@@ -15,10 +14,6 @@ namespace {
 // Moving a term moves the feet of its neighbours, whose shapes in turn reach to theirs.
 constexpr size_t kNeighbourhood = 2;
 
-bool HasSingleDegreeStep(const EngineLimits& limits) {
-    return limits.Restriction(RESTR_DEFYGRID) == limits.Restriction(RESTR_MAXFUZZY);
-}
-
 bool HasOpenTerm(const LingVar& variable) {
     return std::any_of(variable.terms.begin(), variable.terms.end(),
                        [](const auto& term) { return term->learnRange.open && !TermIsInverse(*term); });
@@ -26,7 +21,7 @@ bool HasOpenTerm(const LingVar& variable) {
 
 // Learning moves points by less than a grid step.
 void LoosenGrid(LingVar& variable) {
-    if (HasSingleDegreeStep(variable.project.limits()))
+    if (variable.project.limits().HasSingleDegreeStep())
         variable.xGrid = LvGetGridWork(variable).minXStep;
     else
         variable.snapToGrid = false;
@@ -61,7 +56,7 @@ bool LvTakesPartInLearning(const LingVar& variable) {
 }
 
 bool ConfirmLayoutForLearning(const Project& project) {
-    const int text = HasSingleDegreeStep(project.limits()) ? IDS_LEARNING_REFINES_GRID : IDS_LEARNING_ENDS_SNAPPING;
+    const int text = project.limits().HasSingleDegreeStep() ? IDS_LEARNING_REFINES_GRID : IDS_LEARNING_ENDS_SNAPPING;
     return project.prompter().Show({MBCAP_INFORMATION, text, PromptIcon::Information, PromptButtons::OkCancel});
 }
 

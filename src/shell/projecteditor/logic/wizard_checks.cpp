@@ -28,8 +28,7 @@ int WizardChecks::Limit(unsigned restriction) const {
 }
 
 int WizardChecks::InterfaceLimit(ItfcKind kind) const {
-    const int both = Limit(RESTR_ITFCS);
-    return kind == ITFC_KIND_INPUT ? both & 0xFF : both >> 8;
+    return project_.limits().InterfaceLimit(kind);
 }
 
 int WizardChecks::Existing(ItfcKind kind) const {
@@ -43,7 +42,7 @@ bool WizardChecks::Require(bool condition, int textId, int number) const {
 }
 
 bool WizardChecks::CheckSampleVariables(int count) const {
-    const int limit = InterfaceLimit(ITFC_KIND_INPUT) + InterfaceLimit(ITFC_KIND_OUTPUT);
+    const int limit = project_.limits().TotalInterfaceLimit();
     if (count >= kFewestInterfaces && count <= limit)
         return true;
     project_.prompter().Warn(IDS_WIZ_SAMPLE_VARIABLES, {count, limit});
