@@ -63,7 +63,7 @@ bool TermDialog::OnInit() {
 
     LimitText(IDC_TERM_NAME, kMaxNameLength);
     UtSubclassEdit(Item(IDC_TERM_NAME), EDITF_IDENT);
-    SetText(IDC_TERM_NAME, term_.name.empty() ? TermPropFreeName(variable_) : term_.name);
+    SetText(IDC_TERM_NAME, term_.name.empty() ? LvFreeTermName(variable_) : term_.name);
     Enable(IDC_TERM_NAME, !debugging);
     Focus(!debugging ? IDC_TERM_NAME : IDOK);
     return false;

@@ -9,6 +9,7 @@
 #include "model/project/usable_range.h"
 #include "model/records/colour_table.h"
 #include "model/records/grid.h"
+#include "model/records/names.h"
 #include "model/records/term_layout.h"
 #include "model/records/variable_list.h"
 #include "resources/ids/project_file.h"
@@ -42,12 +43,9 @@ std::string ReadName(ByteReader& record, TextConversion fromOem) {
 // The project file tells records apart by name, so each needs one of its own.
 template <typename IsTaken>
 std::string DistinctName(const std::string& name, std::string_view fallback, IsTaken isTaken) {
-    std::string candidate = name;
-    for (int number = 1; candidate.empty() || isTaken(candidate); ++number) {
-        const std::string suffix = std::to_string(number);
-        candidate = (name.empty() ? std::string(fallback) : name).substr(0, kMaxNameLength - suffix.size()) + suffix;
-    }
-    return candidate;
+    if (name.empty())
+        return FreeNumberedName(fallback, 1, isTaken);
+    return isTaken(name) ? FreeNumberedName(name, 1, isTaken) : name;
 }
 
 std::optional<Range> ReadRange(ByteReader& record) {

@@ -157,8 +157,9 @@ void VariableActions::AddInverseTerm() {
 }
 
 void VariableActions::EndTerm() {
+    // Without a name, the term could not be written back.
     if (term_->name.empty())
-        NameNamelessTerm();
+        TermSetName(*term_, LvFreeTermName(*variable_, LvGetOrdinaryTermCount(*variable_)));
     if (term_ != &surplusTerm_)
         TallyShape();
 
@@ -181,14 +182,6 @@ void VariableActions::TallyShape() {
         tally_.anyNonNegative = true;
         tally_.needsSorting |= tally_.anyNegative;
     }
-}
-
-// Without a name, the term could not be written back.
-void VariableActions::NameNamelessTerm() {
-    int number = LvGetOrdinaryTermCount(*variable_);
-    while (LvFindTermByName(*variable_, "term" + std::to_string(number)))
-        ++number;
-    TermSetName(*term_, "term" + std::to_string(number));
 }
 
 }  // namespace qv

@@ -60,7 +60,6 @@ private:
 
     DdeLink& Dde() { return term_ ? term_->dde : variable_->dde; }
     void TallyShape();
-    void NameNamelessTerm();
 
     ReadState& state_;
     int count_ = 0;

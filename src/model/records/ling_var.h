@@ -108,6 +108,8 @@ int LvGetTermIndex(const LingVar& variable, const Term* term);  // -1 when it is
 Term* LvFindTermByName(const LingVar& variable, std::string_view name);
 Term* LvFindInverseTerm(const LingVar& variable, const Term& base);
 Term* LvFindBaseTerm(const LingVar& variable, const Term& inverse);
+// "term<n>", with the first number from `firstNumber` on that no term has.
+std::string LvFreeTermName(const LingVar& variable, int firstNumber = 1);
 std::string LvGetTermFullName(const LingVar& variable, const Term& term);  // "variable.term"
 
 enum class TermSign { Negative, NonNegative };

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "base/text.h"
-
 namespace qv {
 namespace {
 
@@ -17,29 +15,11 @@ bool PrecedesInTree(const LingVar* a, const LingVar* b) {
     return CompareNames(a->name, b->name) < 0;
 }
 
-int SortKey(char c) {
-    constexpr int kDigits = 0x100;
-    constexpr int kLetters = 0x200;
-    if (IsLetter(c))
-        return kLetters + (c | ('a' - 'A'));
-    return (IsDigit(c) ? kDigits : 0) + static_cast<unsigned char>(c);
-}
-
 bool PrecedesOnWorksheet(const ProjectObject& a, const ProjectObject& b) {
     return a.placement().rank < b.placement().rank;
 }
 
 }  // namespace
-
-int CompareNames(std::string_view a, std::string_view b) {
-    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
-        if (const int difference = SortKey(a[i]) - SortKey(b[i]))
-            return difference;
-    }
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    return b.compare(a);  // the lower-case letters have the higher codes
-}
 
 Placement& ProjectObject::placement() const {
     return variable ? variable->placement : block ? block->placement : remark->placement;

@@ -14,6 +14,7 @@
 #include "engine/api/shell_options.h"
 #include "model/records/engine_limits.h"
 #include "model/records/ling_var.h"
+#include "model/records/names.h"
 #include "model/records/observer.h"
 #include "model/records/prompter.h"
 #include "model/records/remark.h"
@@ -121,11 +122,6 @@ private:
     uint64_t lastRank_ = 0;
     bool modified_ = false;
 };
-
-// The order of names in the project tree: negative, zero or positive. Case is ignored, and '_' comes before the digits
-// and these before the letters, as Windows sorts them ("in10" before "in2"). Names that differ only in case are ordered
-// lower case first.
-int CompareNames(std::string_view a, std::string_view b);
 
 constexpr size_t kMaxTitleLength = 500;
 

@@ -17,12 +17,8 @@ std::string Describe(const RbDefinition& block) {
 }
 
 std::string NumberedName(const RuleBlock& block, std::string_view stem, size_t number) {
-    for (;; ++number) {
-        const std::string digits = std::to_string(number);
-        std::string name = std::string(stem.substr(0, kMaxRuleBlockNameLength - digits.size())) + digits;
-        if (RbIsNameUnique(block, name))
-            return name;
-    }
+    const auto isTaken = [&](const std::string& name) { return !RbIsNameUnique(block, name); };
+    return FreeNumberedName(stem, number, isTaken, kMaxRuleBlockNameLength);
 }
 
 std::string NameOfCopy(const RuleBlock& copy, const std::string& original) {

@@ -81,6 +81,11 @@ Term* LvFindBaseTerm(const LingVar& variable, const Term& inverse) {
     return inverse.name.empty() ? nullptr : LvFindTermByName(variable, std::string_view(inverse.name).substr(1));
 }
 
+std::string LvFreeTermName(const LingVar& variable, int firstNumber) {
+    return FreeNumberedName("term", firstNumber,
+                            [&](const std::string& name) { return LvFindTermByName(variable, name); });
+}
+
 std::string LvGetTermFullName(const LingVar& variable, const Term& term) {
     return variable.name + "." + term.name;
 }
@@ -198,11 +203,8 @@ int LvDeleteAllTerms(LingVar& variable) {
 
 bool LvCheckTermName(const LingVar& variable, const Term* term, std::string_view name, bool showMessages) {
     Prompter& prompter = variable.project.prompter();
-    if (!UtIsIdentifier(name, kMaxNameLength)) {
-        if (showMessages)
-            prompter.Warn(IDS_NOT_AN_IDENTIFIER, {name, kMaxNameLength});
+    if (!CheckIdentifier(name, showMessages ? &prompter : nullptr))
         return false;
-    }
     const bool taken = std::any_of(variable.terms.begin(), variable.terms.end(),
                                    [=](const auto& other) { return other.get() != term && other->name == name; });
     if (taken && showMessages)

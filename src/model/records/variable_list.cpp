@@ -118,11 +118,8 @@ LingVar* LvListFindById(const Project& project, int id) {
 }
 
 bool LvListCheckName(const Project& project, std::string_view name, bool showMessages) {
-    if (!UtIsIdentifier(name, kMaxNameLength)) {
-        if (showMessages)
-            project.prompter().Warn(IDS_NOT_AN_IDENTIFIER, {name, kMaxNameLength});
+    if (!CheckIdentifier(name, showMessages ? &project.prompter() : nullptr))
         return false;
-    }
     const bool taken = LvListFindByName(project, name) != nullptr;
     if (taken && showMessages)
         project.prompter().Warn(IDS_LV_NAME_TAKEN, {name});

@@ -193,7 +193,7 @@ TEST_F(TermEditTest, NewTermsGetFreeNamesUpToTheLimit) {
     LingVar& variable = AddVariable("in");
     AddTriangle(variable, "term1", 20);
     AddTriangle(variable, "term3", 80);
-    EXPECT_EQ(TermPropFreeName(variable), "term2");
+    EXPECT_EQ(LvFreeTermName(variable), "term2");
 
     Term& deleted = AddTriangle(variable, "gone", 90);
     deleted.paramStr = "port 7";
@@ -204,7 +204,7 @@ TEST_F(TermEditTest, NewTermsGetFreeNamesUpToTheLimit) {
     EXPECT_TRUE(fresh->paramStr.empty() && !fresh->learnRange.open);
 
     while (const auto term = LvEdNewTerm(variable))
-        LvEdInsertTerm(term, Properties(TermPropFreeName(variable)));
+        LvEdInsertTerm(term, Properties(LvFreeTermName(variable)));
     EXPECT_EQ(user.TakeBoxes(), Texts{"140/451 32"});
 }
 

@@ -37,12 +37,6 @@ void FinishEdit(LingVar& variable) {
 
 }  // namespace
 
-std::string TermPropFreeName(const LingVar& variable) {
-    for (int number = 1;; ++number)
-        if (std::string name = "term" + std::to_string(number); !LvFindTermByName(variable, name))
-            return name;
-}
-
 bool TermPropValidate(const Term& term, const TermProperties& properties) {
     const LingVar& variable = *term.owner;
     Prompter& prompter = variable.project.prompter();

@@ -19,9 +19,6 @@ struct TermProperties {
     std::optional<std::string> paramStr;  // only a fuzzy interface has one
 };
 
-// The first of "term1", "term2" ... that no term bears.
-std::string TermPropFreeName(const LingVar& variable);
-
 // Whether `term`, which need not be in the variable's list yet, may take the properties.
 bool TermPropValidate(const Term& term, const TermProperties& properties);
 // Gives a term, and its inverse, properties that have passed TermPropValidate.

@@ -14,9 +14,7 @@ constexpr double kNewGridShare = 0.1;  // of either axis
 constexpr size_t kLongestNameToExtend = 14;
 
 std::string FreeVariableName(const Project& project) {
-    for (int number = 1;; ++number)
-        if (std::string name = "var" + std::to_string(number); !LvListFindByName(project, name))
-            return name;
+    return FreeNumberedName("var", 1, [&](const std::string& name) { return LvListFindByName(project, name); });
 }
 
 // Gives the first terms standard shapes around the planned centres.
@@ -27,9 +25,7 @@ void SpreadTerms(LingVar& variable, const TermSpread& spread) {
 
     const size_t last = codes.size() - 1;
     for (size_t i = 0; i < codes.size(); ++i) {
-        const StandardShape shape = i == 0      ? StandardShape::LeftShoulder
-                                    : i == last ? StandardShape::RightShoulder
-                                                : StandardShape::Triangle;
+        const StandardShape shape = StandardShapeAt(i, codes.size());
         LvSetTermStandardPoints(*variable.terms[i], codes[i == 0 ? i : i - 1], codes[i], codes[i == last ? i : i + 1],
                                 shape, spread.shoulders);
     }

@@ -148,8 +148,8 @@ bool WizardChecks::CheckName(const GenPlan& plan, int index, std::string_view na
     Prompter& prompter = project_.prompter();
     if (name.empty())
         prompter.Warn(IDS_WIZ_NAME_MISSING);
-    else if (!UtIsIdentifier(name, kMaxNameLength))  // pasted text gets past the field's filter
-        prompter.Warn(IDS_NOT_AN_IDENTIFIER, {name, static_cast<int>(kMaxNameLength)});
+    else if (!CheckIdentifier(name, &prompter))  // pasted text gets past the field's filter
+        return false;
     else if (IsNameTaken(plan, index, name))
         prompter.Warn(IDS_WIZ_NAME_TAKEN, {name});
     else

@@ -12,10 +12,8 @@ namespace {
 
 bool RenameRuleBlock(RuleBlock& block, std::string_view name) {
     Prompter& prompter = block.project.prompter();
-    if (!UtIsIdentifier(name, kMaxNameLength)) {
-        prompter.Warn(IDS_NOT_AN_IDENTIFIER, {name, static_cast<int>(kMaxNameLength)});
+    if (!CheckIdentifier(name, &prompter))
         return false;
-    }
     if (!RbIsNameUnique(block, name)) {
         prompter.Warn(IDS_RB_NAME_TAKEN, {name});
         return false;
