@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "editors/variables/wizard_preview.h"
+#include "model/records/name_schemes.h"
 #include "platform/win/geometry.h"
 #include "platform/win/module.h"
 #include "platform/win/wizard_pages.h"
 #include "resources/ids/project_wizards.h"
 #include "resources/ids/variable_sheet.h"
-#include "shell/projecteditor/logic/name_schemes.h"
 #include "shell/services/app.h"
 
 namespace qv {

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "debug/policy.h"
+#include "model/records/name_schemes.h"
 #include "model/records/project.h"
 #include "platform/win/controls.h"
 #include "platform/win/module.h"
@@ -13,7 +14,6 @@
 #include "resources/ids/project_wizards.h"
 #include "shell/projecteditor/count_dialog.h"
 #include "shell/projecteditor/generation_run.h"
-#include "shell/projecteditor/logic/name_schemes.h"
 #include "shell/projecteditor/logic/wizard_checks.h"
 #include "shell/projecteditor/logic/wizard_steps.h"
 #include "shell/projecteditor/project_wizards.h"

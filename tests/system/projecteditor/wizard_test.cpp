@@ -1,6 +1,6 @@
+#include "model/records/name_schemes.h"
 #include "resources/ids/name_schemes.h"
 #include "resources/ids/project_wizards.h"
-#include "shell/projecteditor/logic/name_schemes.h"
 #include "system/projecteditor/editor_test.h"
 
 namespace qv::test {

@@ -1,6 +1,6 @@
 #include "engine/api/profile_codes.h"
+#include "model/records/name_schemes.h"
 #include "resources/ids/name_schemes.h"
-#include "shell/projecteditor/logic/name_schemes.h"
 #include "shell/projecteditor/logic/wizard_checks.h"
 #include "shell/projecteditor/logic/wizard_steps.h"
 #include "unit/projecteditor/generated_project.h"

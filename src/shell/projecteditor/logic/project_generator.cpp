@@ -6,11 +6,11 @@
 #include "model/records/colour_table.h"
 #include "model/records/grid.h"
 #include "model/records/interface.h"
+#include "model/records/name_schemes.h"
 #include "model/records/rule_table.h"
 #include "model/records/term_layout.h"
 #include "model/records/variable_list.h"
 #include "resources/ids/data_files.h"
-#include "shell/projecteditor/logic/name_schemes.h"
 
 namespace qv {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/projecteditor/logic/name_schemes.h"
+#include "model/records/name_schemes.h"
 
 #include <algorithm>
 #include <numeric>
