@@ -212,8 +212,8 @@ HDDEDATA CALLBACK DdeServerCallback(UINT type, UINT format, HCONV, HSZ topic, HS
     return serving && topic ? serving->Serve(type, format, topic, item, data) : nullptr;
 }
 
-double Clamped(double value, double min, double max) {
-    return std::isnan(value) ? min : std::clamp(value, min, max);
+double Clamped(double value, IoValue::Range range) {
+    return std::isnan(value) ? range.min : std::clamp(value, range.min, range.max);
 }
 
 }  // namespace
@@ -260,11 +260,11 @@ bool DdeApplyPokedValue(const IoValue& target, double value) {
         return false;
     LingVar& variable = *target.variable;
     if (target.term) {
-        TermSetFuzzyValue(*target.term, Clamped(value, 0, 1));
+        TermSetFuzzyValue(*target.term, Clamped(value, target.range()));
         LvEdSendTermValue(nullptr, variable, *target.term);
         DbgRequestResults();
     } else {
-        LvSetValue(variable, Clamped(value, variable.min, variable.max));
+        LvSetValue(variable, Clamped(value, target.range()));
         LvEdSendCrispValue(variable, nullptr, variable.value);
         LvEdShowValue(variable);
     }

@@ -217,7 +217,7 @@ void WatchDialog::ShowSelectedValue() {
     const IoValue* row = SelectedRow();
     if (!row)
         return;
-    const ValueRange range = DbgRangeOf(*row);
+    const IoValue::Range range = row->range();
     if (sliderRange_ != range)
         SetUpSlider(range);
     SendMessageA(Item(IDC_WATCH_SLIDER), TBM_SETPOS, TRUE, SliderScale(range.min, range.max).PositionOf(row->Get()));
@@ -225,7 +225,7 @@ void WatchDialog::ShowSelectedValue() {
     ClearEditModified(Item(IDC_WATCH_VALUE));
 }
 
-void WatchDialog::SetUpSlider(ValueRange range) {
+void WatchDialog::SetUpSlider(IoValue::Range range) {
     sliderRange_ = range;
     const SliderScale scale(range.min, range.max);
     const HWND slider = Item(IDC_WATCH_SLIDER);
@@ -242,7 +242,7 @@ void WatchDialog::OnSlide(int code) {
     const IoValue* row = SelectedRow();
     if (!row || !CanSet(*row))
         return;
-    const auto [min, max] = DbgRangeOf(*row);
+    const auto [min, max] = row->range();
     const auto position = static_cast<int>(SendMessageA(Item(IDC_WATCH_SLIDER), TBM_GETPOS, 0, 0));
     const std::string text = DbgFormatValue(SliderScale(min, max).ValueAt(position));
     SetText(IDC_WATCH_VALUE, text);
@@ -258,7 +258,7 @@ void WatchDialog::ApplyEditValue() {
     const IoValue* row = SelectedRow();
     const std::string text = Text(IDC_WATCH_VALUE);
     if (row && CanSet(*row) && !text.empty()) {
-        const auto [min, max] = DbgRangeOf(*row);
+        const auto [min, max] = row->range();
         const std::optional<double> value = ParseLeadingReal(text);
         if (value && *value >= min && *value <= max)
             SetValue(*row, *value);

@@ -48,7 +48,7 @@ private:
     const IoValue* SelectedRow() const;
     bool CanSet(const IoValue& row) const;
     void ShowSelectedValue();
-    void SetUpSlider(ValueRange range);
+    void SetUpSlider(IoValue::Range range);
     void OnSlide(int code);
     void ApplyEditValue();
     void SetValue(const IoValue& row, double value) const;
@@ -68,7 +68,7 @@ private:
     WatchList& intermediates_ = lists_[2];
     bool intermediatesShown_ = false;
     int forcedRow_ = -1;  // the FORCE output selected last
-    std::optional<ValueRange> sliderRange_;
+    std::optional<IoValue::Range> sliderRange_;
     HoverTip linkTip_;
 };
 

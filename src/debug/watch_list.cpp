@@ -48,10 +48,6 @@ std::string DbgFormatValue(double value) {
     return Format("%.*f", PrefGet(PREF_DIGITS), value);
 }
 
-ValueRange DbgRangeOf(const IoValue& row) {
-    return row.term ? ValueRange{0, 1} : ValueRange{row.variable->min, row.variable->max};
-}
-
 bool DbgIsForced(const IoValue& row) {
     return row.variable->method == ITFC_OUT_FORCE;
 }
@@ -104,7 +100,7 @@ int WatchList::NeededWidth() const {
     LONG values = 0;
     for (const IoValue& row : rows_) {
         names = std::max(names, TextSize(dc, (IsInput(row) ? kLinkMark : "") + row.Name()).cx);
-        const auto [min, max] = DbgRangeOf(row);
+        const auto [min, max] = row.range();
         for (const double end : {min, max})
             values = std::max(values, TextSize(dc, '(' + DbgFormatValue(end) + ')').cx);
     }

@@ -14,15 +14,6 @@ namespace qv {
 // A value with as many decimals as the preferences ask for.
 std::string DbgFormatValue(double value);
 
-struct ValueRange {
-    double min;
-    double max;
-
-    bool operator==(const ValueRange&) const = default;
-};
-
-ValueRange DbgRangeOf(const IoValue& row);
-
 // An output whose value the user sets instead of the rules.
 bool DbgIsForced(const IoValue& row);
 

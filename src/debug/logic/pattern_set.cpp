@@ -26,8 +26,7 @@ bool IsCoarse(std::size_t rows) {
 }
 
 PatternRow PatternNewRow(const IoValue& column, bool coarse) {
-    const double min = column.term ? 0 : column.variable->min;
-    const double max = column.term ? 1 : column.variable->max;
+    const auto [min, max] = column.range();
     return {column.Name(), min, max, min, max, coarse ? max - min : (max - min) * 0.1};
 }
 

@@ -15,18 +15,11 @@ void SendAndEnd(HWND sender, const Command& command) {
     Engine().EndChange(sender);
 }
 
-// The kernel knows an inverse term by the index of its base term, which travels in the shape's parameter.
-TermShape ShapeForKernel(const LingVar& variable, const Term& term) {
-    if (!TermIsInverse(term))
-        return term.shape;
-    return {SHAPE_INVERSE, static_cast<double>(LvGetTermIndex(variable, LvFindBaseTerm(variable, term)))};
-}
-
 }  // namespace
 
 void LvEdSendTermPoints(const LingVar& variable, const Term& term) {
     SendAndEnd(nullptr, SetTermPointsCommand{variable.id, LvGetTermIndex(variable, &term), term.points,
-                                             ShapeForKernel(variable, term)});
+                                             TermGetKernelShape(term)});
     if (variable.kind != ITFC_KIND_OUTPUT)
         LvEdRequestFuzzyValues(variable, nullptr);
     else if (ItfcIsMaximumMethod(variable))
@@ -41,7 +34,7 @@ void LvEdSendAllTermPoints(const LingVar& variable) {
     for (int index = 0; index + 1 < LvGetTermCount(variable); ++index) {
         const Term& term = *variable.terms[index];
         Engine().SetTermPoints(variable.id, index, static_cast<int>(term.points.size()), term.points.data(),
-                               ShapeForKernel(variable, term));
+                               TermGetKernelShape(term));
     }
     LvEdSendTermPoints(variable, *variable.terms.back());
 }

@@ -33,12 +33,8 @@ void LvDescribe(const LingVar& variable, LvDescRecord& record, bool details) {
     record.method = ItfcGetMethod(variable);
     record.parameter = variable.kind == ITFC_KIND_NONE ? "" : variable.paramStr;
     record.terms.clear();
-    for (const auto& term : variable.terms) {
-        TermShape shape = term->shape;
-        if (TermIsInverse(*term))
-            shape.parameter = LvGetTermIndex(variable, LvFindBaseTerm(variable, *term));
-        record.terms.push_back({term->name, term->points, shape});
-    }
+    for (const auto& term : variable.terms)
+        record.terms.push_back({term->name, term->points, TermGetKernelShape(*term)});
 }
 
 void ItfcDescribe(const LingVar& variable, ItfcDescRecord& record) {

@@ -119,6 +119,12 @@ bool TermIsNegative(const Term& term) {
     return term.shape.kind == SHAPE_LINEAR_NEGATIVE;
 }
 
+TermShape TermGetKernelShape(const Term& term) {
+    if (!TermIsInverse(term))
+        return term.shape;
+    return {SHAPE_INVERSE, static_cast<double>(LvGetTermIndex(*term.owner, LvFindBaseTerm(*term.owner, term)))};
+}
+
 void TermSetName(Term& term, std::string_view name) {
     term.name = name.substr(0, kMaxNameLength);
 }

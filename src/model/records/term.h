@@ -63,6 +63,8 @@ void TermMakeComplement(const Term& base, Term& term);
 
 bool TermIsInverse(const Term& term);
 bool TermIsNegative(const Term& term);
+// The kernel knows an inverse term by the index of its base term, which travels in the shape's parameter.
+TermShape TermGetKernelShape(const Term& term);
 
 // These cut the text to its limit.
 void TermSetName(Term& term, std::string_view name);

@@ -30,12 +30,20 @@ bool LvListHasMethod(const Project& project, ItfcMethod method);
 
 // One value that crosses an interface: the crisp value of a variable, or the degree of a term of a fuzzy interface.
 struct IoValue {
+    struct Range {
+        double min;
+        double max;
+
+        bool operator==(const Range&) const = default;
+    };
+
     LingVar* variable = nullptr;
     Term* term = nullptr;  // null for a crisp value
     int termIndex = -1;
 
     std::string Name() const;  // "variable" or "variable.term"
     double Get() const;        // base units, or the degree
+    Range range() const { return term ? Range{0, 1} : Range{variable->min, variable->max}; }
 };
 
 // The values of the given variables, in their order: one for each crisp variable, one for each term of any other.
