@@ -1,5 +1,5 @@
 // Generated COBOL under GnuCOBOL, against the kernel.
-#include "engine/codegen/io_values.h"
+#include "engine/image/io_values.h"
 #include "generated/workbench.h"
 
 namespace qv {

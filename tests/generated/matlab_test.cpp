@@ -1,5 +1,5 @@
 // Generated Matlab scripts and quorvel.m under Octave, against the kernel.
-#include "engine/codegen/io_values.h"
+#include "engine/image/io_values.h"
 #include "generated/unusual_systems.h"
 #include "generated/workbench.h"
 #include "support/project_maker.h"

@@ -1,5 +1,5 @@
 // The generated C++ class, built with MinGW against the shipped Runtime/DLL folder and run under Wine.
-#include "engine/codegen/io_values.h"
+#include "engine/image/io_values.h"
 #include "generated/workbench.h"
 
 namespace qv {

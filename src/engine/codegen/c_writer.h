@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/codegen/gen_text.h"
-#include "engine/codegen/io_values.h"
+#include "engine/image/io_values.h"
 
 namespace qv {
 

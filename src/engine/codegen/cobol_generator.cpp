@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/codegen/data_table.h"
-#include "engine/codegen/io_values.h"
+#include "engine/image/io_values.h"
 #include "resources/ids/codegen.h"
 
 namespace qv {

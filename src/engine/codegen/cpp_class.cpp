@@ -1,6 +1,6 @@
 #include "engine/codegen/gen_text.h"
-#include "engine/codegen/io_values.h"
 #include "engine/codegen/wrapper_classes.h"
+#include "engine/image/io_values.h"
 
 namespace qv {
 namespace {

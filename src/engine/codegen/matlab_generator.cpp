@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/codegen/data_table.h"
-#include "engine/codegen/io_values.h"
+#include "engine/image/io_values.h"
 #include "engine/image/runtime_image.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "engine/codegen/runtime_documents.h"
 
 #include "engine/codegen/data_table.h"
-#include "engine/codegen/io_values.h"
+#include "engine/image/io_values.h"
 
 namespace qv {
 

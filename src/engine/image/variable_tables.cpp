@@ -1,5 +1,6 @@
 // The runtime tables of the variables: their values, names, ranges and terms.
 #include "base/bytes.h"
+#include "engine/image/io_values.h"
 #include "engine/image/runtime_table.h"
 #include "engine/image/table_writer.h"
 #include "engine/kernel/code_values.h"
@@ -10,19 +11,6 @@ namespace {
 
 std::string TermTitle(const KtVariable& variable, const KtTermItem& term) {
     return variable.name + "." + term.name;
-}
-
-// Calls visit(variable, name) for every i/o value.
-template <class Visit>
-void ForEachIoValue(const KernelTables& tables, Visit visit) {
-    for (const KtVariable& variable : tables.interfaces()) {
-        if (!variable.hasFuzzyInterface()) {
-            visit(variable, variable.name);
-            continue;
-        }
-        for (const KtTermItem& term : variable.terms.items)
-            visit(variable, TermTitle(variable, term));
-    }
 }
 
 void AddCodes(TableWriter& writer, std::span<const Code> codes, bool zeros) {
@@ -92,35 +80,34 @@ RuntimeTable ImgBuildFuzzys(const ImageContext& context, bool zeros) {
 
 RuntimeTable ImgBuildIoNames(const ImageContext& context) {
     TableWriter writer(context, SilentComments::Drop);
-    ForEachIoValue(context.tables, [&](const KtVariable&, const std::string& name) {
+    for (const GenIoValue& value : GenIoEnum(context.tables).all) {
+        const std::string name = value.Name(".");
         writer.AddAll(AsBytes(name));
         writer.Add({0});
         writer.Comment(name);
-    });
+    }
     return writer.Finish();
 }
 
 RuntimeTable ImgBuildBvrShell(const ImageContext& context) {
     TableWriter writer(context, SilentComments::KeepPositions);
-    ForEachIoValue(context.tables, [&](const KtVariable& variable, const std::string& name) {
-        if (variable.hasFuzzyInterface())
+    for (const GenIoValue& value : GenIoEnum(context.tables).all) {
+        const KtVarRange& range = value.variable->range;
+        if (value.isTerm())
             writer.AddReals({0.0, 1.0, context.tables.membershipGrid});
         else
-            writer.AddReals({variable.range.shellMin, variable.range.shellMax, variable.range.grid});
-        writer.Comment(name);
-    });
+            writer.AddReals({range.shellMin, range.shellMax, range.grid});
+        writer.Comment(value.Name("."));
+    }
     return writer.Finish();
 }
 
 RuntimeTable ImgBuildBvrCode(const ImageContext& context) {
     TableWriter writer(context, SilentComments::KeepPositions);
-    ForEachIoValue(context.tables, [&](const KtVariable& variable, const std::string& name) {
-        if (variable.hasFuzzyInterface())
-            writer.Add({0, context.tables.maxFuzzy});
-        else
-            writer.Add({variable.range.codeMin, variable.range.codeSpan()});
-        writer.Comment(name);
-    });
+    for (const GenIoValue& value : GenIoEnum(context.tables).all) {
+        writer.Add({value.codeMin, value.codeMax - value.codeMin});
+        writer.Comment(value.Name("."));
+    }
     return writer.Finish();
 }
 

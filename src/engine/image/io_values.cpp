@@ -1,4 +1,4 @@
-#include "engine/codegen/io_values.h"
+#include "engine/image/io_values.h"
 
 #include <algorithm>
 
