@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include <array>
+#include "editors/rules/logic/matrix_layout.h"
 
 namespace qv {
 
@@ -21,14 +21,6 @@ bool MatrixOpen(RuleBlock& block);
 void MatrixClose(RuleBlock& block);
 // Rebuilds the open editor after the block's variables or rules changed.
 void MatrixRefresh(RuleBlock& block);
-
-// What the window layout file keeps of an editor. -1 stands for a selection that was not made.
-struct MatrixLayout {
-    int colourMode = 1;
-    int firstAxis = -1;
-    int secondAxis = -1;
-    std::array<int, 8> selections{-1, -1, -1, -1, -1, -1, -1, -1};
-};
 
 MatrixLayout MatrixGetLayout(const RuleBlock& block);
 // Values that do not fit the block's variables and terms are ignored.

@@ -93,7 +93,7 @@ void RestoreWindow(const RuleEditorPlace& place) {
     else if (const auto& matrix = place.matrix; !matrix)
         RbOpenSpreadsheetEditor(*block);
     else if (RbOpenMatrixEditor(*block))
-        MatrixSetLayout(*block, {matrix->colourMode, matrix->firstAxis, matrix->secondAxis, matrix->selections});
+        MatrixSetLayout(*block, *matrix);
 }
 
 void RestoreWindow(const TimePlotPlace& place) {

@@ -25,11 +25,8 @@ MainPlaces SurveyMainWindows() {
 }
 
 std::optional<RuleEditorPlace> SurveyRuleEditor(const RuleBlock& block) {
-    if (const HWND editor = RbGetMatrixWindow(block)) {
-        const MatrixLayout view = MatrixGetLayout(block);
-        return RuleEditorPlace{LayoutGetWindowRect(editor), block.name,
-                               MatrixSettings{view.colourMode, view.firstAxis, view.secondAxis, view.selections}};
-    }
+    if (const HWND editor = RbGetMatrixWindow(block))
+        return RuleEditorPlace{LayoutGetWindowRect(editor), block.name, MatrixGetLayout(block)};
     if (const HWND editor = RbGetSpreadsheetWindow(block))
         return RuleEditorPlace{LayoutGetWindowRect(editor), block.name, std::nullopt};
     return std::nullopt;

@@ -29,9 +29,8 @@ WindowLayout EveryKind() {
     WindowLayout layout;
     layout.editors.main = {LayoutRect::Maximised(), {0, 2, 600, 400}, -15, 1000, TreePlace{208, true}};
     layout.editors.variableEditors = {{LayoutRect::Minimised(), true, "Temp"}};
-    layout.editors.ruleEditors = {
-        {{-20000, -10000, 300, 200}, "RB1", std::nullopt},
-        {{10, 20, 300, 200}, "RB2", MatrixSettings{3, 0, 1, {-1, -1, 2, -1, -1, -1, -1, -1}}}};
+    layout.editors.ruleEditors = {{{-20000, -10000, 300, 200}, "RB1", std::nullopt},
+                                  {{10, 20, 300, 200}, "RB2", MatrixLayout{3, 0, 1, {-1, -1, 2, -1, -1, -1, -1, -1}}}};
     layout.debug.debugWindow = {5, 6, 320, 180};
     layout.debug.fileMode = {50, 60, 400, 120};
     layout.debug.timePlots = {{plot, {3, false, 40}, {"Temp", "Temp.low", "RB1.2.1"}}};

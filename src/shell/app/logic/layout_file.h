@@ -1,13 +1,13 @@
 // The text of a window layout file, and what it holds.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analyzers/logic/views.h"
+#include "editors/rules/logic/matrix_layout.h"
 #include "shell/services/logic/layout_rect.h"
 
 namespace qv {
@@ -37,19 +37,10 @@ struct VariableEditorPlace {
     bool operator==(const VariableEditorPlace&) const = default;
 };
 
-struct MatrixSettings {
-    int colourMode = 1;
-    int firstAxis = 0;
-    int secondAxis = 0;
-    std::array<int, 8> selections{};
-
-    bool operator==(const MatrixSettings&) const = default;
-};
-
 struct RuleEditorPlace {
     LayoutRect rect;
     std::string block;
-    std::optional<MatrixSettings> matrix;  // none for a spreadsheet editor
+    std::optional<MatrixLayout> matrix;  // none for a spreadsheet editor
 
     bool operator==(const RuleEditorPlace&) const = default;
 };

@@ -130,7 +130,7 @@ std::optional<RuleEditorPlace> ReadRuleEditor(Scanner& line) {
     const std::string kind = line.Word();
     editor.block = line.Word();
     if (kind == "MA") {
-        editor.matrix = MatrixSettings{line.Next(), line.Next(), line.Next()};
+        editor.matrix = MatrixLayout{line.Next(), line.Next(), line.Next()};
         for (int& selection : editor.matrix->selections)
             selection = line.Next();
     } else if (kind != "SS") {
