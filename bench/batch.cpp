@@ -36,9 +36,9 @@ void RunBatch(System& system, const std::string& dataFile) {
     const ExecuterTable exports = ExportsOf(system.engine.kernel);
     BatchJob job(exports, system.project, std::move(reader), Open(kOutputFile, "wb"), {DFW_BATCH, true});
     BatchStep step;
-    while ((step = job.ProcessRecord()) == BatchStep::kComputed) {
+    while ((step = job.ProcessRecord()) == BatchStep::Computed) {
     }
-    if (step != BatchStep::kEndOfInput || !job.Close())
+    if (step != BatchStep::EndOfInput || !job.Close())
         throw std::runtime_error("the batch failed");
 }
 

@@ -32,13 +32,13 @@ private:
 
     bool Step() override {
         lastStep_ = job_.ProcessRecord();
-        return lastStep_ == BatchStep::kComputed;
+        return lastStep_ == BatchStep::Computed;
     }
 
     long RecordsWritten() const override { return job_.recordCount(); }
 
     BatchJob& job_;
-    BatchStep lastStep_ = BatchStep::kComputed;
+    BatchStep lastStep_ = BatchStep::Computed;
 };
 
 std::optional<BatchJob> BatchOpenFiles(const std::string& inputPath, const std::string& outputPath) {
@@ -86,7 +86,7 @@ void BatchRun() {
 
     if (!written)
         DataFileShowError({IDS_DATA_CANNOT_WRITE, {*outputPath}});
-    else if (dialog.lastStep() == BatchStep::kBadRecord)
+    else if (dialog.lastStep() == BatchStep::BadRecord)
         DataFileShowError({IDS_DATA_BAD_RECORD, {records}});
     else
         LoadFileShowDialog(AppFrame(), *outputPath, records);

@@ -155,9 +155,9 @@ void RunBatchAlone() {
 }
 
 void RunBatchInsideMode() {
-    DbgSetTimerState(DbgTimerState::kStopped);
+    DbgSetTimerState(DbgTimerState::Stopped);
     BatchRun();
-    DbgSetTimerState(DbgTimerState::kStarted);
+    DbgSetTimerState(DbgTimerState::Started);
     TellPartnerIfOnline();
 }
 
@@ -190,7 +190,7 @@ void SwitchRun(DbgMode mode) {
     CloseValueSource(previous);
 
     const bool leavesOnline = DbgIsOnline(previous) && !DbgIsOnline(mode);
-    if (leavesOnline && DbgLeaveOnline(Dbg().window, mode) != OnlineExit::kLeft) {
+    if (leavesOnline && DbgLeaveOnline(Dbg().window, mode) != OnlineExit::Left) {
         CloseValueSource(mode);
         return;
     }
@@ -270,7 +270,7 @@ bool DbgStopMode(HWND sender, bool destroyWindow) {
     if (Dbg().busy)
         return false;
     if (DbgIsOnline(Dbg().mode))
-        return DbgLeaveOnline(sender, DBGMODE_NONE) != OnlineExit::kStays;
+        return DbgLeaveOnline(sender, DBGMODE_NONE) != OnlineExit::Stays;
     DbgEndMode(sender, destroyWindow);
     return true;
 }
@@ -286,7 +286,7 @@ void DbgEndMode(HWND sender, bool destroyWindow) {
         LayoutCollectFileMode();
     CloseValueSource(mode);
     SetFocus(Dbg().window);
-    DbgSetTimerState(DbgTimerState::kStopped);
+    DbgSetTimerState(DbgTimerState::Stopped);
     DbgMarkMode(mode, false);
     FrameRestartBackupTimer();
     if (keepLayout)
@@ -335,7 +335,7 @@ void DbgStartRequestedMode(DbgMode mode) {
 }
 
 void DbgFallBackToInteractive() {
-    DbgSetTimerState(DbgTimerState::kStopped);
+    DbgSetTimerState(DbgTimerState::Stopped);
     OnlineWizShowLinkError();
     TreeOnlineCommand(Dbg().window, IDM_ONLINEDISCONNECT);
     if (Dbg().mode == DBGMODE_NONE)

@@ -28,7 +28,7 @@ void DbgEndMode(HWND sender, bool destroyWindow);
 bool DbgDownloadToTarget(int target, int command);
 
 // What changed in the project. The caller vouches for that part; the rest of what a run needs is checked here.
-enum class DbgProjectChange { kInterfaces = 1, kRuleBlocks = 3, kWholeProject = 4 };
+enum class DbgProjectChange { Interfaces = 1, RuleBlocks = 3, WholeProject = 4 };
 
 // Enables or disables the commands that start a debug run, and their tool-bar buttons.
 void DbgUpdateModeCommands(DbgProjectChange change, bool enable);
@@ -38,7 +38,7 @@ void DbgUpdateModeCommands(DbgProjectChange change, bool enable);
 std::string DbgFormatModeCaption(DbgMode mode, bool longForm);
 
 // The refresh timer of the online modes. Pausing is for modal work, and resuming only undoes a pause.
-enum class DbgTimerState { kStopped = 0, kStarted = 1, kPaused = 2, kResumed = 3 };
+enum class DbgTimerState { Stopped = 0, Started = 1, Paused = 2, Resumed = 3 };
 void DbgSetTimerState(DbgTimerState state);
 
 // The debug window (an MDI child), or null.

@@ -67,7 +67,7 @@ bool DataFileReadHeader(DataFileReader& reader, DataFilePurpose purpose) {
 
 DataRead DataFileReadRecord(DataFileReader& reader, long recordNumber, std::span<double> values) {
     const DataRead result = reader.ReadRecord(values);
-    if (result == DataRead::kError)
+    if (result == DataRead::Error)
         DataFileShowError({IDS_DATA_BAD_RECORD, {recordNumber}});
     return result;
 }

@@ -179,10 +179,10 @@ void FileModeDialog::OnButton(int id) {
     switch (id) {
     case IDC_FILEMODE_FIRST: return Follow(cursor_.First());
     case IDC_FILEMODE_LAST: return Follow(cursor_.Last());
-    case IDC_FILEMODE_STEP: return Follow(cursor_.Step(kForward));
-    case IDC_FILEMODE_STEPBACK: return Follow(cursor_.Step(kBackward));
-    case IDC_FILEMODE_PLAY: cursor_.Play(kForward); return ShowPlayState();
-    case IDC_FILEMODE_PLAYBACK: cursor_.Play(kBackward); return ShowPlayState();
+    case IDC_FILEMODE_STEP: return Follow(cursor_.Step(Forward));
+    case IDC_FILEMODE_STEPBACK: return Follow(cursor_.Step(Backward));
+    case IDC_FILEMODE_PLAY: cursor_.Play(Forward); return ShowPlayState();
+    case IDC_FILEMODE_PLAYBACK: cursor_.Play(Backward); return ShowPlayState();
     case IDC_FILEMODE_STOP: cursor_.Stop(); return ShowPlayState();
     case IDC_FILEMODE_LOAD: return Reload();
     case IDC_FILEMODE_HELP: return OnHelp();
@@ -197,8 +197,8 @@ void FileModeDialog::OnScroll(int code, int position) {
     case SB_LINERIGHT: return OnButton(IDC_FILEMODE_STEP);
     case SB_LEFT: return OnButton(IDC_FILEMODE_FIRST);
     case SB_RIGHT: return OnButton(IDC_FILEMODE_LAST);
-    case SB_PAGELEFT: cursor_.PlayPage(kBackward); return ShowPlayState();
-    case SB_PAGERIGHT: cursor_.PlayPage(kForward); return ShowPlayState();
+    case SB_PAGELEFT: cursor_.PlayPage(Backward); return ShowPlayState();
+    case SB_PAGERIGHT: cursor_.PlayPage(Forward); return ShowPlayState();
     case SB_THUMBTRACK: OnButton(IDC_FILEMODE_STOP); return ShowStatus(position);
     case SB_THUMBPOSITION:
         Follow(cursor_.JumpTo(position));

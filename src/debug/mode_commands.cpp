@@ -38,8 +38,8 @@ bool CanDebug(DbgProjectChange change) {
     const Project& project = AppProject();
     const bool hasInterfaces = !project.inputs().empty() && !project.outputs().empty();
     const bool hasRules = !project.ruleBlocks().empty();
-    return (change == DbgProjectChange::kInterfaces || hasInterfaces) &&
-           (change == DbgProjectChange::kRuleBlocks || hasRules);
+    return (change == DbgProjectChange::Interfaces || hasInterfaces) &&
+           (change == DbgProjectChange::RuleBlocks || hasRules);
 }
 
 // A menu item's text without its mnemonic, its shortcut and the dots that announce a dialog.

@@ -18,7 +18,7 @@ HWND OnlineWizGetWindow() {
 }
 void OnlineWizShowLinkError() {}
 LeaveOnlineAnswer OnlineWizRunLeave() {
-    return LeaveOnlineAnswer::kStampUpdateFailed;
+    return LeaveOnlineAnswer::StampUpdateFailed;
 }
 
 HWND TraceOpenDialog(const std::string&) {
@@ -66,7 +66,7 @@ HWND PartnerGetWindow() {
 }
 void PartnerTerminate(HWND, HWND) {}
 PartnerTelegramStatus PartnerSendTelegram(std::uint8_t&, std::uint8_t*) {
-    return PartnerTelegramStatus::kNotSent;
+    return PartnerTelegramStatus::NotSent;
 }
 
 void AddonEditLearnRange(HWND, LingVar&, Term*) {}

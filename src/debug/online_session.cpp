@@ -21,11 +21,11 @@ namespace qv {
 namespace {
 
 struct Refresh {
-    DbgTimerState timer = DbgTimerState::kStopped;
+    DbgTimerState timer = DbgTimerState::Stopped;
     bool underWay = false;  // a cycle that shows a box sees further timer messages
     DWORD lastBackupTick = 0;
 
-    bool running() const { return timer == DbgTimerState::kStarted || timer == DbgTimerState::kResumed; }
+    bool running() const { return timer == DbgTimerState::Started || timer == DbgTimerState::Resumed; }
 } refresh;
 
 void StartTimer(DbgTimerState state) {
@@ -38,7 +38,7 @@ void StartTimer(DbgTimerState state) {
 }
 
 void StopTimer(DbgTimerState state) {
-    if (refresh.timer == DbgTimerState::kStopped)
+    if (refresh.timer == DbgTimerState::Stopped)
         return;
     KillTimer(Dbg().window, kRefreshTimer);
     refresh.timer = state;
@@ -60,9 +60,9 @@ void DbgWriteTempProject() {
 void DbgSetTimerState(DbgTimerState state) {
     if (!Dbg().window)
         return;
-    if (state == DbgTimerState::kStopped || state == DbgTimerState::kPaused)
+    if (state == DbgTimerState::Stopped || state == DbgTimerState::Paused)
         StopTimer(state);
-    else if (state == DbgTimerState::kStarted || refresh.timer == DbgTimerState::kPaused)
+    else if (state == DbgTimerState::Started || refresh.timer == DbgTimerState::Paused)
         StartTimer(state);
 }
 
@@ -79,7 +79,7 @@ bool DbgConnectTarget(DbgMode mode) {
 
 void DbgBeginOnline() {
     Engine().TSProjectMessage(PRJMSG_ONLINEBEGIN, 0);
-    DbgSetTimerState(DbgTimerState::kStarted);
+    DbgSetTimerState(DbgTimerState::Started);
     FrameStopBackupTimer();
     refresh.lastBackupTick = GetTickCount();
     DbgRefreshOnline();
@@ -105,10 +105,10 @@ void DbgRefreshOnline() {
 }
 
 OnlineExit DbgLeaveOnline(HWND sender, DbgMode requested) {
-    DbgSetTimerState(DbgTimerState::kStopped);
-    if (Engine().TSOnline(sender, ONL_STAMPDIFFERS, 0) && OnlineWizRunLeave() == LeaveOnlineAnswer::kCancelled) {
-        DbgSetTimerState(DbgTimerState::kStarted);
-        return OnlineExit::kStays;
+    DbgSetTimerState(DbgTimerState::Stopped);
+    if (Engine().TSOnline(sender, ONL_STAMPDIFFERS, 0) && OnlineWizRunLeave() == LeaveOnlineAnswer::Cancelled) {
+        DbgSetTimerState(DbgTimerState::Started);
+        return OnlineExit::Stays;
     }
 
     if (requested == DBGMODE_NONE)
@@ -119,7 +119,7 @@ OnlineExit DbgLeaveOnline(HWND sender, DbgMode requested) {
     Dbg().onlineTarget = kNoOnlineTarget;
 
     // The wizard ends the run itself when it restores the project.
-    return !DbgIsRunning() ? OnlineExit::kRunEnded : OnlineExit::kLeft;
+    return !DbgIsRunning() ? OnlineExit::RunEnded : OnlineExit::Left;
 }
 
 void DbgDeleteTempProject() {

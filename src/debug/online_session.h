@@ -20,9 +20,9 @@ void DbgBeginOnline();
 void DbgRefreshOnline();
 
 enum class OnlineExit {
-    kStays,     // the user cancelled
-    kLeft,      // the target is disconnected
-    kRunEnded,  // likewise, and the debug run is over
+    Stays,     // the user cancelled
+    Left,      // the target is disconnected
+    RunEnded,  // likewise, and the debug run is over
 };
 
 // Lets the user bring PC and target together again if they differ, then disconnects. With `requested` DBGMODE_NONE

@@ -17,13 +17,13 @@ void OnlineWizShowLinkError();
 
 // How the user brought PC and target together again on leaving an online mode.
 enum class LeaveOnlineAnswer {
-    kCancelled = 0,
-    kTargetUpdated = 1,
-    kTargetUpdateFailed = 2,
-    kProjectRestored = 3,  // reopening the project has ended the debug run
-    kProjectRestoreFailed = 4,
-    kStampUpdated = 7,
-    kStampUpdateFailed = 8,
+    Cancelled = 0,
+    TargetUpdated = 1,
+    TargetUpdateFailed = 2,
+    ProjectRestored = 3,  // reopening the project has ended the debug run
+    ProjectRestoreFailed = 4,
+    StampUpdated = 7,
+    StampUpdateFailed = 8,
 };
 
 LeaveOnlineAnswer OnlineWizRunLeave();

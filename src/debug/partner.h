@@ -31,14 +31,14 @@ void PartnerNotifyCommand(PartnerCommand command, const std::string& path);
 void PartnerInitiate(HWND client, const char* application, const char* topic);
 void PartnerOnAck(HWND client, WPARAM wParam, LPARAM lParam);
 
-enum class PartnerConvState { kIdle = 0, kPokePending = 1 };
+enum class PartnerConvState { Idle = 0, PokePending = 1 };
 void PartnerSetConvState(HWND client, PartnerConvState state);
 
 // The partner's server window while a conversation exists, else null.
 HWND PartnerGetWindow();
 void PartnerTerminate(HWND client, HWND server);
 
-enum class PartnerTelegramStatus { kAnswered = 0, kNotSent = 1, kEndDebugMode = 2 };
+enum class PartnerTelegramStatus { Answered = 0, NotSent = 1, EndDebugMode = 2 };
 
 // Sends `length` bytes and waits for the answer, which replaces `length` and `data`.
 PartnerTelegramStatus PartnerSendTelegram(std::uint8_t& length, std::uint8_t* data);

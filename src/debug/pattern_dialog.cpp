@@ -59,7 +59,7 @@ private:
             const int right = RectInParent(grid).left + PatternColumnRight(grid, column);
             UtMoveWindow(heading, {right - Width(rect), rect.top});
         }
-        ShowOutcome(PatternEntry::kAccepted);
+        ShowOutcome(PatternEntry::Accepted);
         SetFocus(grid);
         return false;
     }
@@ -80,9 +80,9 @@ private:
         SetText(IDC_PATTERN_SIZE, Format("%.0f", patterns_.kilobytes()));
         CheckRadioButton(window(), IDC_PATTERN_WITH_ENDS, IDC_PATTERN_WHOLE_STEPS,
                          patterns_.includesEnds() ? IDC_PATTERN_WITH_ENDS : IDC_PATTERN_WHOLE_STEPS);
-        if (entry != PatternEntry::kAccepted)
+        if (entry != PatternEntry::Accepted)
             MessageBeep(MB_OK);
-        if (entry == PatternEntry::kTooLarge)
+        if (entry == PatternEntry::TooLarge)
             UtMessageBoxId(window(), MB_ICONERROR, MBCAP_WARNING, IDS_PATTERN_TOO_LARGE);
     }
 

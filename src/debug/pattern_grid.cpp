@@ -28,9 +28,8 @@ constexpr int kMaxValueLength = 99;
 constexpr COLORREF kGrey = RGB(128, 128, 128);
 
 constexpr std::pair<WPARAM, CellMove> kMoveKeys[] = {
-    {VK_LEFT, CellMove::kLeft},    {VK_RIGHT, CellMove::kRight},   {VK_UP, CellMove::kUp},
-    {VK_DOWN, CellMove::kDown},    {VK_HOME, CellMove::kHome},     {VK_END, CellMove::kEnd},
-    {VK_PRIOR, CellMove::kPageUp}, {VK_NEXT, CellMove::kPageDown},
+    {VK_LEFT, CellMove::Left}, {VK_RIGHT, CellMove::Right}, {VK_UP, CellMove::Up},        {VK_DOWN, CellMove::Down},
+    {VK_HOME, CellMove::Home}, {VK_END, CellMove::End},     {VK_PRIOR, CellMove::PageUp}, {VK_NEXT, CellMove::PageDown},
 };
 
 // The names take a third of the width, and the values share the rest.
@@ -240,8 +239,8 @@ void PatternGrid::CloseEditor() {
 
 // A cell that cannot hold the value is passed over; a refusal of the whole set ends the entry.
 void PatternGrid::ApplyValue(double value) {
-    PatternEntry worst = PatternEntry::kAccepted;
-    for (int i = 0; i < rowCount() * kPatternColumnCount && worst != PatternEntry::kTooLarge; ++i) {
+    PatternEntry worst = PatternEntry::Accepted;
+    for (int i = 0; i < rowCount() * kPatternColumnCount && worst != PatternEntry::TooLarge; ++i) {
         const Cell cell{i % kPatternColumnCount, i / kPatternColumnCount};
         if (cursor_.IsSelected(cell))
             worst = std::max(worst, patterns_.SetCell(cell.row, static_cast<PatternColumn>(cell.column), value));

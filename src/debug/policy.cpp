@@ -30,9 +30,9 @@ bool DbgIsOperationAllowed(DbgOperation operation, DbgMode mode, bool show) {
                                          .rangesEditable = EngineCan(CAP_OFFLINERANGE),
                                          .traceBuffer = AppProject().options.traceBuffer != 0};
     const DbgPermission permission = DbgCheckPermission(operation, mode, circumstances);
-    if (show && permission == DbgPermission::kRefusedWithMessage)
+    if (show && permission == DbgPermission::RefusedWithMessage)
         ShowInformation(AppFrame(), IDS_DEBUG_NOT_ALLOWED);
-    return permission == DbgPermission::kAllowed;
+    return permission == DbgPermission::Allowed;
 }
 
 }  // namespace qv

@@ -19,7 +19,7 @@ std::string RunBatch(TestGenerator& generator, const Workbench& bench, const std
     const ExecuterTable exports = ExportsOf(generator.engine.kernel);
     BatchJob job(exports, generator.project, std::move(reader),
                  UniqueFile(std::fopen(bench.Path("batch.out").c_str(), "wb")), format);
-    while (job.ProcessRecord() == BatchStep::kComputed) {
+    while (job.ProcessRecord() == BatchStep::Computed) {
     }
     EXPECT_TRUE(job.Close() && job.recordCount() > 1);
     return bench.Read("batch.out");

@@ -23,13 +23,13 @@ BatchJob::BatchJob(const ExecuterTable& engine, const Project& project, DataFile
 
 BatchStep BatchJob::ProcessRecord() {
     const DataRead read = input_.ReadRecord(std::span(values_).first(input_.columns().size()));
-    if (read != DataRead::kRecord)
-        return read == DataRead::kEnd ? BatchStep::kEndOfInput : BatchStep::kBadRecord;
+    if (read != DataRead::Record)
+        return read == DataRead::End ? BatchStep::EndOfInput : BatchStep::BadRecord;
 
     SetInputs();
     engine_.FuzzyTask(/*notify=*/0);
     const std::uint32_t flags = FetchOutputs();
-    return output_.WriteRecord(input_.label(), values_, flags) ? BatchStep::kComputed : BatchStep::kWriteFailed;
+    return output_.WriteRecord(input_.label(), values_, flags) ? BatchStep::Computed : BatchStep::WriteFailed;
 }
 
 void BatchJob::SetInputs() const {

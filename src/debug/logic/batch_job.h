@@ -10,7 +10,7 @@
 
 namespace qv {
 
-enum class BatchStep { kComputed, kEndOfInput, kBadRecord, kWriteFailed };
+enum class BatchStep { Computed, EndOfInput, BadRecord, WriteFailed };
 
 class BatchJob {
 public:

@@ -41,7 +41,7 @@ void CellCursor::Move(CellMove move, bool extendRange) {
         BeginRange();
 
     const Cell target = Target(move);
-    const bool paging = move == CellMove::kPageUp || move == CellMove::kPageDown;
+    const bool paging = move == CellMove::PageUp || move == CellMove::PageDown;
     if (paging)
         ScrollTo(topRow_ + target.row - cell_.row);
     cell_ = target;
@@ -85,14 +85,14 @@ Cell CellCursor::Target(CellMove move) const {
     };
 
     switch (move) {
-    case CellMove::kLeft: return cellAt(row * columns_ + column - 1);
-    case CellMove::kRight: return cellAt(row * columns_ + column + 1);
-    case CellMove::kUp: return {column, std::max(row - 1, 0)};
-    case CellMove::kDown: return {column, std::min(row + 1, lastRow)};
-    case CellMove::kHome: return {0, column == 0 ? 0 : row};
-    case CellMove::kEnd: return {lastColumn, column == lastColumn ? lastRow : row};
-    case CellMove::kPageUp: return {column, PageTarget(-1)};
-    case CellMove::kPageDown: return {column, PageTarget(+1)};
+    case CellMove::Left: return cellAt(row * columns_ + column - 1);
+    case CellMove::Right: return cellAt(row * columns_ + column + 1);
+    case CellMove::Up: return {column, std::max(row - 1, 0)};
+    case CellMove::Down: return {column, std::min(row + 1, lastRow)};
+    case CellMove::Home: return {0, column == 0 ? 0 : row};
+    case CellMove::End: return {lastColumn, column == lastColumn ? lastRow : row};
+    case CellMove::PageUp: return {column, PageTarget(-1)};
+    case CellMove::PageDown: return {column, PageTarget(+1)};
     }
     return cell_;
 }

@@ -12,7 +12,7 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
-enum class CellMove { kLeft, kRight, kUp, kDown, kHome, kEnd, kPageUp, kPageDown };
+enum class CellMove { Left, Right, Up, Down, Home, End, PageUp, PageDown };
 
 class CellCursor {
 public:

@@ -53,13 +53,13 @@ std::optional<DataFileError> DataFileReader::ReadHeader(DataFilePurpose purpose,
 DataRead DataFileReader::ReadRecord(std::span<double> values) {
     std::optional<std::string_view> line = NextRecordLine(hasLabels_);
     if (!line)
-        return lines_.failed() ? DataRead::kError : DataRead::kEnd;
+        return lines_.failed() ? DataRead::Error : DataRead::End;
 
     if (hasLabels_) {
         label_ = TakeToken(*line).substr(0, kMaxLabelLength);
         // A recording that was cut short may end with a bare label.
         if (IsBlank(*line))
-            return AnyTokenFollows() ? DataRead::kError : DataRead::kEnd;
+            return AnyTokenFollows() ? DataRead::Error : DataRead::End;
     }
 
     std::size_t stored = 0;
@@ -67,11 +67,11 @@ DataRead DataFileReader::ReadRecord(std::span<double> values) {
         // The whole token must be the number: taking the 0 of "0,5" would feed the controller a wrong value.
         const std::optional<double> value = ParseReal(TakeToken(*line));
         if (!value)
-            return DataRead::kError;
+            return DataRead::Error;
         if (used && stored < values.size())
             values[stored++] = *value;
     }
-    return DataRead::kRecord;
+    return DataRead::Record;
 }
 
 long DataFileReader::EstimateRecords() {

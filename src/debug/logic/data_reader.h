@@ -15,7 +15,7 @@
 
 namespace qv {
 
-enum class DataRead { kError = 0, kRecord = 1, kEnd = 2 };
+enum class DataRead { Error = 0, Record = 1, End = 2 };
 
 class DataFileReader {
 public:

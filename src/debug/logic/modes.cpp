@@ -51,15 +51,15 @@ bool CircumstancesAllow(DbgOperation operation, const DbgCircumstances& circumst
 
 DbgPermission DbgCheckPermission(DbgOperation operation, DbgMode mode, const DbgCircumstances& circumstances) {
     if (mode == DBGMODE_NONE)
-        return DbgPermission::kAllowed;
+        return DbgPermission::Allowed;
     for (const Policy& policy : kPolicies) {
         if (policy.operation != operation)
             continue;
         if ((policy.allowedModes & Only({mode})) != 0 && CircumstancesAllow(operation, circumstances))
-            return DbgPermission::kAllowed;
-        return policy.explained ? DbgPermission::kRefusedWithMessage : DbgPermission::kRefused;
+            return DbgPermission::Allowed;
+        return policy.explained ? DbgPermission::RefusedWithMessage : DbgPermission::Refused;
     }
-    return DbgPermission::kAllowed;
+    return DbgPermission::Allowed;
 }
 
 }  // namespace qv

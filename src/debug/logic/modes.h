@@ -52,7 +52,7 @@ struct DbgCircumstances {
     bool traceBuffer = false;       // the project's ONLINE_TRACE_BUFFER option
 };
 
-enum class DbgPermission { kAllowed, kRefused, kRefusedWithMessage };
+enum class DbgPermission { Allowed, Refused, RefusedWithMessage };
 
 DbgPermission DbgCheckPermission(DbgOperation operation, DbgMode mode, const DbgCircumstances& circumstances);
 

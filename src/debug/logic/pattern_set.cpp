@@ -67,25 +67,25 @@ PatternSet::PatternSet(std::span<LingVar* const> inputs, DataFileFormat format)
 PatternEntry PatternSet::SetCell(std::size_t row, PatternColumn column, double value) {
     const PatternRow before = rows_[row];
     if (value == before.Get(column))
-        return PatternEntry::kAccepted;
+        return PatternEntry::Accepted;
     const std::optional<PatternRow> entered = Entered(before, column, value);
     if (!entered)
-        return PatternEntry::kOutOfRange;
+        return PatternEntry::OutOfRange;
 
     // Changing the treatment of the ends may have pushed the size over its limit. The way back must stay open.
     rows_[row] = *entered;
-    if (Recount(ValueCount(*entered) > ValueCount(before) ? SizeLimit::kApplied : SizeLimit::kWaived))
-        return PatternEntry::kAccepted;
+    if (Recount(ValueCount(*entered) > ValueCount(before) ? SizeLimit::Applied : SizeLimit::Waived))
+        return PatternEntry::Accepted;
     rows_[row] = before;
-    return PatternEntry::kTooLarge;
+    return PatternEntry::TooLarge;
 }
 
 PatternEntry PatternSet::SetIncludesEnds(bool includesEnds) {
     const bool before = std::exchange(includesEnds_, includesEnds);
-    if (Recount(SizeLimit::kWaived))
-        return PatternEntry::kAccepted;
+    if (Recount(SizeLimit::Waived))
+        return PatternEntry::Accepted;
     includesEnds_ = before;
-    return PatternEntry::kTooLarge;
+    return PatternEntry::TooLarge;
 }
 
 void PatternSet::GetPattern(long index, std::span<double> values) const {
@@ -117,7 +117,7 @@ bool PatternSet::Recount(SizeLimit sizeLimit) {
             return false;
     }
     const auto count = static_cast<long>(product);
-    if (sizeLimit == SizeLimit::kApplied && DataFileEstimateSize(format_, columns_, count) > kMaxKilobytes)
+    if (sizeLimit == SizeLimit::Applied && DataFileEstimateSize(format_, columns_, count) > kMaxKilobytes)
         return false;
     count_ = count;
     return true;
@@ -134,7 +134,7 @@ void PatternSet::InitSteps() {
             return;
         row.step = 0;
     }
-    Recount(SizeLimit::kWaived);
+    Recount(SizeLimit::Waived);
 }
 
 // Doubles every step, up to its row's span. Returns whether any grew.

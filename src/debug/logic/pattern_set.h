@@ -24,9 +24,9 @@ struct PatternRow {
 };
 
 enum class PatternEntry {
-    kAccepted,
-    kOutOfRange,  // ignored
-    kTooLarge,    // refused: the set would outgrow its limits
+    Accepted,
+    OutOfRange,  // ignored
+    TooLarge,    // refused: the set would outgrow its limits
 };
 
 class PatternSet {
@@ -51,10 +51,10 @@ public:
     void GetPattern(long index, std::span<double> values) const;
 
 private:
-    enum class SizeLimit { kApplied, kWaived };
+    enum class SizeLimit { Applied, Waived };
 
     double ValueCount(const PatternRow& row) const;
-    bool Recount(SizeLimit sizeLimit = SizeLimit::kApplied);
+    bool Recount(SizeLimit sizeLimit = SizeLimit::Applied);
     void InitSteps();
     bool WidenSteps();
 

@@ -9,11 +9,11 @@ std::optional<DataFileError> IndexedDataFile::BuildIndex(const std::function<boo
     do {
         const long start = reader_.position();
         const DataRead result = reader_.ReadRecord(values);
-        if (result == DataRead::kEnd)
+        if (result == DataRead::End)
             break;
         if (recordCount_ == kMaxRecords)
             return DataFileError{IDS_DATA_TOO_MANY_RECORDS, {kMaxRecords}};
-        if (result == DataRead::kError) {
+        if (result == DataRead::Error) {
             const int number = recordCount_ + 1;
             recordCount_ = 0;
             return DataFileError{IDS_DATA_BAD_RECORD, {number}};
@@ -46,7 +46,7 @@ void IndexedDataFile::LoadBlock(int block) {
     loaded_.clear();
 
     std::vector<double> values(columns().size());
-    while (loaded_.size() < kBlockSize && reader_.ReadRecord(values) == DataRead::kRecord)
+    while (loaded_.size() < kBlockSize && reader_.ReadRecord(values) == DataRead::Record)
         loaded_.push_back({reader_.label(), values});
 }
 

@@ -5,11 +5,11 @@
 namespace qv {
 
 bool ReplayCursor::First() {
-    return Restart(1, ReplayDirection::kForward);
+    return Restart(1, ReplayDirection::Forward);
 }
 
 bool ReplayCursor::Last() {
-    return Restart(recordCount_, ReplayDirection::kBackward);
+    return Restart(recordCount_, ReplayDirection::Backward);
 }
 
 bool ReplayCursor::Step(ReplayDirection direction) {
@@ -23,7 +23,7 @@ bool ReplayCursor::Step(ReplayDirection direction) {
 
 bool ReplayCursor::JumpTo(int record) {
     Stop();
-    direction_ = record > record_ ? ReplayDirection::kForward : ReplayDirection::kBackward;
+    direction_ = record > record_ ? ReplayDirection::Forward : ReplayDirection::Backward;
     record_ = std::clamp(record, 1, recordCount_);
     return true;
 }
@@ -59,7 +59,7 @@ bool ReplayCursor::Tick() {
 }
 
 bool ReplayCursor::CanMove(ReplayDirection direction) const {
-    return direction == ReplayDirection::kForward ? record_ < recordCount_ : record_ > 1;
+    return direction == ReplayDirection::Forward ? record_ < recordCount_ : record_ > 1;
 }
 
 // Goes to an end of the file, from where the only way is `onward`. Having come that way makes it a jump back.

@@ -5,7 +5,7 @@
 
 namespace qv {
 
-enum class ReplayDirection { kBackward = -1, kForward = 1 };
+enum class ReplayDirection { Backward = -1, Forward = 1 };
 
 // The moves return whether the current record has to be sent.
 class ReplayCursor {
@@ -43,7 +43,7 @@ private:
 
     int recordCount_;
     int record_ = 1;
-    ReplayDirection direction_ = ReplayDirection::kForward;
+    ReplayDirection direction_ = ReplayDirection::Forward;
     bool playing_ = false;
     bool jumped_ = false;
     std::optional<int> pageEnd_;

@@ -48,16 +48,16 @@ LRESULT SaveCopy(const char* path) {
 }
 
 LRESULT PauseForBox(bool pause) {
-    DbgSetTimerState(pause ? DbgTimerState::kPaused : DbgTimerState::kResumed);
+    DbgSetTimerState(pause ? DbgTimerState::Paused : DbgTimerState::Resumed);
     FileModeSetTimer(!pause);
     return 0;
 }
 
 LRESULT SendTelegram(std::uint8_t length, std::uint8_t* data) {
-    const PartnerTelegramStatus status = data ? PartnerSendTelegram(length, data) : PartnerTelegramStatus::kNotSent;
-    if (status == PartnerTelegramStatus::kEndDebugMode && DbgIsRunning())
+    const PartnerTelegramStatus status = data ? PartnerSendTelegram(length, data) : PartnerTelegramStatus::NotSent;
+    if (status == PartnerTelegramStatus::EndDebugMode && DbgIsRunning())
         PostMessageA(AppFrame(), WM_COMMAND, DbgCommandOf(DbgGetMode()), 0);
-    return status != PartnerTelegramStatus::kNotSent;
+    return status != PartnerTelegramStatus::NotSent;
 }
 
 }  // namespace

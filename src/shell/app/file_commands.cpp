@@ -200,7 +200,7 @@ void FrameEnableFileCommands(bool enable) {
         MenuEnableItem(MENUIDX_FILE, command, enable);
     for (const int command : {IDM_DEBUGINTERACTIVE, IDM_WIZARD, IDM_NEW, IDM_OPEN, IDM_REVISIONS})
         SetToolBarInfo(command, enable ? ToolState::Inactive : ToolState::Locked);
-    DbgUpdateModeCommands(DbgProjectChange::kWholeProject, enable);
+    DbgUpdateModeCommands(DbgProjectChange::WholeProject, enable);
 }
 
 }  // namespace qv

@@ -119,7 +119,7 @@ LRESULT OnCreate(HWND frame) {
     PrjSetLastChangeToday();
     Engine().TSInit(AppMdiClient());
     UndoUpdateUi();
-    DbgUpdateModeCommands(DbgProjectChange::kWholeProject, true);
+    DbgUpdateModeCommands(DbgProjectChange::WholeProject, true);
     DocLoadSettings();
     FrameRestartBackupTimer();
     DragAcceptFiles(frame, TRUE);
@@ -214,7 +214,7 @@ LRESULT SetBackupTimer(HWND frame, bool running) {
 }
 
 void RunTimers(bool running) {
-    DbgSetTimerState(running ? DbgTimerState::kResumed : DbgTimerState::kPaused);
+    DbgSetTimerState(running ? DbgTimerState::Resumed : DbgTimerState::Paused);
     FileModeSetTimer(running);
     TraceSetTimer(running);
 }

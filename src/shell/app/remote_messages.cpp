@@ -225,7 +225,7 @@ std::optional<LRESULT> OnTaggedMessage(UINT message, WPARAM wParam, LPARAM lPara
 
 void OnPartnerAck(WPARAM wParam, LPARAM lParam) {
     PartnerOnAck(AppFrame(), wParam, lParam);
-    PartnerSetConvState(AppFrame(), PartnerConvState::kIdle);
+    PartnerSetConvState(AppFrame(), PartnerConvState::Idle);
     PostMessageA(AppFrame(), WMU_PARTNERCONNECTED, 0, 0);
 }
 

@@ -86,12 +86,12 @@ class CommandFollower final : public ProjectObserver {
 
     static void InterfacesChanged(const Project& project) {
         if (!DbgIsRunning())
-            DbgUpdateModeCommands(DbgProjectChange::kInterfaces,
+            DbgUpdateModeCommands(DbgProjectChange::Interfaces,
                                   !project.inputs().empty() && !project.outputs().empty());
     }
 
     static void BlocksChanged(const Project& project) {
-        DbgUpdateModeCommands(DbgProjectChange::kRuleBlocks, !project.evaluationOrder().empty());
+        DbgUpdateModeCommands(DbgProjectChange::RuleBlocks, !project.evaluationOrder().empty());
     }
 };
 

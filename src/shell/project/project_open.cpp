@@ -81,7 +81,7 @@ QvlReadResult Parse(const std::string& text) {
 }
 
 void ShowLoadedModel() {
-    DbgUpdateModeCommands(DbgProjectChange::kWholeProject, true);
+    DbgUpdateModeCommands(DbgProjectChange::WholeProject, true);
     WsProjectLoaded();
 }
 

@@ -62,7 +62,7 @@ std::optional<SampleImport> PrjGenImportSamples(HWND dialog) {
 
     const WaitCursor waiting;
     std::vector<double> values(names.size());
-    for (long record = 1; DataFileReadRecord(*reader, record, values) == DataRead::kRecord; ++record)
+    for (long record = 1; DataFileReadRecord(*reader, record, values) == DataRead::Record; ++record)
         survey.AddRecord(values);
     return SampleImport{survey.MakePlan(checks.InterfaceLimit(ITFC_KIND_INPUT)), *path, survey.twoValued()};
 }

@@ -27,7 +27,7 @@ std::optional<DataFileReader> Open(std::string_view content, DataFilePurpose pur
 std::vector<std::vector<double>> ReadInOrder(std::optional<DataFileReader> reader) {
     std::vector<std::vector<double>> records;
     std::vector<double> values(reader ? reader->names().size() : 0);
-    while (reader && reader->ReadRecord(values) == DataRead::kRecord)
+    while (reader && reader->ReadRecord(values) == DataRead::Record)
         records.push_back(values);
     return records;
 }

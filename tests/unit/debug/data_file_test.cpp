@@ -47,9 +47,9 @@ protected:
         Values values(reader.names().size());
         std::string seen;
         DataRead result;
-        while ((result = reader.ReadRecord(values)) == DataRead::kRecord)
+        while ((result = reader.ReadRecord(values)) == DataRead::Record)
             seen += reader.label() + Format("%g ", values[0]);
-        return seen + (result == DataRead::kEnd ? "end" : "error");
+        return seen + (result == DataRead::End ? "end" : "error");
     }
 
     // A plain file whose records hold their own numbers.
@@ -102,7 +102,7 @@ TEST_F(DataFileTest, BatchTakesOnlyTheInputsInFileOrder) {
     EXPECT_EQ(reader.columns()[0].termIndex, 2);
 
     Values values(4);
-    ASSERT_EQ(reader.ReadRecord(values), DataRead::kRecord);
+    ASSERT_EQ(reader.ReadRecord(values), DataRead::Record);
     EXPECT_EQ(values, (Values{0.4, 0.5, 0.6, -7}));
 }
 
@@ -142,7 +142,7 @@ TEST_F(DataFileTest, EstimateComesFromTheFirstRecordAndKeepsThePosition) {
     DataFileReader reader = Open(content, DFH_NAMES);
     EXPECT_EQ(reader.EstimateRecords(), 110);
     Values values(1);
-    EXPECT_EQ(reader.ReadRecord(values), DataRead::kRecord);
+    EXPECT_EQ(reader.ReadRecord(values), DataRead::Record);
     EXPECT_EQ(values[0], 7);
 
     for (const char* empty : {"", "#a\n\n", "title\na\n---\n"})
@@ -240,9 +240,9 @@ TEST_F(DataFileTest, BatchWritesInputsOutputsAndOneFlagPerOutput) {
     std::string content;
     BatchJob job(engine, project, Open("#Mood.high Mood.mid Mood.low Level\n.3 .2 .1 4\n0 0 1 6\n0 0 x 1\n"),
                  FileWritingTo(content), {DFW_BATCH, false});
-    EXPECT_EQ(job.ProcessRecord(), BatchStep::kComputed);
-    EXPECT_EQ(job.ProcessRecord(), BatchStep::kComputed);
-    EXPECT_EQ(job.ProcessRecord(), BatchStep::kBadRecord);
+    EXPECT_EQ(job.ProcessRecord(), BatchStep::Computed);
+    EXPECT_EQ(job.ProcessRecord(), BatchStep::Computed);
+    EXPECT_EQ(job.ProcessRecord(), BatchStep::BadRecord);
     EXPECT_EQ(job.recordCount(), 2);
     ASSERT_TRUE(job.Close());
     EXPECT_EQ(content,

@@ -40,16 +40,16 @@ int PlayOut(ReplayCursor& cursor) {
 TEST(ReplayCursorTest, APageIsTwentyRecordsUnlessAPlayWasRunning) {
     ReplayCursor cursor(100);
     cursor.JumpTo(10);
-    cursor.PlayPage(kForward);
+    cursor.PlayPage(Forward);
     EXPECT_EQ(PlayOut(cursor), 30);
-    cursor.PlayPage(kBackward);
+    cursor.PlayPage(Backward);
     EXPECT_EQ(PlayOut(cursor), 10);
-    cursor.PlayPage(kBackward);
+    cursor.PlayPage(Backward);
     EXPECT_EQ(PlayOut(cursor), 1);
 
     cursor.JumpTo(10);
-    cursor.Play(kBackward);
-    cursor.PlayPage(kForward);
+    cursor.Play(Backward);
+    cursor.PlayPage(Forward);
     EXPECT_EQ(PlayOut(cursor), 100);
 }
 
@@ -60,18 +60,18 @@ TEST(ReplayCursorTest, OnlyABreakInTheSequenceIsAJump) {
         cursor.Sent();
         return text;
     };
-    EXPECT_EQ(outcome(cursor.Step(kBackward)), "stays");
-    EXPECT_EQ(outcome(cursor.Step(kForward)), "2");
+    EXPECT_EQ(outcome(cursor.Step(Backward)), "stays");
+    EXPECT_EQ(outcome(cursor.Step(Forward)), "2");
     EXPECT_EQ(outcome(cursor.First()), "1 jump");
     EXPECT_EQ(outcome(cursor.Last()), "30");
-    EXPECT_EQ(outcome(cursor.Step(kForward)), "stays");
-    EXPECT_EQ(outcome(cursor.Step(kBackward)), "29");
+    EXPECT_EQ(outcome(cursor.Step(Forward)), "stays");
+    EXPECT_EQ(outcome(cursor.Step(Backward)), "29");
     EXPECT_EQ(outcome(cursor.Last()), "30 jump");
     EXPECT_EQ(outcome(cursor.JumpTo(20)), "20");
-    cursor.Play(kForward);
+    cursor.Play(Forward);
     EXPECT_EQ(outcome(cursor.Tick()), "21 jump");
     EXPECT_EQ(outcome(cursor.Tick()), "22");
-    EXPECT_EQ(outcome(cursor.Step(kBackward)), "21 jump");
+    EXPECT_EQ(outcome(cursor.Step(Backward)), "21 jump");
     EXPECT_FALSE(cursor.playing());
 }
 

@@ -99,10 +99,10 @@ TEST_F(PatternTest, EntriesKeepTheRowSoundAndTheCountCurrent) {
         PatternEntry entry;
         const char* row;
     } steps[] = {
-        {kPatternFrom, -1, kOutOfRange, "0 10 1: 11"},   {kPatternStep, 11, kOutOfRange, "0 10 1: 11"},
-        {kPatternStep, -1, kOutOfRange, "0 10 1: 11"},   {kPatternStep, 1e-5, kTooLarge, "0 10 1: 11"},
-        {kPatternStep, 1e-310, kTooLarge, "0 10 1: 11"}, {kPatternTo, 0.5, kAccepted, "0 0.5 0.5: 2"},
-        {kPatternFrom, 4, kAccepted, "4 4 0: 1"},        {kPatternTo, 3, kAccepted, "3 3 0: 1"},
+        {kPatternFrom, -1, OutOfRange, "0 10 1: 11"},   {kPatternStep, 11, OutOfRange, "0 10 1: 11"},
+        {kPatternStep, -1, OutOfRange, "0 10 1: 11"},   {kPatternStep, 1e-5, TooLarge, "0 10 1: 11"},
+        {kPatternStep, 1e-310, TooLarge, "0 10 1: 11"}, {kPatternTo, 0.5, Accepted, "0 0.5 0.5: 2"},
+        {kPatternFrom, 4, Accepted, "4 4 0: 1"},        {kPatternTo, 3, Accepted, "3 3 0: 1"},
     };
     PatternSet patterns = WithInputs(1);
     for (const auto& step : steps) {
@@ -124,10 +124,10 @@ std::string Picture(const CellCursor& cursor, int rows) {
 
 TEST(CellCursorTest, RangesGrowAndShrinkAroundTheirAnchor) {
     CellCursor cursor(3, 4, 4);
-    for (const CellMove move : {CellMove::kDown, CellMove::kDown, CellMove::kDown, CellMove::kRight, CellMove::kUp})
+    for (const CellMove move : {CellMove::Down, CellMove::Down, CellMove::Down, CellMove::Right, CellMove::Up})
         cursor.Move(move, true);
     EXPECT_EQ(Picture(cursor, 4), "##. ##. ##. ... ");
-    cursor.Move(CellMove::kRight, false);
+    cursor.Move(CellMove::Right, false);
     EXPECT_EQ(Picture(cursor, 4), "... ... ..# ... ");
 
     cursor.Press({1, 2}, false);
@@ -142,9 +142,9 @@ TEST(CellCursorTest, KeysMoveTheCursorAndKeepItOnThePage) {
         CellMove move;
         int column, row, topRow;
     } steps[] = {
-        {kLeft, 0, 0, 0},      {kEnd, 2, 0, 0},  {kRight, 0, 1, 0},  {kPageDown, 0, 5, 4}, {kPageDown, 0, 8, 7},
-        {kPageDown, 0, 11, 7}, {kEnd, 2, 11, 7}, {kRight, 2, 11, 7}, {kPageUp, 2, 7, 3},   {kDown, 2, 8, 4},
-        {kHome, 0, 8, 4},      {kLeft, 2, 7, 4}, {kHome, 0, 7, 4},   {kHome, 0, 0, 0},
+        {Left, 0, 0, 0},      {End, 2, 0, 0},  {Right, 0, 1, 0},  {PageDown, 0, 5, 4}, {PageDown, 0, 8, 7},
+        {PageDown, 0, 11, 7}, {End, 2, 11, 7}, {Right, 2, 11, 7}, {PageUp, 2, 7, 3},   {Down, 2, 8, 4},
+        {Home, 0, 8, 4},      {Left, 2, 7, 4}, {Home, 0, 7, 4},   {Home, 0, 0, 0},
     };
     CellCursor cursor(3, 12, 5);
     for (const auto& step : steps) {

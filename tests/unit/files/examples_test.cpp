@@ -38,7 +38,7 @@ TEST(Examples, AnswerEveryRecordOfTheirDataFiles) {
         ASSERT_FALSE(data.ReadHeader(DFH_BATCH, test.project, [](const std::string&) { return false; }));
 
         int count = 0;
-        for (std::vector<double> values(data.columns().size()); data.ReadRecord(values) == DataRead::kRecord; ++count) {
+        for (std::vector<double> values(data.columns().size()); data.ReadRecord(values) == DataRead::Record; ++count) {
             auto value = values.begin();
             for (const IoValue& column : data.columns()) {
                 if (column.term)
