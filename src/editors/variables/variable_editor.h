@@ -43,8 +43,8 @@ void LvListSetTermListHidden(bool hidden);
 // A picture of the variable's plot for the documentation (a packed DIB that the caller frees), or null.
 HGLOBAL LvListCaptureEditor(LingVar& variable);
 
-// Opens the editor, selects the term (if one is given) and runs a term command on it: delete (202), properties (1001),
-// new term (1501) or new inverse term (1502).
+// Opens the editor, selects the term (if one is given) and runs a term command on it: IDM_DELETE, IDM_PROPERTIES,
+// IDM_NEWTERM or IDM_NEWINVERSETERM.
 void LvEdTermCommand(LingVar& variable, Term* term, HWND owner, int command);
 
 // Shows the variable's editor after an undo, opening it if need be.

@@ -56,7 +56,7 @@ int UtMessageBoxId(HWND owner, UINT style, UINT captionId, UINT textId, const Fo
 // Says in English, for want of any text to load, that a language's library is missing.
 void UtReportMissingResources(const std::string& path);
 
-// QVWIN's boxes under their usual caption and icon: 140, 141, 142 and 144.
+// QVWIN's boxes under their usual caption and icon.
 void ShowWarning(HWND owner, UINT textId, const FormatArguments& arguments = {});
 bool AskYesNo(HWND owner, UINT textId, const FormatArguments& arguments = {});
 void ShowInformation(HWND owner, UINT textId, const FormatArguments& arguments = {});

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "base/file.h"
+#include "engine/api/shell_messages.h"
 #include "platform/win/geometry.h"
 #include "platform/win/handles.h"
 #include "platform/win/module.h"
@@ -13,6 +14,8 @@
 
 namespace qv {
 namespace {
+
+static_assert(MENUIDX_OPTIONS == kOptionsMenuEntry, "the engine hangs its generators on this menu");
 
 struct Menus {
     HMENU main = nullptr;  // the frame's from its creation on

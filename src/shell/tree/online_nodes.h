@@ -14,14 +14,14 @@ enum TreeOnlineChange {
 
 void TreeUpdateOnline(TreeOnlineChange change, int target = 0);
 
-// Connects (451), disconnects (452), runs the online wizard (450) or starts an online debug mode (305, 306).
+// Runs IDM_ONLINECONNECT, IDM_ONLINEDISCONNECT, IDM_ONLINEWIZARD or the command of an online debug mode.
 // True when a channel is open afterwards.
 bool TreeOnlineCommand(HWND window, int command);
 
 // The target that is marked as current, or -1.
 int TreeGetOnlineTarget();
 
-// What the tree window passes on: a command for the selected target node (460-465), the context menu of an online
+// What the tree window passes on: an IDM_TARGET command for the selected node, the context menu of an online
 // node, and CTLM_ONLINECHANGED.
 void TreeTargetCommand(HWND window, int command);
 void TreeShowOnlineMenu(HWND window, POINT clientPoint);
