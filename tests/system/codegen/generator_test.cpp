@@ -9,12 +9,11 @@
 #include "resources/ids/codegen.h"
 #include "resources/ids/engine.h"
 #include "runtime/dll/qvrun.h"
+#include "support/texts.h"
 #include "system/harness/system_test.h"
 
 namespace qv::test {
 namespace {
-
-using Texts = std::vector<std::string>;
 
 // Whether the server acknowledges. A client of its own, on its own thread, since the answer waits for a dialog.
 std::future<bool> ExecuteOverDde(std::string command) {

@@ -4,11 +4,10 @@
 #include "resources/ids/data_modes.h"
 #include "resources/ids/debug.h"
 #include "support/linear_project.h"
+#include "support/texts.h"
 #include "system/harness/system_test.h"
 
 namespace qv::test {
-
-using Texts = std::vector<std::string>;
 
 class DebugTest : public SystemTest {
 protected:

@@ -4,13 +4,12 @@
 #include "resources/ids/preferences.h"
 #include "resources/ids/project_file.h"
 #include "support/legacy_records.h"
+#include "support/texts.h"
 #include "system/harness/dde_client.h"
 #include "system/harness/system_test.h"
 
 namespace qv::test {
 namespace {
-
-using Texts = std::vector<std::string>;
 
 constexpr char kFull[] = "tests/fixtures/files/FULL.QVL";
 constexpr char kCrane[] = "examples/CRANE.QVL";

@@ -8,6 +8,7 @@
 #include "platform/win/registry.h"
 #include "resources/ids/frame.h"
 #include "resources/ids/project_file.h"
+#include "support/texts.h"
 #include "system/harness/system_test.h"
 
 namespace qv::test {
@@ -30,9 +31,5 @@ protected:
         return ReadRegistryNumber(HKEY_CURRENT_USER, JoinPath(kProfileKey, key), name);
     }
 };
-
-inline bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
 }  // namespace qv::test

@@ -2,12 +2,11 @@
 
 #include "base/text.h"
 #include "platform/win/geometry.h"
+#include "support/texts.h"
 #include "system/harness/project_tree.h"
 #include "system/harness/system_test.h"
 
 namespace qv::test {
-
-using Texts = std::vector<std::string>;
 
 class EditorTest : public SystemTest {
 protected:
@@ -42,10 +41,6 @@ inline Texts ValuesOf(const std::string& project, const std::string& keyword) {
             values.push_back(line.substr(keyword.size() + 1, line.find(';') - keyword.size() - 1));
     }
     return values;
-}
-
-inline size_t CountOf(const std::string& text, const std::string& part) {
-    return Split(text, part).size() - 1;
 }
 
 // A system whose variables run from 0 to 1 and have the terms low and high.

@@ -10,12 +10,11 @@
 #include "resources/ids/data_modes.h"
 #include "resources/ids/debug.h"
 #include "resources/ids/project_file.h"
+#include "support/texts.h"
 #include "system/harness/system_test.h"
 
 namespace qv::test {
 namespace {
-
-using Texts = std::vector<std::string>;
 
 std::string Shown(const Texts& rows) {
     return ReplaceAll(Join(rows, ", "), "\t", " = ");

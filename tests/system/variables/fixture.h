@@ -14,12 +14,11 @@
 #include "resources/ids/variable_editor.h"
 #include "resources/ids/variable_sheet.h"
 #include "support/project_text.h"
+#include "support/texts.h"
 #include "system/harness/project_tree.h"
 #include "system/harness/system_test.h"
 
 namespace qv::test {
-
-using Texts = std::vector<std::string>;
 
 constexpr char kPlant[] = "tests/fixtures/variables/PLANT.QVL";
 

@@ -5,11 +5,10 @@
 
 #include "shell/services/engine.h"
 #include "support/project_text.h"
+#include "support/texts.h"
 
 namespace qv {
 namespace {
-
-using Texts = std::vector<std::string>;
 
 Texts sent;
 

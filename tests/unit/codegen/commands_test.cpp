@@ -4,11 +4,10 @@
 #include "base/bytes.h"
 #include "support/project_maker.h"
 #include "support/test_generator.h"
+#include "support/texts.h"
 
 namespace qv {
 namespace {
-
-using Texts = std::vector<std::string>;
 
 const Texts kFailureBox = {"182/103"};
 

@@ -5,13 +5,12 @@
 #include "support/linear_project.h"
 #include "support/memory_file.h"
 #include "support/project_text.h"
+#include "support/texts.h"
 
 namespace qv {
 namespace {
 
 using Values = std::vector<double>;
-using Names = std::vector<std::string>;
-
 const std::string kInputNames = "Level Mood.low Mood.mid Mood.high";
 
 // "708 big Mood", or an empty text for no error.
@@ -62,7 +61,7 @@ protected:
         return IndexedDataFile(Open(content + tail, DFH_FILEMODE));
     }
 
-    Names asked;
+    Texts asked;
 };
 
 TEST_F(DataFileTest, HeaderErrorsNameTheirCause) {
@@ -97,8 +96,8 @@ TEST_F(DataFileTest, HeaderErrorsNameTheirCause) {
 TEST_F(DataFileTest, BatchTakesOnlyTheInputsInFileOrder) {
     DataFileReader reader =
         Open("#Alpha Odd.a Odd.b\tMood.high Mood.low Mood.mid Level Unread\n1 2 3 .4 5e-1 +0.6 -7 x\n");
-    EXPECT_EQ(asked, Names{"Odd"});
-    EXPECT_EQ(reader.names(), (Names{"Mood.high", "Mood.low", "Mood.mid", "Level"}));
+    EXPECT_EQ(asked, Texts{"Odd"});
+    EXPECT_EQ(reader.names(), (Texts{"Mood.high", "Mood.low", "Mood.mid", "Level"}));
     EXPECT_EQ(reader.columns()[0].termIndex, 2);
 
     Values values(4);
@@ -111,7 +110,7 @@ TEST_F(DataFileTest, SamplesNeedTheOutputsAndNamesNeedNoProject) {
     EXPECT_EQ(HeaderError(inputsOnly, DFH_SAMPLES), "709");
 
     const DataFileReader reader = Open("#x y.a y.b z __flags__\n", DFH_NAMES);
-    EXPECT_EQ(reader.names(), (Names{"x", "y.a", "y.b", "z"}));
+    EXPECT_EQ(reader.names(), (Texts{"x", "y.a", "y.b", "z"}));
     EXPECT_EQ(reader.variableCount(), 3);
     EXPECT_TRUE(asked.empty());
 }

@@ -7,11 +7,11 @@
 #include "model/records/grid.h"
 #include "support/legacy_records.h"
 #include "support/project_text.h"
+#include "support/texts.h"
 
 namespace qv {
 namespace {
 
-using Texts = std::vector<std::string>;
 using legacy::Put;
 
 const std::string kVariables =

@@ -3,11 +3,10 @@
 #include "base/text.h"
 #include "model/records/grid.h"
 #include "support/project_text.h"
+#include "support/texts.h"
 
 namespace qv {
 namespace {
-
-using Texts = std::vector<std::string>;
 
 constexpr char kTerms[] =
     "TERM { TERMNAME = lo; POINTS = (0, 1), (1, 0); } TERM { TERMNAME = hi; POINTS = (0, 0), (1, 1); }";

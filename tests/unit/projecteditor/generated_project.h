@@ -6,10 +6,9 @@
 #include "model/records/variable_list.h"
 #include "shell/projecteditor/logic/project_generator.h"
 #include "support/test_project.h"
+#include "support/texts.h"
 
 namespace qv {
-
-using Names = std::vector<std::string>;
 
 // Shows 600 x 300 pixels from the centre of the worksheet, where the file positions are 0. Objects are 100 x 20.
 class PaperHost final : public GeneratorHost {
@@ -26,18 +25,6 @@ inline GenPlan PlanFor(const GenCounts& counts, int ruleBlocks = 1) {
     PrjGenSetCounts(plan, counts);
     plan.ruleBlocks = ruleBlocks;
     return plan;
-}
-
-template <typename Records>
-Names NamesOf(const Records& records) {
-    Names names;
-    for (const auto& record : records) {
-        if constexpr (requires { record->name; })
-            names.push_back(record->name);
-        else
-            names.push_back(record.name);
-    }
-    return names;
 }
 
 struct GeneratedProject : TestProject, ::testing::Test {

@@ -18,18 +18,18 @@ TEST_F(Generator, WiresASingleBlockAndGivesItEveryRule) {
     plan.fixedDos = 0.5;
     Generate(plan);
 
-    EXPECT_EQ(NamesOf(project.variables()), (Names{"in1", "in2", "in3", "out1"}));
+    EXPECT_EQ(NamesOf(project.variables()), (Texts{"in1", "in2", "in3", "out1"}));
     EXPECT_EQ(Variable("in2").method, ITFC_IN_CMBF);
     EXPECT_EQ(Variable("out1").method, ITFC_OUT_COM);
-    EXPECT_EQ(NamesOf(Variable("in1").terms), (Names{"term1", "term2", "term3"}));
+    EXPECT_EQ(NamesOf(Variable("in1").terms), (Texts{"term1", "term2", "term3"}));
     EXPECT_EQ(Variable("out1").defaultOutput, 0.5);
     EXPECT_EQ(Block().name, "RB1");
-    EXPECT_EQ(NamesOf(Block().inputs), (Names{"in1", "in2", "in3"}));
+    EXPECT_EQ(NamesOf(Block().inputs), (Texts{"in1", "in2", "in3"}));
     EXPECT_EQ(Block().rules.size(), 3u * 3 * 3 * 5);
     EXPECT_NEAR(Block().rules.back().dos, 0.5, 0.01);
     EXPECT_TRUE(project.modified());
     EXPECT_FALSE(UndoIsAvailable(project));
-    EXPECT_EQ(user.TakeBoxes(), Names{});
+    EXPECT_EQ(user.TakeBoxes(), Texts{});
 }
 
 TEST_F(Generator, SpreadsTheTermsFromLeftToRightInTheOrderOfTheirNames) {
@@ -39,7 +39,7 @@ TEST_F(Generator, SpreadsTheTermsFromLeftToRightInTheOrderOfTheirNames) {
     Generate(plan);
 
     const LingVar& temp = Variable("Temp");
-    EXPECT_EQ(NamesOf(temp.terms), (Names{"cold", "mild", "hot"}));
+    EXPECT_EQ(NamesOf(temp.terms), (Texts{"cold", "mild", "hot"}));
     EXPECT_LT(TermGetCentre(*temp.terms[0]), TermGetCentre(*temp.terms[1]));
     EXPECT_NEAR(TermGetCentre(*temp.terms[1]), 2 * (temp.maxDef / 4), 1);
     EXPECT_LT(TermGetCentre(*temp.terms[1]), TermGetCentre(*temp.terms[2]));
@@ -66,9 +66,9 @@ TEST_F(Generator, ABlockTakesTheFirstEightInputsByNameAndTooManyRulesAreRefused)
     plan.at(0).name = "zeta";
     Generate(plan);
 
-    EXPECT_EQ(NamesOf(Block().inputs), (Names{"in2", "in3", "in4", "in5", "in6", "in7", "in8", "zeta"}));
+    EXPECT_EQ(NamesOf(Block().inputs), (Texts{"in2", "in3", "in4", "in5", "in6", "in7", "in8", "zeta"}));
     EXPECT_TRUE(Block().rules.empty());
-    EXPECT_EQ(user.TakeBoxes(), Names{"140/322 32805"});
+    EXPECT_EQ(user.TakeBoxes(), Texts{"140/322 32805"});
 }
 
 TEST_F(Generator, RulesAreRandomOpenOrAbsentAsAsked) {
@@ -94,12 +94,12 @@ TEST_F(Generator, RulesAreRandomOpenOrAbsentAsAsked) {
 TEST_F(Generator, SkipsAVariableWhoseNameIsTaken) {
     Generate(PlanFor({.inputs = 1, .outputs = 0}, 0));
     Generate(PlanFor({.inputs = 2, .outputs = 1}));
-    EXPECT_EQ(user.TakeBoxes(), Names{"140/706 in1"});
-    EXPECT_EQ(NamesOf(project.variables()), (Names{"in1", "in2", "out1"}));
-    EXPECT_EQ(NamesOf(Block().inputs), Names{"in2"});
+    EXPECT_EQ(user.TakeBoxes(), Texts{"140/706 in1"});
+    EXPECT_EQ(NamesOf(project.variables()), (Texts{"in1", "in2", "out1"}));
+    EXPECT_EQ(NamesOf(Block().inputs), Texts{"in2"});
 }
 
-GenPlan Survey(const Names& columns, const std::vector<std::vector<double>>& records) {
+GenPlan Survey(const Texts& columns, const std::vector<std::vector<double>>& records) {
     SampleSurvey survey(columns);
     for (const std::vector<double>& record : records)
         survey.AddRecord(record);
@@ -112,11 +112,11 @@ TEST_F(Generator, SamplesGiveNamesRangesAndFuzzyInterfaces) {
     PrjGenWidenOutputs(plan);
     Generate(plan);
 
-    EXPECT_EQ(NamesOf(project.inputs()), (Names{"speed", "x"}));
+    EXPECT_EQ(NamesOf(project.inputs()), (Texts{"speed", "x"}));
     EXPECT_EQ(Variable("speed").method, ITFC_IN_FUZZY);
-    EXPECT_EQ(NamesOf(Variable("speed").terms), (Names{"low", "high"}));
+    EXPECT_EQ(NamesOf(Variable("speed").terms), (Texts{"low", "high"}));
     EXPECT_EQ(std::pair(Variable("x").min, Variable("x").max), std::pair(-2.0, 7.0));
-    EXPECT_EQ(NamesOf(project.outputs()), Names{"y"});
+    EXPECT_EQ(NamesOf(project.outputs()), Texts{"y"});
     EXPECT_EQ(std::pair(Variable("y").min, Variable("y").max), std::pair(0.0, 60.0));
     EXPECT_EQ(Block().rules.size(), 2u * 3 * 5);
 }

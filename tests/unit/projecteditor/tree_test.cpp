@@ -24,7 +24,7 @@ TEST_F(Tree, RenamesABlockOnlyToAFreeIdentifierAndUndoably) {
     const TreeItemData item{.kind = TreeKind::RuleBlock, .block = &Block()};
     EXPECT_FALSE(TreeRename(project, item, "two words"));
     EXPECT_FALSE(TreeRename(project, item, "rb2"));
-    EXPECT_EQ(user.TakeBoxes(), (Names{"140/27 two words 16", "140/311 rb2"}));
+    EXPECT_EQ(user.TakeBoxes(), (Texts{"140/27 two words 16", "140/311 rb2"}));
     EXPECT_FALSE(project.modified());
 
     EXPECT_TRUE(TreeRename(project, item, "Heating"));
@@ -38,7 +38,7 @@ TEST_F(Tree, RefusesARemarkThatWouldBeCut) {
     Remark& remark = RemarkCreate(project, {.text = "old"});
     const TreeItemData item{.kind = TreeKind::Remark, .remark = &remark};
     EXPECT_FALSE(TreeRename(project, item, std::string(129, 'x')));
-    EXPECT_EQ(user.TakeBoxes(), Names{"140/62 128"});
+    EXPECT_EQ(user.TakeBoxes(), Texts{"140/62 128"});
     EXPECT_TRUE(TreeRename(project, item, std::string(128, 'x')));
     UndoPerform(project);
     EXPECT_EQ(remark.text, "old");
@@ -52,7 +52,7 @@ TEST_F(Tree, ChecksTheVariableTypedIntoABlock) {
     EXPECT_FALSE(TreeFindBlockVariable(input, "out2"));
     EXPECT_FALSE(TreeFindBlockVariable(input, "inter1"));
     EXPECT_FALSE(TreeFindBlockVariable(newOutput, "in2"));
-    EXPECT_EQ(user.TakeBoxes(), (Names{"140/63 IN2", "140/66", "140/64 inter1 in1", "142/316"}));
+    EXPECT_EQ(user.TakeBoxes(), (Texts{"140/63 IN2", "140/66", "140/64 inter1 in1", "142/316"}));
     EXPECT_EQ(TreeFindBlockVariable(newOutput, "inter1"), &Variable("inter1"));
 }
 

@@ -13,9 +13,9 @@ using Wizard = GeneratedProject;
 TEST(NameSchemes, AlwaysGiveAsManyNamesAsThereAreTerms) {
     EXPECT_EQ(NameSchemesFor(4), (std::vector{561, 562, 563}));
     EXPECT_EQ(NameSchemesFor(8), std::vector{IDS_SCHEME_GENERIC});
-    EXPECT_EQ(NameSchemeTerms(550, "low, high", 3), (Names{"low", "high", "term3"}));
-    EXPECT_EQ(NameSchemeTerms(556, "low, medium, high", 2), (Names{"low", "medium"}));
-    EXPECT_EQ(NameSchemeTerms(IDS_SCHEME_GENERIC, "a, b", 2), (Names{"term1", "term2"}));
+    EXPECT_EQ(NameSchemeTerms(550, "low, high", 3), (Texts{"low", "high", "term3"}));
+    EXPECT_EQ(NameSchemeTerms(556, "low, medium, high", 2), (Texts{"low", "medium"}));
+    EXPECT_EQ(NameSchemeTerms(IDS_SCHEME_GENERIC, "a, b", 2), (Texts{"term1", "term2"}));
 }
 
 TEST(Plan, EachKindKeepsItsEntriesWhenTheCountsChange) {
@@ -23,9 +23,9 @@ TEST(Plan, EachKindKeepsItsEntriesWhenTheCountsChange) {
     plan.at(1).name = "Speed";
     plan.at(2).name = "Brake";
     PrjGenSetCounts(plan, {.inputs = 2, .outputs = 2, .intermediates = 1});
-    EXPECT_EQ(NamesOf(plan.variables), (Names{"in1", "Speed", "Brake", "out2", "inter1"}));
+    EXPECT_EQ(NamesOf(plan.variables), (Texts{"in1", "Speed", "Brake", "out2", "inter1"}));
     PrjGenSetCounts(plan, {.inputs = 3, .outputs = 1, .intermediates = 1});  // the same total
-    EXPECT_EQ(NamesOf(plan.variables), (Names{"in1", "Speed", "in3", "Brake", "inter1"}));
+    EXPECT_EQ(NamesOf(plan.variables), (Texts{"in1", "Speed", "in3", "Brake", "inter1"}));
 }
 
 TEST(Steps, VisitEveryVariableThenEveryCrispOutputAndTheSameWayBack) {
@@ -47,7 +47,7 @@ TEST_F(Wizard, RefusesCountsWithTheFirstReasonThatApplies) {
     const struct {
         GenCounts counts;
         int sampleVariables;
-        Names boxes;
+        Texts boxes;
     } cases[] = {
         {{.inputs = 2, .outputs = 1, .intermediateTerms = 0}, 0, {}},
         {{.inputs = 2, .outputs = 1}, 4, {"140/530 4"}},
@@ -71,13 +71,13 @@ TEST_F(Wizard, AddingCountsWhatTheProjectHasAlready) {
     EXPECT_TRUE(checks.CheckCounts({.inputs = 0, .outputs = 2}));
     EXPECT_FALSE(checks.CheckCounts({.inputs = -1, .outputs = 2}));
     EXPECT_EQ(checks.CorrectVariableCount({.inputs = 1, .outputs = 5}, ITFC_KIND_OUTPUT).outputs, 2);
-    EXPECT_EQ(user.TakeBoxes(), (Names{"140/531 255", "140/532 32"}));
+    EXPECT_EQ(user.TakeBoxes(), (Texts{"140/531 255", "140/532 32"}));
 
     const GenPlan plan = PlanFor({.inputs = 3, .outputs = 0});
     for (const char* name : {"", "9lives", "in3", "out7"})
         EXPECT_FALSE(checks.CheckName(plan, 0, name));
     EXPECT_FALSE(checks.CheckAllNames(plan));
-    EXPECT_EQ(user.TakeBoxes(), (Names{"140/539", "140/27 9lives 16", "140/537 in3", "140/537 out7", "140/706 in1"}));
+    EXPECT_EQ(user.TakeBoxes(), (Texts{"140/539", "140/27 9lives 16", "140/537 in3", "140/537 out7", "140/706 in1"}));
     EXPECT_TRUE(WizardChecks(project, false, 0).CheckAllNames(plan));
 }
 
@@ -90,7 +90,7 @@ TEST_F(Wizard, SampleVariablesAreSplitBetweenInputsAndOutputs) {
     EXPECT_EQ(split(checks.FitInterfaceCount(before, ITFC_KIND_OUTPUT, 99)), std::pair(8, 32));
     EXPECT_EQ(split(checks.CorrectVariableCount({.inputs = 39, .outputs = 4}, ITFC_KIND_OUTPUT)), std::pair(36, 4));
     EXPECT_FALSE(checks.CheckSampleVariables(1));
-    EXPECT_EQ(user.TakeBoxes(), (Names{"140/530 40", "140/529 1 287"}));
+    EXPECT_EQ(user.TakeBoxes(), (Texts{"140/530 40", "140/529 1 287"}));
 }
 
 }  // namespace

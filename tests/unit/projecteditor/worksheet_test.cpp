@@ -46,12 +46,12 @@ TEST(Symbol, NamesAPlainOperatorAndPicturesAnyOther) {
 }
 
 struct Connections : GeneratedProject {
-    Names Lines() const {
+    Texts Lines() const {
         const auto describe = [](const ConnectionEnd& end) {
             return end.object.block ? end.object.block->name + ":" + std::to_string(end.slot)
                                     : end.object.variable->name;
         };
-        Names lines;
+        Texts lines;
         for (const WsConnection& line : WsListConnections(project))
             lines.push_back(describe(line.from) + ">" + describe(line.to));
         return lines;
@@ -64,12 +64,12 @@ TEST_F(Connections, JoinWhatSharesAVariable) {
     RbSetOutputs(Block(0), {&Variable("inter1")});
     RbSetInputs(Block(1), {&Variable("in2"), &Variable("inter1")});
     RbSetOutputs(Block(1), {&Variable("out1")});
-    EXPECT_EQ(Lines(), (Names{"in1>RB1:0", "in2>RB1:1", "in2>RB2:0", "RB1:0>RB2:1", "RB2:0>out1"}));
+    EXPECT_EQ(Lines(), (Texts{"in1>RB1:0", "in2>RB1:1", "in2>RB2:0", "RB1:0>RB2:1", "RB2:0>out1"}));
 
     ItfcSetKind(Variable("inter1"), ITFC_KIND_OUTPUT);
     ItfcSetKind(Variable("in1"), ITFC_KIND_OUTPUT);
     RbDelete(Block(1));
-    EXPECT_EQ(Lines(), (Names{"in2>RB1:1", "RB1:0>inter1"}));
+    EXPECT_EQ(Lines(), (Texts{"in2>RB1:1", "RB1:0>inter1"}));
 }
 
 }  // namespace

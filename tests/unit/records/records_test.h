@@ -12,10 +12,10 @@
 #include "model/records/term_layout.h"
 #include "model/records/variable_list.h"
 #include "support/test_project.h"
+#include "support/texts.h"
 
 namespace qv {
 
-using Texts = std::vector<std::string>;
 using Points = std::vector<TermPoint>;
 
 constexpr double kFull = 65535;  // the highest membership code of a new project
@@ -66,14 +66,6 @@ inline Texts RulesOf(const RuleBlock& block) {
         texts.push_back(text + ">" + static_cast<char>('a' + rule.output) + std::to_string(rule.outputTerm));
     }
     return texts;
-}
-
-template <typename Records>
-Texts NamesOf(const Records& records) {
-    Texts names;
-    for (const auto& record : records)
-        names.push_back(record->name);
-    return names;
 }
 
 inline std::string InverseName(const std::string& name) {

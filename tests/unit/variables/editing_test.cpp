@@ -163,7 +163,8 @@ TEST_F(TermEditTest, AnInverseTermFollowsItsBase) {
 
     TermPropApply(low, Properties("cold"));
     LvEdInsertTerm(LvEdNewTerm(variable), Properties("mid"));
-    EXPECT_EQ(Names(variable), (Texts{"cold", "mid", "sixteen_letters_", kInverseMarker + std::string("cold")}));
+    EXPECT_EQ(NamesOf(variable.terms),
+              (Texts{"cold", "mid", "sixteen_letters_", kInverseMarker + std::string("cold")}));
     EXPECT_EQ(variable.terms[3]->colour, MakeColour(1, 2, 3));
 }
 
@@ -175,12 +176,12 @@ TEST_F(TermEditTest, RulesKeepTheirMeaningWhenTermsChangePlaces) {
     LingVar& fabric = *LvListFindByName(project, "Fabric");
     TermPropApply(*fabric.terms[0], Properties("delicate", {}, 1));
     LvEdInsertTerm(LvEdNewTerm(fabric), Properties("wool", {}, 1));
-    EXPECT_EQ(Names(fabric), (Texts{"sturdy", "wool", "delicate"}));
+    EXPECT_EQ(NamesOf(fabric.terms), (Texts{"sturdy", "wool", "delicate"}));
 
     LingVar& load = *LvListFindByName(project, "Load");
     std::swap(load.terms[0]->points, load.terms[2]->points);
     LvEdSortTerms(load);
-    EXPECT_EQ(Names(load), (Texts{"full", "medium", "light", kInverseMarker + std::string("light")}));
+    EXPECT_EQ(NamesOf(load.terms), (Texts{"full", "medium", "light", kInverseMarker + std::string("light")}));
     EXPECT_EQ(Rules(), rules);
 
     for (int step = 0; step < 3; ++step)

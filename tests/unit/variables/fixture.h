@@ -9,10 +9,10 @@
 #include "model/records/interface.h"
 #include "model/records/variable_list.h"
 #include "support/test_project.h"
+#include "support/texts.h"
 
 namespace qv {
 
-using Texts = std::vector<std::string>;
 using Points = std::vector<TermPoint>;
 
 class VariablesTest : public ::testing::Test, protected TestProject {
@@ -49,13 +49,6 @@ protected:
             text += Format("%s%.4g:%.4g", text.empty() ? "" : " ", point.x, point.y);
         }
         return text;
-    }
-
-    static Texts Names(const LingVar& variable) {
-        Texts names;
-        for (const auto& term : variable.terms)
-            names.push_back(term->name);
-        return names;
     }
 };
 

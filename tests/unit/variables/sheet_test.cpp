@@ -62,7 +62,7 @@ TEST_F(SheetTest, AnOutputGivesUpItsInverseTerms) {
     EXPECT_EQ(user.TakeBoxes(), Texts{"142/462"});
     LvPropApplyNamePage(variable, values);
     EXPECT_EQ(project.outputs().size(), 1u);
-    EXPECT_EQ(Names(variable), (Texts{"low", "I_low"}));
+    EXPECT_EQ(NamesOf(variable.terms), (Texts{"low", "I_low"}));
     EXPECT_EQ(Outline(*variable.terms[1]), "0:1 20:0 100:1");
     EXPECT_EQ(variable.terms[1]->colour, MakeColour(0, 255, 255));
 }

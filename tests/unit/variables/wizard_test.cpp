@@ -83,9 +83,9 @@ TEST_F(WizardTest, ANewVariableGetsTheTermsOfItsMethod) {
     EXPECT_EQ(Outline(*crisp->terms[0]), "0:1 0.25:1 0.5:0 1:0");
     EXPECT_EQ(Outline(*crisp->terms[1]), "0:0 0.25:0 0.5:1 0.75:0 1:0");
     EXPECT_EQ(Outline(*finish({ITFC_KIND_OUTPUT, ITFC_OUT_COM}, false)->terms[2]), "0:0 0.5:0 0.75:1 1:0");
-    EXPECT_EQ(Names(*finish({})), (Texts{"low", "medium", "high"}));
-    EXPECT_EQ(Names(*finish({ITFC_KIND_INPUT, ITFC_IN_DISPLAY})), Texts{"dummy"});
-    EXPECT_EQ(Names(*finish({ITFC_KIND_OUTPUT, ITFC_OUT_FORCE})), Texts{});
+    EXPECT_EQ(NamesOf(finish({})->terms), (Texts{"low", "medium", "high"}));
+    EXPECT_EQ(NamesOf(finish({ITFC_KIND_INPUT, ITFC_IN_DISPLAY})->terms), Texts{"dummy"});
+    EXPECT_EQ(NamesOf(finish({ITFC_KIND_OUTPUT, ITFC_OUT_FORCE})->terms), Texts{});
     EXPECT_EQ(user.TakeBoxes(), Texts{});
 }
 
