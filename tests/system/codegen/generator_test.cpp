@@ -41,11 +41,8 @@ std::vector<double> NumbersOf(const std::string& line) {
 
 class Generators : public SystemTest {
 protected:
-    void StartWith(const std::string& example, const std::vector<std::pair<std::string, std::string>>& changes = {}) {
-        std::string text = ReadWholeFile("examples/" + example).value();
-        for (const auto& [from, to] : changes)
-            text = ReplaceAll(text, from, to);
-        Start({.project = WriteWorkFile(example, text)});
+    void StartWith(const std::string& example, const Replacements& changes = {}) {
+        Start({.project = CopyInChanged("examples/" + example, changes)});
     }
 
     // Closes the list of files and gives their names, without the work folder.

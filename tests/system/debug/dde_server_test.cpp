@@ -3,19 +3,11 @@
 #include "resources/ids/variable_sheet.h"
 #include "system/debug/debug_test.h"
 #include "system/harness/dde_client.h"
-#include "system/harness/project_tree.h"
 
 namespace qv::test {
 namespace {
 
-class DdeServerTest : public DebugTest {
-protected:
-    Ui OpenSheet(const std::string& treePath) const {
-        ProjectTree(Frame()).Select(treePath);
-        Command(IDM_PROPERTIES);
-        return WaitForDialog(IDC_LVNAME_NAME);
-    }
-};
+class DdeServerTest : public DebugTest {};
 
 TEST_F(DdeServerTest, AClientOpensDebugsAndEndsTheProgram) {
     Start();
@@ -91,7 +83,7 @@ TEST_F(DdeServerTest, TheProjectStaysWhileADialogWorksWithIt) {
     EXPECT_FALSE(system.Execute("[Exit]"));
     dialog[IDC_PATTERN_CLOSE].Press();
 
-    const Ui sheet = OpenSheet("Inputs/Level");
+    const Ui sheet = OpenVariableSheet("Inputs/Level");
     EXPECT_FALSE(system.Execute("[Open(\"" + WorkPath("DEMO.QVL") + "\")]"));
     sheet[IDCANCEL].Press();
     EXPECT_TRUE(system.Execute("[Debug(1)]"));
@@ -116,7 +108,7 @@ TEST_F(DdeServerTest, HotLinksKeepUpWithEditsDuringARun) {
     Watch()[IDC_WATCH_OUTPUTS].Select(0);
     Watch()[IDC_WATCH_OUTPUTS].Post(WM_KEYDOWN, VK_RETURN);
     ASSERT_TRUE(Frame().Child("Quorvel_editlv", "Alpha").IsVisible());
-    const Ui sheet = OpenSheet("Outputs/Alpha");
+    const Ui sheet = OpenVariableSheet("Outputs/Alpha");
     sheet[IDC_LVNAME_METHOD].Select(1);
     sheet[IDOK].Press();
 

@@ -17,13 +17,7 @@ namespace {
 class EngineCommands : public SystemTest {
 protected:
     // The crane, with some of its text replaced.
-    static std::string Crane(const std::vector<std::pair<std::string, std::string>>& changes) {
-        CopyIn("examples/CRANE.QVL");
-        std::string text = ReadWorkFile("CRANE.QVL");
-        for (const auto& [from, to] : changes)
-            text = ReplaceAll(text, from, to);
-        return WriteWorkFile("CRANE.QVL", text);
-    }
+    static std::string Crane(const Replacements& changes) { return CopyInChanged("examples/CRANE.QVL", changes); }
 
     // When the frame gets the focus back from a dialog, Wine takes the keys' state from the real keyboard. If that
     // comes late, the ordinary options open, and the keys must be pressed again.

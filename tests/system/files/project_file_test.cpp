@@ -21,12 +21,7 @@ protected:
         ChooseFile(path);
     }
 
-    void Modify() {
-        Command(IDM_PROJECTINFO);
-        const Ui sheet = WaitForDialog(IDC_INFO_AUTHOR);
-        sheet[IDC_INFO_AUTHOR].SetText("Somebody Else");
-        sheet[IDOK].Press();
-    }
+    void Modify() { ChangeAuthor("Somebody Else"); }
 
     std::string Title() const {
         const std::string text = Frame().Text();

@@ -18,10 +18,7 @@ protected:
     void StartWithCrane() { Start({.project = CopyIn("examples/CRANE.QVL")}); }
 
     void EditProject() const {
-        Command(IDM_PROJECTINFO);
-        const Ui sheet = WaitForDialog(IDC_INFO_AUTHOR);
-        sheet[IDC_INFO_AUTHOR].SetText("Somebody else");
-        sheet[IDOK].Press();
+        ChangeAuthor("Somebody else");
         ASSERT_TRUE(Title().ends_with('*'));
     }
 

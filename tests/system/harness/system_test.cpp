@@ -1,3 +1,6 @@
+#include "resources/ids/project_file.h"
+#include "resources/ids/variable_sheet.h"
+#include "system/harness/project_tree.h"
 #include "system/harness/system_test.h"
 
 #include <dlgs.h>
@@ -232,6 +235,19 @@ void SystemTest::ChooseFile(const std::string& path) const {
     dialog.Command(IDOK);
 }
 
+Ui SystemTest::OpenVariableSheet(const std::string& treePath) const {
+    ProjectTree(Frame()).Select(treePath);
+    Command(IDM_PROPERTIES);
+    return WaitForDialog(IDC_LVNAME_NAME);
+}
+
+void SystemTest::ChangeAuthor(const std::string& author) const {
+    Command(IDM_PROJECTINFO);
+    const Ui sheet = WaitForDialog(IDC_INFO_AUTHOR);
+    sheet[IDC_INFO_AUTHOR].SetText(author);
+    sheet[IDOK].Press();
+}
+
 std::string SystemTest::WorkPath(const std::string& name) {
     return JoinPath(kWorkFolder, name);
 }
@@ -241,6 +257,13 @@ std::string SystemTest::CopyIn(const std::string& source, const std::string& new
     if (!content)
         Fail("cannot read " + source);
     return WriteWorkFile(newName.empty() ? GetFileName(source) : newName, *content);
+}
+
+std::string SystemTest::CopyInChanged(const std::string& source, const Replacements& changes) {
+    std::string text = ReadWholeFile(CopyIn(source)).value();
+    for (const auto& [from, to] : changes)
+        text = ReplaceAll(text, from, to);
+    return WriteWorkFile(GetFileName(source), text);
 }
 
 std::string SystemTest::WriteWorkFile(const std::string& name, std::string_view content) {

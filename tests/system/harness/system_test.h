@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "base/file.h"
 #include "resources/ids/commands.h"
@@ -23,6 +25,9 @@
 namespace qv::test {
 
 enum class Language { English, German };
+
+// Pairs of a text and what takes its place.
+using Replacements = std::vector<std::pair<std::string, std::string>>;
 
 struct StartOptions {
     std::string project;    // put on the command line in quotes
@@ -59,11 +64,16 @@ public:
     std::string AnswerAnyBox(int button = IDOK) const;
     // Completes the open or save dialog.
     void ChooseFile(const std::string& path) const;
+    // Opens the properties of the variable that has this path in the project tree.
+    Ui OpenVariableSheet(const std::string& treePath) const;
+    // Modifies the project through its information dialog.
+    void ChangeAuthor(const std::string& author) const;
 
     // Paths in the work folder, C:\QVTEST, which is emptied before each test.
     static std::string WorkPath(const std::string& name = "");
     // These give the new file's path.
     static std::string CopyIn(const std::string& source, const std::string& newName = "");
+    static std::string CopyInChanged(const std::string& source, const Replacements& changes);
     static std::string WriteWorkFile(const std::string& name, std::string_view content);
     static std::string ReadWorkFile(const std::string& name);
     // A copy of the shipped folder in the work folder, for tests that damage it.

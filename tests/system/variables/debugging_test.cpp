@@ -113,7 +113,7 @@ TEST_F(DebuggingTest, BarsAndAreasFollowTheInput) {
     EXPECT_EQ(ColourAt(level, 75, 0.25), kBlack);
 
     // The arrows of the new method stand under the peaks.
-    const Ui sheet = OpenSheet("Outputs/drive");
+    const Ui sheet = OpenVariableSheet("Outputs/drive");
     sheet[IDC_LVNAME_METHOD].Select(0);
     sheet[IDOK].Press();
     OpenEditor("drive");
@@ -179,7 +179,7 @@ TEST_F(DebuggingTest, AnOutputChangesItsMethodAndRangeInTheRunningKernel) {
     DragCursorTo(OpenEditor("speed"), 30);
     const Ui drive = OpenEditor("drive");
 
-    const Ui sheet = OpenSheet("Outputs/drive");
+    const Ui sheet = OpenVariableSheet("Outputs/drive");
     EXPECT_FALSE(sheet[IDC_LVNAME_NAME].IsEnabled() || sheet[IDC_LVNAME_INPUT].IsEnabled());
     sheet[IDC_LVNAME_METHOD].Select(1);
     sheet.ShowPage(1);

@@ -33,12 +33,12 @@ protected:
 TEST_F(SheetTest, GivesAndTakesAnInterface) {
     StartWith();
     const auto interfaces = [this] { return Frame().All("Quorvel_interface").size(); };
-    Ui sheet = OpenSheet("Intermediates/level");
+    Ui sheet = OpenVariableSheet("Intermediates/level");
     sheet[IDC_LVNAME_OUTPUT].Press();
     sheet[IDCANCEL].Press();
     EXPECT_FALSE(IsCommandEnabled(IDM_UNDO));
 
-    sheet = OpenSheet("Intermediates/level");
+    sheet = OpenVariableSheet("Intermediates/level");
     sheet[IDC_LVNAME_OUTPUT].Press();
     sheet[IDC_LVNAME_PARAM].SetText("port 7");
     sheet.ShowPage(2);
@@ -52,7 +52,7 @@ TEST_F(SheetTest, GivesAndTakesAnInterface) {
     EXPECT_EQ(Trim(level.comment), "In the tank.");
 
     const Ui editor = OpenEditor("level");
-    sheet = OpenSheet("Outputs/level");
+    sheet = OpenVariableSheet("Outputs/level");
     sheet[IDC_LVNAME_NAME].SetText("stage");
     sheet[IDC_LVNAME_NONE].Press();
     sheet[IDOK].Press();
@@ -74,7 +74,7 @@ TEST_F(SheetTest, ConfirmingChangesNothingThatWasNotTouched) {
     options[IDC_OPT_FAST_CMBF].SetChecked(true);
     options[IDOK].Press();
 
-    const Ui sheet = OpenSheet("Inputs/speed");
+    const Ui sheet = OpenVariableSheet("Inputs/speed");
     EXPECT_EQ(sheet[IDC_LVNAME_METHOD].Selection(), -1);
     sheet.ShowPage(1);
     EXPECT_EQ(sheet[IDC_LVRANGE_MIN].Text(), "-1.23457e+06");

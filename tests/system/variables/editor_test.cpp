@@ -182,7 +182,7 @@ TEST_F(EditorTest, AnInverseTermIsSavedAndBecomesOrdinaryInAnOutput) {
     Start({.project = WriteWorkFile("PLANT.QVL", ReplaceAll(text, "speed = medium", rule))});
     EXPECT_NE(SavedRules().find(rule), std::string::npos);
 
-    const Ui sheet = OpenSheet("Inputs/speed");
+    const Ui sheet = OpenVariableSheet("Inputs/speed");
     sheet[IDC_LVNAME_OUTPUT].Press();
     sheet[IDOK].Press();
     AnswerBox(MBCAP_INFORMATION, IDS_CONVERT_INVERSE_TERMS, IDYES);

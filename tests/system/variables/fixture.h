@@ -30,11 +30,8 @@ protected:
     }
 
     // PLANT.QVL with some of its text replaced.
-    void StartWithVariant(const std::vector<std::pair<std::string, std::string>>& replacements) {
-        std::string text = ReadWholeFile(kPlant).value_or("");
-        for (const auto& [from, to] : replacements)
-            text = ReplaceAll(text, from, to);
-        path_ = WriteWorkFile("PLANT.QVL", text);
+    void StartWithVariant(const Replacements& changes) {
+        path_ = CopyInChanged(kPlant, changes);
         Start({.project = path_});
     }
 
@@ -56,13 +53,6 @@ protected:
     Ui OpenIntermediateEditor(const std::string& name) const {
         Command(IDM_ARRANGEINTERS);
         return Frame().Child("Quorvel_editlv", name);
-    }
-
-    // `path` names the variable in the project tree.
-    Ui OpenSheet(const std::string& path) const {
-        ProjectTree(Frame()).Select(path);
-        Command(IDM_PROPERTIES);
-        return WaitForDialog(IDC_LVNAME_NAME);
     }
 
     // Of the selected term, from left to right.
