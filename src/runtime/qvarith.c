@@ -198,6 +198,7 @@ QvCode qvAggregateMinAvg(const QvCode* values, const QvByte* slots, unsigned cou
             least = degree;
         sum += degree;
     }
+    /* NOLINTNEXTLINE(clang-analyzer-core.DivideZero): a rule has at least one condition. */
     return (QvCode)(weigh(least, QV_PARAMETER_ONE - parameter) + weigh((unsigned)(sum / count), parameter));
 }
 

@@ -127,7 +127,7 @@ RuntimeTable ImgBuildShapes(const ImageContext& context) {
 RuntimeTable ImgBuildDefuz(const ImageContext& context) {
     std::string letters;
     for (const KtVariable& output : context.tables.outputs())
-        letters += output.method;
+        letters += static_cast<char>(output.method);
     TableWriter writer(context, SilentComments::Drop);
     writer.AddAll(AsBytes(letters));
     writer.Comment(letters);

@@ -104,12 +104,12 @@ void MoveShoulders(Code* corners, Code x, Code maxCode) {
     const bool pointed = corners[kLeftShoulder] == corners[kRightShoulder];
     const bool openRight = corners[kRightShoulder] == corners[kRightFoot];
 
-    if (pointed && !openRight && (!openLeft || corners[kLeftFoot] != 0))
+    const bool peakMoves =
+        pointed && (openLeft ? !openRight && corners[kLeftFoot] != 0 : !openRight || corners[kRightFoot] != maxCode);
+    if (peakMoves)
         corners[kLeftShoulder] = corners[kRightShoulder] = x;
     else if (openLeft)
         corners[kRightShoulder] = x;
-    else if (pointed && corners[kRightFoot] != maxCode)
-        corners[kLeftShoulder] = corners[kRightShoulder] = x;
     else if (openRight)
         corners[kLeftShoulder] = x;
 }

@@ -12,7 +12,7 @@ namespace {
 
 std::string UnusedName(FileSystem& files, const std::string& path) {
     for (int number = 1;; ++number) {
-        const std::string name = WithExtension(path, Format("$%02d", number));
+        std::string name = WithExtension(path, Format("$%02d", number));
         if (!EqualsNoCase(name, path) && !files.Exists(name))
             return name;
     }

@@ -23,7 +23,7 @@ std::string WithDecimalsFor(double value, double tolerance) {
     if (std::abs(value) <= tolerance)
         value = 0;
     for (int decimals = kUsualDecimals;; ++decimals) {
-        const std::string text = Format("%.*f", decimals, value);
+        std::string text = Format("%.*f", decimals, value);
         if (decimals == kMostDecimals || IsWithin(text, value, tolerance))
             return text;
     }

@@ -27,7 +27,7 @@ PixelPath PlotScale::PixelsOf(const Term& term) const {
 }
 
 int PlotScale::BaseToPixel(double value) const {
-    return static_cast<int>(UtInterpolate(variable_->min, variable_->max, box_.left, box_.right, value) + 0.5);
+    return static_cast<int>(UtRound(UtInterpolate(variable_->min, variable_->max, box_.left, box_.right, value)));
 }
 
 double PlotScale::PixelToBase(int x) const {
