@@ -6,7 +6,7 @@ add_custom_target(shipped ALL)
 
 add_custom_target(layers ALL
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/check_layers.py ${PROJECT_SOURCE_DIR}/src
-    COMMENT "Checking that includes point down")
+    COMMENT "Checking the includes against the layers and USES")
 add_dependencies(shipped layers)
 
 # Adds every folder below the given ones that has a CMakeLists.txt.

@@ -1,5 +1,4 @@
-// Test projects from and to the text of a project file. Link model_qvl and model_qvl_table, besides what
-// test_project.h needs.
+// Test projects from and to the text of a project file. Link model_qvl, besides what test_project.h needs.
 #pragma once
 
 #include <string>

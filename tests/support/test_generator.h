@@ -1,5 +1,4 @@
-// A project with the code generators behind it, writing into memory. Link `support`, engine_codegen, model_qvl and
-// model_qvl_table.
+// A project with the code generators behind it, writing into memory. Link `support`, engine_codegen and model_qvl.
 #pragma once
 
 #include <deque>
