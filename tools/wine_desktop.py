@@ -1,4 +1,5 @@
 """A Wine prefix with a display to show it on."""
+import ctypes
 import os
 import shutil
 import subprocess
@@ -15,6 +16,13 @@ def windows_path(path):
     return "Z:" + str(path).replace("/", "\\")
 
 
+def keep_addresses_fixed():
+    """Linux puts a new process's heap anywhere in the gigabyte behind Wine's loader. About one time in 8,000 that is
+    where Windows keeps its shared user data, and the process does not start. Child processes inherit this setting."""
+    addr_no_randomize = 0x0040000
+    ctypes.CDLL(None).personality(addr_no_randomize)
+
+
 class WineDesktop:
     """Starts a virtual display with a window manager unless told to use the user's, and ends all it started."""
 
@@ -28,6 +36,7 @@ class WineDesktop:
             self.environment["LC_ALL"] = "C.UTF-8"
 
     def __enter__(self):
+        keep_addresses_fixed()
         try:
             if self.virtual:
                 self._start_display()

@@ -43,7 +43,7 @@ Program::Program(const std::string& file, const std::string& arguments, const st
     PROCESS_INFORMATION started{};
     if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, workingFolder.c_str(),
                         &startup, &started))
-        Fail("cannot start " + commandLine);
+        Fail(Format("error %lu on starting %s", GetLastError(), commandLine.c_str()));
     CloseHandle(started.hThread);
     process_.reset(started.hProcess);
     threadId_ = started.dwThreadId;
