@@ -101,11 +101,12 @@ void DefPoints::MbfPlaceDefPoints(HWND plot, Term* term) {
 }
 
 void DefPoints::SetWindowCount(size_t count) {
-    while (windows_.size() > count) {
-        const HWND window = windows_.back();
-        windows_.pop_back();
+    // They all leave the list before the first is destroyed: its focus must not pass to one whose point is gone, too.
+    const std::vector<HWND> surplus(windows_.begin() + std::min(count, windows_.size()), windows_.end());
+    windows_.resize(windows_.size() - surplus.size());
+    for (const HWND window : surplus) {
         if (GetFocus() == window && count > 0)
-            SetFocus(windows_[count - 1]);
+            SetFocus(windows_.back());
         DestroyWindow(window);
     }
     const DefPoint::Params params{this};

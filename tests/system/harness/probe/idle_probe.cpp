@@ -8,7 +8,23 @@ static void ReadMenu(HMENU menu, UINT command, MenuAnswer& answer) {
     GetMenuStringA(menu, command, answer.text, sizeof answer.text, MF_BYCOMMAND);
 }
 
+// Wine carries on after a fault in a window procedure that the system has called, and the test would pass.
+static LONG CALLBACK EndOnFault(EXCEPTION_POINTERS* exception) {
+    const DWORD code = exception->ExceptionRecord->ExceptionCode;
+    if (code == EXCEPTION_ACCESS_VIOLATION || code == EXCEPTION_INT_DIVIDE_BY_ZERO || code == EXCEPTION_INT_OVERFLOW ||
+        code == EXCEPTION_ILLEGAL_INSTRUCTION || code == EXCEPTION_STACK_OVERFLOW)
+        TerminateProcess(GetCurrentProcess(), code);
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+static bool WatchForFaults() {
+    HMODULE probe = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_PIN, "idle_probe.dll", &probe);
+    return AddVectoredExceptionHandler(FALSE, EndOnFault);
+}
+
 extern "C" __declspec(dllexport) LRESULT CALLBACK WatchQueue(int code, WPARAM removal, LPARAM queued) {
+    [[maybe_unused]] static const bool watching = WatchForFaults();
     static const UINT question = RegisterWindowMessageA(kIdleQuestion);
     const MSG& message = *reinterpret_cast<const MSG*>(queued);
     if (code == HC_ACTION && removal == PM_REMOVE && message.message == question) {
