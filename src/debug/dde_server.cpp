@@ -76,13 +76,6 @@ constexpr DdeCommand kCommands[] = {
     {"Exit", DdeCmdExit, 0, 0},
 };
 
-// A command must not take the project from under a modal dialog. The one that greets the user at the start, when the
-// project is still empty, must not hold up a client that has just launched this program.
-bool IsProjectInUse() {
-    const bool empty = AppProject().variables().empty() && AppProject().remarks().empty();
-    return Dbg().busy || (!IsWindowEnabled(AppFrame()) && !empty);
-}
-
 // ---- The server
 
 HDDEDATA CALLBACK DdeServerCallback(UINT type, UINT format, HCONV, HSZ topic, HSZ item, HDDEDATA data, ULONG_PTR,
@@ -149,7 +142,7 @@ public:
 private:
     // A command may show a dialog, whose message loop lets further transactions in.
     HDDEDATA Execute(HDDEDATA data) {
-        if (executing_ || IsProjectInUse())
+        if (executing_ || Dbg().busy || AppIsInDialog())
             return Answer(DDE_FBUSY);
         const ScopedValue executing(executing_, true);
         return Answer(data && DdeExecute(DdeDataBytes(data).c_str(), kCommands) ? DDE_FACK : DDE_FNOTPROCESSED);

@@ -168,11 +168,19 @@ void ShutDown(HWND frame) {
     AppFreeAddon();
 }
 
-LRESULT OnClose(HWND frame) {
+void Close(HWND frame) {
     if (state.complete && AskWhetherToClose(frame)) {
         ShutDown(frame);
         DestroyWindow(frame);
     }
+}
+
+// Another program can ask at any time, but a dialog's caller would return to windows and records that are gone.
+LRESULT OnClose(HWND frame) {
+    if (AppIsInDialog())
+        MessageBeep(MB_OK);
+    else
+        Close(frame);
     return 0;
 }
 
@@ -190,6 +198,8 @@ LRESULT OnDestroy(HWND frame) {
     DdeUninitServer();
     UtWinHelp(frame, AppHelpFile(), HELP_QUIT, 0);
     TreeDestroy(TreeGetWindow());
+    // Before the MDI client, whose data Wine frees first and then reads on behalf of the children that are left.
+    DestroyMdiChild(WsGetEditor());
     DestroyToolBar();
     DoneStatusLine();
     KillTimer(frame, kBackupTimer);
@@ -286,8 +296,7 @@ void FrameFatalExit(int exitCode) {
     // Whatever failed may fail again on the way out.
     static bool exiting = false;
     if (!std::exchange(exiting, true)) {
-        if (state.complete)
-            SendMessageA(AppFrame(), WM_CLOSE, 0, 0);
+        Close(AppFrame());
         PrjUnlockFile();
         // A frame that refused to close still has windows that call into the libraries.
         if (!AppFrame())

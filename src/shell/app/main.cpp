@@ -163,7 +163,8 @@ private:
                 OpenAnyFile(*path);
         } else {
             QuickHelpStart();
-            AppOpenCommandLine(commandLine_);
+            if (AppFrame())
+                AppOpenCommandLine(commandLine_);
         }
         return RunMessageLoop();
     }

@@ -1,5 +1,6 @@
 #include "shell/app/quick_help.h"
 
+#include "base/scope.h"
 #include "platform/help/help.h"
 #include "platform/kestil/files.h"
 #include "platform/kestil/profile.h"
@@ -9,7 +10,7 @@
 #include "platform/win/module.h"
 #include "platform/win/picture.h"
 #include "resources/ids/frame.h"
-#include "shell/services/app.h"
+#include "shell/services/app_state.h"
 #include "shell/services/preferences.h"
 
 namespace qv {
@@ -76,7 +77,12 @@ private:
 void QuickHelpStart() {
     if (!PrefEdit().quickHelp)
         return;
-    PrefEdit().quickHelp = QuickHelpDialog().RunModal(AppFrame()) != 0;
+    const ScopedValue greeting(App().greeting, true);
+    const bool wantedAgain = QuickHelpDialog().RunModal(AppFrame()) != 0;
+    // A client may have ended the program under the dialog, which has then given no answer.
+    if (!AppFrame())
+        return;
+    PrefEdit().quickHelp = wantedAgain;
     PrefSaveQuickHelp();
 }
 

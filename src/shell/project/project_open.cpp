@@ -238,15 +238,17 @@ void PrjClose() {
 }
 
 void PrjDiscardModel() {
-    const HWND editor = WsGetEditor();
-    if (IsIconic(editor) || IsZoomed(editor))
-        SendMessageA(AppMdiClient(), WM_MDIRESTORE, reinterpret_cast<WPARAM>(editor), 0);
     PrjClearInfo(AppProject());
     ErrListClose();
     RbCloseAllEditors();
     const RedrawPause treePause = TreePauseRedraw();
     AppProject().Clear();
     PrjClearFromTarget();
+
+    // Last, because a maximised editor that closes leaves the next window maximised.
+    const HWND editor = WsGetEditor();
+    if (IsIconic(editor) || IsZoomed(editor))
+        SendMessageA(AppMdiClient(), WM_MDIRESTORE, reinterpret_cast<WPARAM>(editor), 0);
 }
 
 }  // namespace qv

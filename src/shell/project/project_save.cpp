@@ -1,5 +1,6 @@
 // Saving projects, and their automatic backup copies.
 #include "base/path.h"
+#include "base/scope.h"
 #include "debug/partner.h"
 #include "model/project/safe_save.h"
 #include "model/qvl/writer.h"
@@ -29,7 +30,10 @@ namespace {
 constexpr PrjWriteMode kOrdinarySave{.setLastChange = true, .layout = true};
 constexpr DWORD kShortNameLength = 12;
 
-int minutesSinceBackup = 0;
+struct {
+    int minutes = 0;       // Since the last copy.
+    bool writing = false;  // The timer goes on under the warning of a copy that failed.
+} backupState;
 
 bool HasUnsavedChanges() {
     return AppIsModified() || Engine().TSEvaluateCommand(CMD_QUERYTIMESTAMP, nullptr);
@@ -127,9 +131,10 @@ int PrjQuerySaveChanges() {
 }
 
 void PrjBackupTick() {
-    if (++minutesSinceBackup < PrefGet(PREF_BACKUPMINUTES))
+    if (backupState.writing || ++backupState.minutes < PrefGet(PREF_BACKUPMINUTES))
         return;
-    minutesSinceBackup = 0;
+    backupState.minutes = 0;
+    const ScopedValue writing(backupState.writing, true);
     if (PrjIsLoading() || !HasUnsavedChanges())
         return;
 
@@ -144,7 +149,7 @@ void PrjBackupTick() {
 }
 
 void PrjResetBackupTicks() {
-    minutesSinceBackup = 0;
+    backupState.minutes = 0;
 }
 
 }  // namespace qv

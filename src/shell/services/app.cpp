@@ -70,6 +70,10 @@ const AppLimitTable& AppLimits() {
     return App().limits;
 }
 
+bool AppIsInDialog() {
+    return !IsWindowEnabled(AppFrame()) && !App().greeting;
+}
+
 bool AppIsRestarting() {
     return App().restarting;
 }

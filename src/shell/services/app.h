@@ -62,6 +62,10 @@ struct AppLimitTable {
 
 const AppLimitTable& AppLimits();
 
+// True while a modal dialog or box may be working with the project, so that other programs must leave it alone. The
+// quick help of the start does not count: it must not hold up a client that has just launched this program.
+bool AppIsInDialog();
+
 // True from a confirmed language switch until the program is up again. The save question then offers no Cancel.
 bool AppIsRestarting();
 

@@ -34,6 +34,7 @@ struct AppState {
     std::string title;
     AppLimitTable limits;
 
+    bool greeting = false;  // while the quick help of the start is shown
     bool restarting = false;
     bool arranging = false;
     bool keepTimeStamp = false;  // while the project is being marked as Modified::ByLoading

@@ -1,6 +1,7 @@
 // Every command that the resources name, greyed or not, in the situations that decide what becomes of it.
 #include <set>
 
+#include "base/text.h"
 #include "system/shake/shake_test.h"
 
 namespace qv::test {
@@ -36,6 +37,17 @@ std::set<int> AllCommands() {
                               IDM_VIEWPROJECT, IDM_VIEWFILE, IDM_ENGLISH, IDM_GERMAN, IDM_EXIT})
         commands.erase(command);
     return commands;
+}
+
+std::deque<std::string> FilesFor(int command) {
+    switch (command) {
+    case IDM_LOADLAYOUT:
+    case IDM_SAVELAYOUT: return {"LAYOUT.CFG"};
+    case IDM_PATTERN: return {"ALL.PTN"};
+    case IDM_DEBUGFILE: return {"CRANE.PTN"};
+    case IDM_DEBUGBATCH: return {"CRANE.PTN", "CRANE.OUT"};
+    default: return {command >= CMD_GEN_FIRST ? "CODE" : "CRANE.QVL"};
+    }
 }
 
 struct Situation {
@@ -78,7 +90,7 @@ protected:
         bool asked = false;
         EXPECT_NO_THROW({
             Command(command);
-            asked = AnswerAll(answer);
+            asked = AnswerAll(answer, FilesFor(command));
             Restore();
         });
         return asked;
@@ -90,7 +102,7 @@ protected:
             ReplaceProject();
         if (situation.mode ? !IsCommandChecked(situation.mode) : Shows(kDebugWindow)) {
             Command(situation.mode ? situation.mode : IDM_DEBUGINTERACTIVE);
-            AnswerAll(Answer::Accept);
+            AnswerAll(Answer::Accept, FilesFor(situation.mode));
             return Restore();
         }
         if (!Shows("SysTreeView32"))

@@ -4,7 +4,8 @@
 #include <windows.h>
 #include <dlgs.h>
 
-#include "base/text.h"
+#include <deque>
+
 #include "platform/win/window.h"
 #include "system/harness/project_tree.h"
 #include "system/harness/system_test.h"
@@ -25,8 +26,10 @@ protected:
     bool Shows(const std::string& className) const { return !Frame().All(className).empty(); }
     bool IsModified() const { return Frame().Text().find('*') != std::string::npos; }
 
-    // Works through menus, boxes and dialogs until the frame is free again. Gives whether there were any.
-    bool AnswerAll(Answer answer) const {
+    // Works through menus, boxes and dialogs until the frame is free again, and gives whether there were any. File
+    // dialogs get these names in turn, and the last one from then on.
+    bool AnswerAll(Answer answer, std::deque<std::string> files = {kProject}) {
+        files_ = std::move(files);
         // Some dialogs stay when they are confirmed, or open again.
         constexpr int kMostAcceptances = 10;
         int count = 0;
@@ -43,7 +46,7 @@ protected:
     }
 
 private:
-    bool AnswerOne(Answer answer) const {
+    bool AnswerOne(Answer answer) {
         Program::Current().Settle();
         if (const HWND box = Program::Current().OpenBox()) {
             const std::string text = AnswerAnyBox(ButtonFor(box, answer));
@@ -64,11 +67,15 @@ private:
         return false;
     }
 
-    void AnswerDialog(HWND dialog, Answer answer) const {
-        if (answer == Answer::Accept && GetDlgItem(dialog, cmb13))
-            return ChooseFile(WorkPath(FileFor(Ui(dialog)[cmb1].Items().at(0))));
-        // A progress dialog may be gone already.
-        PostMessageA(dialog, WM_COMMAND, ButtonFor(dialog, answer), 0);
+    void AnswerDialog(HWND dialog, Answer answer) {
+        if (answer == Answer::Refuse || !GetDlgItem(dialog, cmb13)) {
+            // A progress dialog may be gone already.
+            PostMessageA(dialog, WM_COMMAND, ButtonFor(dialog, answer), 0);
+            return;
+        }
+        ChooseFile(WorkPath(files_.front()));
+        if (files_.size() > 1)
+            files_.pop_front();
     }
 
     static int ButtonFor(HWND dialog, Answer answer) {
@@ -82,13 +89,7 @@ private:
         return IDCANCEL;
     }
 
-    static std::string FileFor(const std::string& filter) {
-        for (const std::string extension : {".QVL", ".CFG", ".PTN", ".OUT"}) {
-            if (ToUpper(filter).find(extension) != std::string::npos)
-                return "CRANE" + extension;
-        }
-        return "MISSING.TXT";
-    }
+    std::deque<std::string> files_;
 };
 
 }  // namespace qv::test
