@@ -168,6 +168,13 @@ TEST_F(TermEditTest, AnInverseTermFollowsItsBase) {
     EXPECT_EQ(variable.terms[3]->colour, MakeColour(1, 2, 3));
 }
 
+TEST_F(TermEditTest, ANewTermPeaksOnTheGrid) {
+    ASSERT_TRUE(ReadProjectFile(project, "examples/CRANE.QVL"));
+    LingVar& distance = *LvListFindByName(project, "Distance");  // -5..20 in steps of 1
+    const double peak = LvCodeToBase(distance, LvEdNewTerm(distance)->points.at(1).x);
+    EXPECT_NEAR(std::abs(peak - 7.5), 0.5, 1e-9);
+}
+
 TEST_F(TermEditTest, RulesKeepTheirMeaningWhenTermsChangePlaces) {
     ASSERT_TRUE(ReadProjectFile(project, "examples/WASHER.QVL"));
     const std::string original = ProjectText(project);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/records/colour_table.h"
+#include "model/records/grid.h"
 #include "model/records/interface.h"
 #include "model/records/project.h"
 #include "model/records/term_layout.h"
@@ -86,7 +87,11 @@ std::shared_ptr<Term> LvEdNewTerm(LingVar& variable) {
     if (!LvCheckTermLimit(variable))
         return nullptr;
     const Colour colour = ColourGetByIndex(LvGetOrdinaryTermCount(variable));
-    return TermCreate(variable, "", colour, {variable.defaultShape, kEvenSParameter});
+    const auto term = TermCreate(variable, "", colour, {variable.defaultShape, kEvenSParameter});
+    // Opening a project snaps all points, and would move a peak that was left between two grid lines.
+    if (TermPoint& peak = term->points[term->currentPoint]; LvIsSnapActive(variable, kAxisX))
+        peak = LvPointToCode(variable, LvSnapToGrid(variable, LvPointFromCode(variable, peak), kAxisX));
+    return term;
 }
 
 void LvEdInsertTerm(std::shared_ptr<Term> term, const TermProperties& properties) {
