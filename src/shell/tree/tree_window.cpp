@@ -298,13 +298,14 @@ void TreeWindow::AddBlockEntry(RuleBlock& block, RbSide side) {
 LRESULT TreeWindow::OnBeginLabelEdit(const TVITEMA& item) {
     tip_.Cancel();
     beingEdited_ = control().DataOf(item.hItem);
+    labelBefore_ = item.pszText ? item.pszText : "";
     return DbgIsRunning() || !TreeCanEditLabel(beingEdited_);
 }
 
 LRESULT TreeWindow::OnEndLabelEdit(const TVITEMA& item) {
     ApplyLabelEdit();  // one that is still waiting
-    labelEdit_ =
-        LabelEdit{item.hItem, beingEdited_, item.pszText ? std::optional<std::string>(item.pszText) : std::nullopt};
+    const bool changed = item.pszText && item.pszText != labelBefore_;
+    labelEdit_ = LabelEdit{item.hItem, beingEdited_, changed ? std::optional<std::string>(item.pszText) : std::nullopt};
     PostMessageA(window(), WMU_APPLYLABEL, 0, 0);
     return FALSE;  // the label changes when the record does
 }

@@ -66,6 +66,7 @@ private:
     HoverTip tip_;
     std::optional<Parts> parts_;  // from WM_CREATE to WM_DESTROY
     TreeItemData beingEdited_;
+    std::string labelBefore_;
     std::optional<LabelEdit> labelEdit_;  // ended, and not yet applied
 };
 

@@ -1,4 +1,5 @@
 // What arrives, from the user or from another program, while the program is in the middle of something else.
+#include "resources/ids/data_modes.h"
 #include "resources/ids/frame.h"
 #include "resources/ids/project_file.h"
 #include "system/harness/dde_client.h"
@@ -72,6 +73,100 @@ TEST_F(AwkwardMoment, ABackupThatFailsWaitsUntilItsWarningIsRead) {
     AnswerBox(MBCAP_WARNING, IDS_CANNOT_CREATE_FILE);
     EXPECT_TRUE(IsModified());
 }
+
+TEST_F(AwkwardMoment, ALabelThatIsLeftAsItWasChangesNothing) {
+    StartWithCrane();
+    for (const char* item : {"Inputs/Sway", "Inputs/Sway/behind"}) {
+        ProjectTree(Frame()).Rename(item, "");
+        EXPECT_FALSE(IsModified()) << item;
+    }
+}
+
+enum class Activity { DraggingAnObject, DraggingAPoint, PlacingAnObject, EditingALabel, Replaying };
+
+class Interruption : public ShakeTest, public ::testing::WithParamInterface<Activity> {
+protected:
+    void Begin() {
+        switch (GetParam()) {
+        case Activity::DraggingAnObject: return Hold(Frame().Child("Quorvel_showrule"));
+        case Activity::DraggingAPoint:
+            Command(IDM_ARRANGEOUTPUTS);
+            return Hold(Frame().All("Quorvel_defpoint").at(1));
+        case Activity::PlacingAnObject:
+            Command(IDM_NEWLV);
+            AnswerAll(Answer::Accept);
+            EXPECT_TRUE(HasTheMouse());
+            return;
+        case Activity::EditingALabel:
+            ProjectTree(Frame()).Select("Inputs/Sway");
+            PressKey(VK_F2);
+            return TypeText("Swing");
+        case Activity::Replaying:
+            Command(IDM_DEBUGFILE);
+            ChooseFile(WorkPath("CRANE.PTN"));
+            return WaitForDialog(IDC_FILEMODE_PLAY)[IDC_FILEMODE_PLAY].Press();
+        }
+    }
+
+    // Something to undo, and then the activity.
+    void Prepare() {
+        const std::string name = "ROUND" + std::to_string(++round_) + ".QVL";
+        CopyIn("examples/CRANE.QVL", name);
+        Command(IDM_OPEN);
+        AnswerAll(Answer::Accept, {name});
+        ProjectTree(Frame()).Rename("Inputs/Distance", "Way");
+        Begin();
+    }
+
+    static bool HasTheMouse() {
+        GUITHREADINFO info{.cbSize = sizeof info};
+        RECT clip{};
+        return (GetGUIThreadInfo(Program::Current().threadId(), &info) && info.hwndCapture) ||
+               (GetClipCursor(&clip) && Width(clip) < GetSystemMetrics(SM_CXSCREEN));
+    }
+
+private:
+    static void Hold(Ui window) {
+        window.MoveMouse({3, 3});
+        SetMouseButton(true);
+        for (int step = 1; step <= 5; ++step)
+            window.MoveMouse({3 + step, 3 + step});
+        EXPECT_TRUE(HasTheMouse());
+    }
+
+    int round_ = 0;
+};
+
+TEST_P(Interruption, LeavesTheMouseFreeAndTheProgramWorking) {
+    StartWithCrane();
+    const auto finish = [this] {
+        AnswerAll(Answer::Accept);
+        SetMouseButton(false);
+        AnswerAll(Answer::Accept);
+        EXPECT_FALSE(HasTheMouse());
+    };
+    for (const int command : {IDM_UNDO, IDM_DELETE, IDM_NEWEMPTY, IDM_OPEN, IDM_DEBUGINTERACTIVE, IDM_CLOSELVEDITORS}) {
+        SCOPED_TRACE(command);
+        Prepare();
+        Command(command);
+        finish();
+    }
+
+    Prepare();
+    Command(IDM_SAVE);
+    EXPECT_TRUE(DdeClient("System").Execute("[Debug(1)][Debug(0)]"));
+    finish();
+
+    Prepare();
+    Command(IDM_EXIT);
+    AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
+    EXPECT_EQ(WaitForExit(), 0u);
+    SetMouseButton(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shake, Interruption,
+                         ::testing::Values(Activity::DraggingAnObject, Activity::DraggingAPoint,
+                                           Activity::PlacingAnObject, Activity::EditingALabel, Activity::Replaying));
 
 }  // namespace
 }  // namespace qv::test

@@ -143,8 +143,7 @@ private:
         while (GetParent(child) != client)
             child = GetParent(child);
         client.Post(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child));
-        if (Frame().Child("SysTreeView32") == FocusedWindow())
-            FocusedWindow().Post(WM_KEYDOWN, VK_TAB);
+        Ui(child).Post(WM_SETFOCUS);  // which it passes on, also when it was the active child before
         if (window != child && className != kWorksheet) {
             window.Post(WM_LBUTTONDOWN);
             window.Post(WM_LBUTTONUP);
