@@ -89,9 +89,7 @@ protected:
     void Begin() {
         switch (GetParam()) {
         case Activity::DraggingAnObject: return Hold(Frame().Child("Quorvel_showrule"));
-        case Activity::DraggingAPoint:
-            Command(IDM_ARRANGEOUTPUTS);
-            return Hold(Frame().All("Quorvel_defpoint").at(1));
+        case Activity::DraggingAPoint: Command(IDM_ARRANGEOUTPUTS); return Hold(Frame().All("Quorvel_defpoint").at(1));
         case Activity::PlacingAnObject:
             Command(IDM_NEWLV);
             AnswerAll(Answer::Accept);
@@ -114,7 +112,7 @@ protected:
         CopyIn("examples/CRANE.QVL", name);
         Command(IDM_OPEN);
         AnswerAll(Answer::Accept, {name});
-        ProjectTree(Frame()).Rename("Inputs/Distance", "Way");
+        ProjectTree(Frame()).Rename("Inputs/Distance/far", "distant");
         Begin();
     }
 

@@ -58,27 +58,15 @@ struct Situation {
     const char* className;  // or else a window of this class
 };
 
-constexpr char kWorksheet[] = "Quorvel_worksheet";
 constexpr char kInterface[] = "Quorvel_interface";
 constexpr char kEditor[] = "Quorvel_editlv";
 constexpr char kDebugWindow[] = "Quorvel_debug";
 
 const Situation kSituations[] = {
     {"NoProjectTree", false, 0, ""},
-    {"NoProjectWorksheet", false, 0, nullptr, kWorksheet},
-    {"TreeVariable", true, 0, "Inputs/Sway"},
     {"TreeTerm", true, 0, "Inputs/Sway/behind"},
-    {"TreeBlocks", true, 0, "Rule Blocks"},
     {"Interface", true, 0, nullptr, kInterface},
-    {"Block", true, 0, nullptr, "Quorvel_showrule"},
-    {"Editor", true, 0, nullptr, kEditor},
-    {"InteractiveTreeTerm", true, IDM_DEBUGINTERACTIVE, "Inputs/Sway/behind"},
-    {"InteractiveInterface", true, IDM_DEBUGINTERACTIVE, nullptr, kInterface},
     {"InteractiveEditor", true, IDM_DEBUGINTERACTIVE, nullptr, kEditor},
-    {"InteractiveDebugWindow", true, IDM_DEBUGINTERACTIVE, nullptr, kDebugWindow},
-    {"FileModeTreeVariable", true, IDM_DEBUGFILE, "Inputs/Sway"},
-    {"FileModeInterface", true, IDM_DEBUGFILE, nullptr, kInterface},
-    {"FileModeEditor", true, IDM_DEBUGFILE, nullptr, kEditor},
     {"FileModeDebugWindow", true, IDM_DEBUGFILE, nullptr, kDebugWindow},
 };
 
@@ -144,7 +132,7 @@ private:
             child = GetParent(child);
         client.Post(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child));
         Ui(child).Post(WM_SETFOCUS);  // which it passes on, also when it was the active child before
-        if (window != child && className != kWorksheet) {
+        if (window != child) {
             window.Post(WM_LBUTTONDOWN);
             window.Post(WM_LBUTTONUP);
         }

@@ -79,10 +79,15 @@ private:
     }
 
     static int ButtonFor(HWND dialog, Answer answer) {
-        constexpr int kNext = 0x3024;
-        constexpr int kFinish = 0x3025;
-        using Ids = std::vector<int>;
-        for (const int id : answer == Answer::Accept ? Ids{IDYES, IDOK, kFinish, kNext} : Ids{IDNO, IDCANCEL, IDOK}) {
+        std::vector<int> ids{IDNO, IDCANCEL, IDOK};
+        if (answer == Answer::Accept) {
+            ids = {IDYES, IDOK};
+            for (const char* text : {"Finish", "Next", "Generate"}) {
+                for (const Ui button : Ui(dialog).All("Button", text))
+                    ids.push_back(GetDlgCtrlID(button));
+            }
+        }
+        for (const int id : ids) {
             if (const Ui button = GetDlgItem(dialog, id); button.IsVisible() && button.IsEnabled())
                 return id;
         }
