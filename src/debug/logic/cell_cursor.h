@@ -41,7 +41,7 @@ public:
     void Release(Cell cell, bool extendRange);
 
 private:
-    std::size_t IndexOf(Cell cell) const { return static_cast<std::size_t>(cell.row * columns_ + cell.column); }
+    std::size_t IndexOf(Cell cell) const { return cell.row * columns_ + cell.column; }
     Cell Target(CellMove move) const;
     int PageTarget(int direction) const;
     void SelectRangeTo(Cell end);

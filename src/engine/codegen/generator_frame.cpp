@@ -89,7 +89,7 @@ GenResult GenMatlab(GenJob job) {
 
 std::optional<std::string> AskCobolName(const GenJob& job) {
     for (;;) {
-        const auto path = GenAskFileName(job, IDS_FILTER_COBOL, job.context.projectName().substr(0, kCobolNameLength));
+        auto path = GenAskFileName(job, IDS_FILTER_COBOL, job.context.projectName().substr(0, kCobolNameLength));
         if (!path || GetNameWE(*path).size() <= kCobolNameLength)
             return path;
         switch (job.host.AskAboutLongName(GetNameWE(*path), kCobolNameLength)) {

@@ -117,7 +117,7 @@ RuntimeTable ImgBuildShapes(const ImageContext& context) {
         std::string comment = input.name + ": ";
         for (const KtTermItem& item : input.terms.items) {
             writer.Add({item.kind, item.parameter});
-            comment += item.kind;
+            comment += static_cast<char>(item.kind);
         }
         writer.Comment(comment);
     }

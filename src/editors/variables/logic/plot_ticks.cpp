@@ -36,7 +36,7 @@ Ticks InnerBaseTicks(double min, double max, int width, int offset, double step)
     // Ticks are pixels apart, so the bound on k matters only for ranges that doubles cannot resolve.
     for (int k = 0; k < width; ++k) {
         const double value = origin + k * step;
-        const int pixel = static_cast<int>(UtInterpolate(min, max, 0, width, value) + 0.5);
+        const int pixel = static_cast<int>(UtRound(UtInterpolate(min, max, 0, width, value)));
         if (pixel > width - kEdgeClearance)
             break;
         // Zero is seldom hit exactly when it is reached in steps.

@@ -14,7 +14,7 @@ struct WizStep {
     WizPage page = WizPage::Start;
     int variable = 0;  // index into the plan on the two pages that repeat, else 0
 
-    auto operator<=>(const WizStep&) const = default;
+    auto operator<=>(const WizStep&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 // Nothing after the last step, or before the first.
