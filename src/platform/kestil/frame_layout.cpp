@@ -40,11 +40,12 @@ int HeightOf(const Bar& bar) {
     return bar.window && bar.shown ? Height(WindowRect(bar.window)) : 0;
 }
 
+// No pixels move along: a neighbour that was placed before may already have drawn over them.
 void Place(HWND window, bool shown, const RECT& rect) {
     constexpr UINT kHide = SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE;
     if (IsWindow(window))
         SetWindowPos(window, nullptr, rect.left, rect.top, Width(rect), Height(rect),
-                     SWP_NOZORDER | SWP_NOACTIVATE | (shown ? SWP_SHOWWINDOW : kHide));
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | (shown ? SWP_SHOWWINDOW : kHide));
 }
 
 void ArrangeFrame() {

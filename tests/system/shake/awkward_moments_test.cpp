@@ -1,4 +1,6 @@
 // What arrives, from the user or from another program, while the program is in the middle of something else.
+#include "platform/win/gdi.h"
+#include "platform/win/geometry.h"
 #include "resources/ids/data_modes.h"
 #include "resources/ids/frame.h"
 #include "resources/ids/project_file.h"
@@ -80,6 +82,17 @@ TEST_F(AwkwardMoment, ALabelThatIsLeftAsItWasChangesNothing) {
         ProjectTree(Frame()).Rename(item, "");
         EXPECT_FALSE(IsModified()) << item;
     }
+}
+
+TEST_F(AwkwardMoment, ATreeThatComesBackLeavesNoImageOfItselfOnTheWorkspace) {
+    StartWithCrane();
+    Command(IDM_SHOWTREE);
+    Command(IDM_SHOWTREE);
+    const RECT workspace = WindowRect(Frame().Child("MDIClient"));
+    WaitUntil("a clean workspace", [&] {
+        return GetPixel(ClientDc(nullptr), workspace.left + 50, workspace.bottom - 50) ==
+               GetSysColor(COLOR_APPWORKSPACE);
+    });
 }
 
 enum class Activity { DraggingAnObject, DraggingAPoint, PlacingAnObject, EditingALabel, Replaying };

@@ -39,7 +39,10 @@ protected:
                 while (AnswerOne(count < kMostAcceptances ? answer : Answer::Refuse))
                     if (++count > 3 * kMostAcceptances)
                         Fail("the dialogs do not end");
-                return Frame().IsEnabled();
+                // It is also enabled for a moment between a progress dialog and the one that follows.
+                const bool enabled = Frame().IsEnabled();
+                Program::Current().Settle();
+                return enabled && Frame().IsEnabled();
             },
             Boxes::Allow);
         return count > 0;
