@@ -40,7 +40,8 @@ def run_generated_c():
     text = source.read_text("cp1252")
     name = source.stem.lower()
     source.with_suffix(".H").rename(RESULTS / f"{name}.h")
-    command = ["cc", "-I", str(SHIPPED / "Runtime/C"), "-D" + re.search(r"QVLIBC\d+", text)[0], "-x", "c", source.name,
+    library = re.search(r"QVLIBC\d+", text)[0]
+    command = ["cc", "-I", str(SHIPPED / "Runtime/C"), f"-D{library}=", "-x", "c", source.name,
                str(SHIPPED / "Runtime/C/qvlibc.c"), "-lm", "-o", name]
     if "online.h" in text:
         command.append(str(SHIPPED / "Runtime/C/online.c"))

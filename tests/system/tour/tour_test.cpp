@@ -68,7 +68,7 @@ protected:
         print();
         const Texts before = watch[IDC_WATCH_INPUTS].Items();
         watch[IDC_WATCH_INPUTS].Select(0);
-        for (const int key : {VK_END, VK_HOME, VK_NEXT}) {
+        for (const int key : {VK_END, VK_HOME, VK_NEXT, VK_NEXT, VK_NEXT, VK_NEXT, VK_NEXT}) {
             slider.Post(WM_KEYDOWN, key);
             slider.Post(WM_KEYUP, key);
             print();
@@ -79,7 +79,7 @@ protected:
     // The worksheet, with the debug window beside it and the editors of the first input and output below.
     void Photograph() const {
         const Ui watch = Frame().Child("Quorvel_debug");
-        PlaceWindow(Frame(), {0, 0, 1180, 720});
+        PlaceWindow(Frame(), {0, 0, 1240, 760});
         Program::Current().Settle();
         const RECT room = ClientRect(GetParent(watch));
         const RECT size = watch.Bounds();
