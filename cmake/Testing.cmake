@@ -17,10 +17,11 @@ target_link_libraries(test_settings INTERFACE gtest)
 
 add_custom_target(fuzzers)
 
-# quorvel_unit_test(USES target...)
+# quorvel_unit_test([SHARDS count] USES target...)
 # The current folder as one native test program. It runs in the repository's root, so fixtures have relative paths.
+# SHARDS splits a slow program into runs that go side by side.
 function(quorvel_unit_test)
-    cmake_parse_arguments(arg "" "" USES ${ARGN})
+    cmake_parse_arguments(arg "" SHARDS USES ${ARGN})
     if(WIN32 OR QUORVEL_FUZZ)
         return()
     endif()
@@ -28,8 +29,15 @@ function(quorvel_unit_test)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE test_settings gtest_main ${arg_USES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
-    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+    if(NOT arg_SHARDS)
+        set(arg_SHARDS 1)
+    endif()
+    math(EXPR last "${arg_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+        add_test(NAME ${name}.${shard} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+        set_tests_properties(${name}.${shard} PROPERTIES TIMEOUT 900
+            ENVIRONMENT "GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
 endfunction()
 
 # quorvel_system_test([USES target...] [EXCLUDE file...])

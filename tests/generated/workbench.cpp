@@ -9,6 +9,8 @@ namespace qv {
 Workbench::Workbench() : folder_((std::filesystem::temp_directory_path() / "quorvel-XXXXXX").string()) {
     if (!mkdtemp(folder_.data()))
         throw std::runtime_error("cannot make " + folder_);
+    // Commands reach the repository through this link, so that a blank in its path needs no quoting.
+    std::filesystem::create_directory_symlink(std::filesystem::current_path(), Path("repository"));
 }
 
 Workbench::~Workbench() {
@@ -32,8 +34,8 @@ void Workbench::Generate(TestGenerator& generator, int command) const {
 }
 
 testing::AssertionResult Workbench::Run(const std::string& command) {
-    const std::string script =
-        "ROOT=$PWD RUNTIME=$PWD/src/runtime; cd '" + folder_ + "' && (" + command + ") >output.txt 2>&1 </dev/null";
+    const std::string script = "ROOT=repository RUNTIME=repository/src/runtime; cd '" + folder_ + "' && (" + command +
+                               ") >output.txt 2>&1 </dev/null";
     const bool succeeded = std::system(script.c_str()) == 0;
     output_ = ReplaceAll(Read("output.txt"), "\r\n", "\n");
     return succeeded ? testing::AssertionSuccess() : testing::AssertionFailure() << command << "\n" << output_;
