@@ -165,7 +165,7 @@ TEST_F(Platform, ThePercentBarEndsWithItsJobOrOnCancel) {
 
 TEST_F(Platform, HelpOpensTheBrowserAtTheContextsAnchor) {
     const std::string browser = WriteWorkFile("BROWSER.BAT", "@echo %~1>" + WorkPath("URL.TXT") + "\r\n");
-    WriteRegistryText(HKEY_CLASSES_ROOT, "http\\shell\\open\\command", "", '"' + browser + "\" %1");
+    WriteRegistryText(HKEY_CLASSES_ROOT, "http\\shell\\open\\command", "", '"' + browser + R"(" "%1")");
     EXPECT_FALSE(UtWinHelp(parent_, WorkPath("MISSING.HLP"), HELP_CONTEXT, 116));
     ASSERT_TRUE(UtWinHelp(parent_, JoinPath(ShippedFolder(), "Help\\German\\QVWIN.HLP"), HELP_CONTEXT, 116));
     WaitUntil("the browser", [] { return ReadWholeFile(WorkPath("URL.TXT")).value_or("").ends_with('\n'); });
