@@ -177,4 +177,24 @@ void TrplotRestartTraces() {}
 
 void TrplotForwardPalette(UINT, WPARAM, LPARAM) {}
 
+bool TplotIsRulePlotted(const RuleBlock&, int, bool) {
+    return false;
+}
+
+bool TplotIsAnyRulePlotted(const RuleBlock&, std::span<const int>, bool) {
+    return false;
+}
+
+bool TplotIsRowPlotted(const RuleBlock&, int, bool) {
+    return false;
+}
+
+void TplotAddRule(int, RuleBlock&, int, int, int) {}
+
+void TplotSampleRules() {}
+
+void TplotUpdateRuleCells(const RuleBlock&) {}
+
+void TplotShiftRows(const RuleBlock&, int) {}
+
 }  // namespace qv

@@ -55,4 +55,20 @@ bool TplotHasLvTerm(const LingVar& variable);
 void TplotRemapRules(const RuleBlock& block, std::span<const int> map);
 void TplotShiftRuleIndexes(const RuleBlock& block, int index, RuleShift how);
 
+// What the rule editors ask of the plots. A rule is plotted by its index in the block's rule table; rows and columns
+// are the editor's cells, counted from 1. With `ask`, a plotted rule is reported to the user before the answer.
+bool TplotIsRulePlotted(const RuleBlock& block, int rule, bool ask);
+bool TplotIsAnyRulePlotted(const RuleBlock& block, std::span<const int> rules, bool ask);
+bool TplotIsRowPlotted(const RuleBlock& block, int row, bool ask);
+void TplotAddRule(int plot, RuleBlock& block, int rule, int row, int column);
+
+// Takes the composition values that an editor has just fetched for its rules.
+void TplotSampleRules();
+
+// The block's rules have moved between cells: every rule item takes its cell again from the editor's rows.
+void TplotUpdateRuleCells(const RuleBlock& block);
+
+// A row was inserted before `row`: the items of later rows move down by one.
+void TplotShiftRows(const RuleBlock& block, int row);
+
 }  // namespace qv
