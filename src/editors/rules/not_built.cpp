@@ -1,4 +1,5 @@
 // The rule editors are not written yet: no editor opens, and no dialog changes a block.
+#include "editors/rules/dos_dialog.h"
 #include "editors/rules/matrix.h"
 #include "editors/rules/rule_block_dialogs.h"
 #include "editors/rules/spreadsheet.h"
@@ -40,6 +41,18 @@ bool RbDlgShowSheet(HWND, RuleBlock& block, RbPage, RbOpener) {
 
 bool RbDlgRunWizard(HWND, RuleBlock&) {
     return false;
+}
+
+bool RbDlgRunRuleWizard(HWND, RuleBlock&) {
+    return false;
+}
+
+bool DosDlgShow(HWND, double&, const POINT*) {
+    return false;
+}
+
+HWND SsCompOpen(RuleBlock&, int, int) {
+    return nullptr;
 }
 
 bool RbDlgModifyIo(RuleBlock&, RbSide, LingVar*, LingVar*) {

@@ -17,6 +17,9 @@ bool RbDlgShowSheet(HWND owner, RuleBlock& block, RbPage page, RbOpener opener);
 
 // Sets up the variables, operators and rules of a new block; false after Cancel.
 bool RbDlgRunWizard(HWND owner, RuleBlock& block);
+// Builds the rules of a block that has its variables anew from the influences of its inputs, as one undo step. Its
+// operators stay. False after Cancel, which leaves the block as it was.
+bool RbDlgRunRuleWizard(HWND owner, RuleBlock& block);
 
 // Removes `from`, inserts `to`, or, given both, exchanges them on one side of the block, as one undo step. Returns
 // whether the block changed.

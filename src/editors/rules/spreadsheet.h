@@ -39,6 +39,9 @@ void SpsheetRefreshAllValues();
 // Forgets that the add-on's item is in the popup menu. Call it before the menus are destroyed.
 void SpsheetResetMenuState();
 
+// Opens the read-only compressed view of the block's rules as an MDI child at (x, y), or brings the open one forward.
+// Null, after a message, for a block without inputs or outputs.
+HWND SsCompOpen(RuleBlock& block, int x, int y);
 // Both do nothing while the block's compressed view is closed.
 void SsCompRefresh(const RuleBlock& block);
 void SsCompClose(const RuleBlock& block);
