@@ -71,6 +71,14 @@ PartnerTelegramStatus PartnerSendTelegram(std::uint8_t&, std::uint8_t*) {
 
 void AddonEditLearnRange(HWND, LingVar&, Term*) {}
 
+bool AddonEditRuleOpenRange(HWND, RuleBlock&, int) {
+    return false;
+}
+
+bool AddonEditAllRuleOpenRanges(HWND, RuleBlock&) {
+    return false;
+}
+
 bool AddonImportSamples() {
     return false;
 }
