@@ -1,4 +1,4 @@
-#include "shell/objects/rule_values.h"
+#include "shell/services/rule_values.h"
 
 #include "model/records/project_source.h"
 #include "model/records/rule_table.h"
