@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "analyzers/logic/time_plot_items.h"
 #include "analyzers/logic/views.h"
 
 #include "model/records/changes.h"
@@ -15,17 +16,6 @@ namespace qv {
 struct LingVar;
 struct RuleBlock;
 struct Term;
-
-// One curve: a variable's value, the degree of one of its terms, or the firing of a rule.
-struct TimePlotItem {
-    LingVar* variable = nullptr;
-    Term* term = nullptr;
-    RuleBlock* block = nullptr;
-    int rule = 0;
-    int row = 0;  // the rule's cell in the spreadsheet
-    int column = 0;
-    COLORREF colour = 0;
-};
 
 LRESULT CALLBACK TplotWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK TplotAreaWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
