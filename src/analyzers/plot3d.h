@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "analyzers/logic/views.h"
-#include "analyzers/plot_axes.h"
+#include "analyzers/logic/plot_axes.h"
 
 namespace qv {
 

@@ -33,8 +33,10 @@ public:
         return password.empty() ? std::nullopt : std::optional(SuppPasswordCode(password, stamp));
     }
     std::optional<std::vector<uint8_t>> QvlCompressProject() override { return compressedText; }
+    void PassComputed() override { ++passes; }
 
     BoxLog boxes;
+    int passes = 0;        // that the trace and the value log have seen
     std::string password;  // what the user types; empty for none
     std::optional<std::vector<uint8_t>> compressedText = std::vector<uint8_t>(20, 0x5A);
 };

@@ -47,6 +47,11 @@ void Kernel::FuzzyTask() {
     host_.PassComputed();
 }
 
+void Kernel::ComputeQuietly() {
+    if (loaded_)
+        RunInferencePass(tables_, connected());
+}
+
 bool Kernel::SetCrispValue(LvId id, double value) {
     const KtVariable* variable = Interface(id);
     if (!variable)

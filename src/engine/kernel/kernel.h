@@ -41,6 +41,8 @@ public:
     // ---- Values
 
     void FuzzyTask();
+    // A pass that is no step of the run: the plots' grid points, which neither the trace nor the value log records.
+    void ComputeQuietly();
     bool SetCrispValue(LvId id, double value);
     bool SetFuzzyValue(LvId id, int term, double degree);
     std::optional<CrispValueRecord> GetCrispValue(LvId id) const;

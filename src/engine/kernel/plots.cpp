@@ -30,9 +30,16 @@ void Plots::Place(const Axis& axis, double steps) {
 }
 
 bool Plots::Evaluate(double xSteps, double ySteps) {
+    if (movedLoad_ != grid_->load)
+        moved_.clear();
+    movedLoad_ = grid_->load;
+    for (const int index : {grid_->x.index, grid_->y.index}) {
+        if (std::ranges::find(moved_, index) == moved_.end())
+            moved_.push_back(index);
+    }
     Place(grid_->x, xSteps);
     Place(grid_->y, ySteps);
-    kernel_.FuzzyTask();
+    kernel_.ComputeQuietly();
     return kernel_.tables().IsValid(kernel_.tables().variables[grid_->output]);
 }
 
@@ -80,6 +87,17 @@ bool Plots::TSComputeTrPlot(uint8_t* colours) {
     for (int row = 0; row < grid_->y.steps; ++row)
         colours[row] = ColourAt(column + 0.5, row + 0.5);
     return true;
+}
+
+void Plots::InputSetBack(LvId id) {
+    if (moved_.empty() || !kernel_.loaded() || movedLoad_ != kernel_.loadCount()) {
+        moved_.clear();
+        return;
+    }
+    const auto& indexOf = kernel_.tables().indexOfId;
+    if (id < 0 || id >= std::ssize(indexOf) || !indexOf[id] || std::erase(moved_, *indexOf[id]) == 0 || !moved_.empty())
+        return;
+    kernel_.ComputeQuietly();
 }
 
 }  // namespace qv

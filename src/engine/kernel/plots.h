@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/kernel/kernel.h"
 
@@ -26,6 +27,10 @@ public:
 
     // The next column: the colours of its ySteps cells, taken at their centres.
     bool TSComputeTrPlot(uint8_t* colours);
+
+    // A plot sets back each input that its grid moved. Once both are back, one pass that no one is told of leaves the
+    // outputs and degrees as those inputs give them, not as the last grid point did.
+    void InputSetBack(LvId id);
 
 private:
     struct Axis {
@@ -51,6 +56,9 @@ private:
 
     Kernel& kernel_;
     std::optional<Grid> grid_;
+    // The inputs that grid points have moved, by their index in the kernel, and the load they belong to.
+    std::vector<int> moved_;
+    unsigned movedLoad_ = 0;
 };
 
 }  // namespace qv

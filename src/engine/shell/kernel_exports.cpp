@@ -91,7 +91,10 @@ int endCI() {
     return TheEngine().endCI();
 }
 int SetCrispValue(LvId id, double value) {
-    return TheKernel().SetCrispValue(id, value);
+    const bool set = TheKernel().SetCrispValue(id, value);
+    if (set)
+        ThePlots().InputSetBack(id);
+    return set;
 }
 int SetFuzzyValue(LvId id, int term, double degree) {
     return TheKernel().SetFuzzyValue(id, term, degree);

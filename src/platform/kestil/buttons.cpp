@@ -73,7 +73,7 @@ LRESULT CALLBACK HintProcedure(HWND control, UINT message, WPARAM wParam, LPARAM
         break;
     case WM_MOUSELEAVE: MouseLeaves(control); break;
     case WM_LBUTTONDBLCLK:
-        if (hints->toolBarButton)
+        if (hints->toolBarButton && !(GetWindowLongA(control, GWL_STYLE) & BS_NOTIFY))
             message = WM_LBUTTONDOWN;
         break;
     case WM_ERASEBKGND:

@@ -18,7 +18,8 @@ KESTIL_API ButtonType GetButtonType(const DRAWITEMSTRUCT& item, ButtonKind kind,
 KESTIL_API void DrawButton(const DRAWITEMSTRUCT& item, ButtonType type, HBITMAP picture, ButtonKind kind);
 
 // Called once, gives a control a tip and, under the mouse, a text in the status line. A tool-bar button also lights up,
-// and counts a double click as two clicks. The control may be destroyed inside its own click.
+// and counts a double click as two clicks, unless it has BS_NOTIFY and so asks for BN_DOUBLECLICKED. The control may be
+// destroyed inside its own click.
 KESTIL_API void SubclassButton(HWND control, HINSTANCE resources, UINT statusTextId, UINT tipTextId,
                                bool toolBarButton = true);
 // A separator to the right of the button, drawn into `dc` if the dialog is being painted.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "analyzers/logic/plot_variables.h"
 #include "analyzers/plot3d.h"
 #include "analyzers/rule_analyzer.h"
 #include "analyzers/time_plot.h"
@@ -34,11 +35,10 @@ RuleBlock* FindBlock(std::string_view name) {
     return nullptr;
 }
 
+// Only variables that the plot's own selectors offer: the file may be older than a change of their methods.
 std::optional<PlotAxes> FindAxes(const AxisNames& names) {
     const PlotAxes axes{FindVariable(names.x), FindVariable(names.y), FindVariable(names.output)};
-    const auto is = [](const LingVar* variable, ItfcKind kind) { return variable && variable->kind == kind; };
-    const bool fit = is(axes.x, ITFC_KIND_INPUT) && is(axes.y, ITFC_KIND_INPUT) && is(axes.output, ITFC_KIND_OUTPUT);
-    return fit ? std::optional(axes) : std::nullopt;
+    return PlotAxesFit(axes) ? std::optional(axes) : std::nullopt;
 }
 
 std::optional<TimePlotItem> FindRuleItem(const std::vector<std::string>& parts, int position) {

@@ -86,6 +86,26 @@ TEST_F(Plot, RefusesAnEmptyGridAndOneOfAnEarlierLoad) {
     EXPECT_FALSE(plots.TSComputeTrPlot(&colour));
 }
 
+TEST_F(Plot, GridPassesAreNoStepsOfTheRunAndTheInputsSetBackBringTheirResultsBack) {
+    engine.Compute({0.25, 0});
+    const CrispValueRecord before = engine.Result(y);
+    const int passes = engine.host.passes;
+    ASSERT_TRUE(plots.TSConfigTrPlotComputation(x.id, z.id, y.id, 4, 4, 16));
+    Bytes colours(4);
+    for (int column = 0; column < 4; ++column)
+        plots.TSComputeTrPlot(colours.data());
+    ASSERT_NE(engine.Result(y).value, before.value) << "the last grid point is elsewhere";
+
+    engine.kernel.SetCrispValue(x.id, 0.25);
+    plots.InputSetBack(x.id);
+    EXPECT_NE(engine.Result(y).value, before.value) << "one input is not yet back";
+    engine.kernel.SetCrispValue(z.id, 0);
+    plots.InputSetBack(z.id);
+    EXPECT_EQ(engine.Result(y).value, before.value);
+    EXPECT_EQ(engine.Result(y).valid, before.valid);
+    EXPECT_EQ(engine.host.passes, passes);
+}
+
 // A drawing four pixels wide and 100 high, over the codes 1000..2000.
 class HyperPolygon : public testing::Test {
 protected:

@@ -1,0 +1,49 @@
+#include "analyzers/grid_plots.h"
+
+#include "analyzers/logic/plot_variables.h"
+#include "model/records/ling_var.h"
+#include "platform/win/controls.h"
+#include "platform/win/module.h"
+#include "resources/ids/plots.h"
+#include "shell/services/app.h"
+#include "shell/services/engine.h"
+
+namespace qv {
+
+std::optional<PlotAxes> PlotChooseDefaults() {
+    const std::optional<PlotAxes> axes = PlotPickDefaults(AppProject());
+    if (!axes)
+        ShowInformation(AppFrame(), IDS_PLOT_NO_VARIABLES);
+    return axes;
+}
+
+void FillVariableSelector(HWND combo, std::span<LingVar* const> choices, const LingVar* current) {
+    const ItemList list(combo);
+    list.Clear();
+    for (LingVar* variable : choices)
+        list.Add(variable->name, reinterpret_cast<LPARAM>(variable));
+    list.Select(list.FindData(reinterpret_cast<LPARAM>(current)));
+}
+
+LingVar* SelectedVariable(HWND combo) {
+    const ItemList list(combo);
+    const int selection = list.Selection();
+    return selection < 0 ? nullptr : reinterpret_cast<LingVar*>(list.Data(selection));
+}
+
+EscapePoll::EscapePoll() {
+    Pressed();
+}
+
+bool EscapePoll::Pressed() {
+    return (GetAsyncKeyState(VK_ESCAPE) & 1) != 0;
+}
+
+void PlotSetBackInputs(const PlotAxes& axes) {
+    for (const LingVar* input : {axes.x, axes.y}) {
+        if (input)
+            Engine().SetCrispValue(input->id, input->value);
+    }
+}
+
+}  // namespace qv
