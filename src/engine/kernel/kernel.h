@@ -37,6 +37,8 @@ public:
 
     // False once a change has failed to reach the target; no further one is sent until the next connection.
     bool changeApplied() const { return changeApplied_; }
+    // The online link also stops the changes when it cannot read the target, and lets them go again on reconnecting.
+    void SetChangeApplied(bool applied) { changeApplied_ = applied; }
 
     // ---- Values
 
@@ -55,6 +57,8 @@ public:
 
     // For sweeps over the codes of a loaded input or output, which need neither conversion nor check.
     void SetCrispCode(int index, Code code) { tables_.crispValues[index] = code; }
+    // For the degrees of a FUZZY input that come from a target, by slot.
+    void SetFuzzyCode(int slot, Code code) { tables_.fuzzyValues[slot] = code; }
 
     // ---- Variables
 
