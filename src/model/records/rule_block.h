@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,6 +125,9 @@ void RbRemoveLvAt(RuleBlock& block, RbSlot slot, bool ask = true);
 bool RbReplaceLv(RuleBlock& block, RbSide side, const LingVar& from, LingVar& to);
 // Moves a variable, and its part of the rules, to its place by name. Returns whether it moved.
 bool RbResortLv(RuleBlock& block, RbSlot slot);
+// Puts the variables of one side into the order of `order`, which must hold the same variables; the rules follow them.
+// False, without a change, when it does not.
+bool RbArrangeLvs(RuleBlock& block, RbSide side, std::span<LingVar* const> order);
 
 // ---- Undo ----
 

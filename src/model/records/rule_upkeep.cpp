@@ -196,6 +196,24 @@ bool RbResortLv(RuleBlock& block, RbSlot slot) {
     return true;
 }
 
+bool RbArrangeLvs(RuleBlock& block, RbSide side, std::span<LingVar* const> order) {
+    std::vector<LingVar*>& variables = RbGetLvs(block, side);
+    if (!std::is_permutation(variables.begin(), variables.end(), order.begin(), order.end()))
+        return false;
+    bool moved = false;
+    for (int place = 0; place < std::ssize(order); ++place) {
+        const int from =
+            static_cast<int>(std::find(variables.begin() + place, variables.end(), order[place]) - variables.begin());
+        if (from != place) {
+            RuleTabMoveLv(block, side, from, place);
+            moved = true;
+        }
+    }
+    if (moved)
+        RbNotify(block, kRbVariables | kRbRules);
+    return true;
+}
+
 void RuleTabRemapTerms(const LingVar& variable, const std::vector<uint8_t>& newNumbers) {
     const std::vector<RuleBlock*> users = RbFindUsers(variable);
     for (RuleBlock* block : users)
