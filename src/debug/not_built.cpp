@@ -1,11 +1,9 @@
 // Features that the debug modes and the shell already call but that do not exist yet: the online wizards, the trace
-// dialog, DDE links, remote control, the partner client and the add-on bridge. Each answers as when it is not in use.
+// dialog, DDE links and the add-on bridge. Each answers as when it is not in use.
 
 #include "debug/addon_bridge.h"
 #include "debug/dde_links.h"
 #include "debug/online_wizards.h"
-#include "debug/partner.h"
-#include "debug/remote_control.h"
 #include "debug/trace_dialog.h"
 
 namespace qv {
@@ -48,25 +46,6 @@ std::string DdeFormatLinkText(const LingVar&, const Term*) {
 }
 bool DdeAnyInputLinked() {
     return false;
-}
-
-bool RcuInitServer() {
-    return false;
-}
-void RcuUninitServer() {}
-void RcuDisconnectClient() {}
-
-void PartnerNotifyState(PartnerState) {}
-void PartnerNotifyCommand(PartnerCommand, const std::string&) {}
-void PartnerInitiate(HWND, const char*, const char*) {}
-void PartnerOnAck(HWND, WPARAM, LPARAM) {}
-void PartnerSetConvState(HWND, PartnerConvState) {}
-HWND PartnerGetWindow() {
-    return nullptr;
-}
-void PartnerTerminate(HWND, HWND) {}
-PartnerTelegramStatus PartnerSendTelegram(std::uint8_t&, std::uint8_t*) {
-    return PartnerTelegramStatus::NotSent;
 }
 
 void AddonEditLearnRange(HWND, LingVar&, Term*) {}

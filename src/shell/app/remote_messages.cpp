@@ -223,10 +223,12 @@ std::optional<LRESULT> OnTaggedMessage(UINT message, WPARAM wParam, LPARAM lPara
 
 // ---- The DDE conversation
 
+// Only the acknowledgement that makes the conversation announces it; others are answers to pokes, or strays.
 void OnPartnerAck(WPARAM wParam, LPARAM lParam) {
-    PartnerOnAck(AppFrame(), wParam, lParam);
+    const bool connected = PartnerOnAck(AppFrame(), wParam, lParam);
     PartnerSetConvState(AppFrame(), PartnerConvState::Idle);
-    PostMessageA(AppFrame(), WMU_PARTNERCONNECTED, 0, 0);
+    if (connected)
+        PostMessageA(AppFrame(), WMU_PARTNERCONNECTED, 0, 0);
 }
 
 }  // namespace
@@ -236,9 +238,8 @@ std::optional<LRESULT> OnRemoteMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WMU_PARTNERCONNECT: PartnerInitiate(AppFrame(), "K72_DDESERVER", "K72_NOTIFYSERV"); return 0;
     case WM_DDE_ACK: OnPartnerAck(wParam, lParam); return 0;
     case WMU_PARTNERCONNECTED: PartnerNotifyState(PARTNER_CONNECTED); return 0;
-    case WM_DDE_TERMINATE: EndPartnerConversation(); return 0;
-    // An answer for which nobody waits any longer.
-    case WMU_PARTNERTGMREPLY: GlobalFree(reinterpret_cast<HGLOBAL>(lParam)); return 0;
+    case WM_DDE_TERMINATE: PartnerOnTerminate(AppFrame(), reinterpret_cast<HWND>(wParam)); return 0;
+    case WMU_PARTNERTGMREPLY: PartnerOnTelegramReply(lParam); return 0;
     default: return OnTaggedMessage(message, wParam, lParam);
     }
 }
