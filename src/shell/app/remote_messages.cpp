@@ -67,7 +67,9 @@ LRESULT OnPartnerHello(HWND sender) {
     return 0;
 }
 
+// The remote-control client has left, so a partner that greeted the frame is told too.
 LRESULT OnPartnerLeave() {
+    DismissPartner();
     SetPartner(nullptr);
     StopModeAndUnlock();
     return 0;
