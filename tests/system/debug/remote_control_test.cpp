@@ -185,7 +185,10 @@ TEST_F(RemoteControlTest, SystemIsTheDdeServers) {
     EXPECT_EQ(system.RequestText("Topics"), std::nullopt);
     EXPECT_TRUE(Frame().Text().starts_with(system.RequestText("Edition").value()));
     system.Disconnect();
-    EXPECT_TRUE(RcuClient("RCUCONNECT").IsConnected());
+    RcuClient rcu("RCUCONNECT");
+    EXPECT_TRUE(rcu.IsConnected());
+    rcu.Disconnect();
+    EXPECT_EQ(WaitForExit(), 0u);
 }
 
 TEST_F(RemoteControlTest, AWildcardConnectionControlsNothing) {
