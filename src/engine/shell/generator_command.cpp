@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "base/file.h"
 #include "engine/codegen/generator_frame.h"
 #include "engine/image/time_stamp.h"
 #include "engine/shell/engine.h"
@@ -10,6 +9,7 @@
 #include "engine/support/support.h"
 #include "platform/kestil/frame.h"
 #include "platform/kestil/profile.h"
+#include "platform/win/file_system.h"
 #include "platform/win/gdi.h"
 #include "platform/win/input.h"
 #include "platform/win/module.h"
@@ -43,7 +43,10 @@ public:
         SLSetResText(SuppGetResources(), kStatusMain, IDS_STATUS_GENERATING);
     }
 
-    bool WriteFile(const std::string& path, std::string_view content) override { return WriteWholeFile(path, content); }
+    bool WriteFile(const std::string& path, std::string_view content) override {
+        WindowsFileSystem files;
+        return SaveSafely(files, path, content, PreviousVersion::Drop) == SaveResult::Saved;
+    }
 
     void GenShowFileList(const GenFileList& list) override {
         EndWork();

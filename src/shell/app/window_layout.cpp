@@ -5,6 +5,7 @@
 #include "debug/controller.h"
 #include "debug/file_mode.h"
 #include "platform/kestil/frame.h"
+#include "platform/win/file_system.h"
 #include "platform/win/module.h"
 #include "resources/ids/frame.h"
 #include "resources/ids/project_file.h"
@@ -59,7 +60,8 @@ public:
             if (const HWND fileMode = FileModeGetWindow())
                 layout.debug.fileMode = LayoutGetWindowRect(fileMode);
         }
-        if (!WriteWholeFile(*file, LayoutFormat(layout))) {
+        WindowsFileSystem files;
+        if (SaveSafely(files, *file, LayoutFormat(layout), PreviousVersion::Drop) != SaveResult::Saved) {
             ShowWarning(AppFrame(), IDS_CANNOT_CREATE_FILE, {*file});
             return false;
         }

@@ -2,7 +2,7 @@
 #include "base/path.h"
 #include "base/scope.h"
 #include "debug/partner.h"
-#include "model/project/safe_save.h"
+#include "platform/win/file_system.h"
 #include "model/qvl/writer.h"
 #include "model/records/project.h"
 #include "platform/kestil/dates.h"
@@ -47,7 +47,7 @@ SaveResult WriteText(const std::string& path, const std::string& headerPath, boo
     const auto appendTimeStamp = [backup](const std::string& file) {
         return Engine().TSnose(backup ? NOSE_COPY_SAVED : NOSE_SAVED, file.c_str()) != 0;
     };
-    FileSystem files;
+    WindowsFileSystem files;
     return SaveSafely(files, path, text, backup ? PreviousVersion::Drop : PreviousVersion::KeepAsBak, appendTimeStamp);
 }
 

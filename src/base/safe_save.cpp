@@ -1,0 +1,84 @@
+#include "base/safe_save.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "base/file.h"
+#include "base/path.h"
+#include "base/scope.h"
+#include "base/text.h"
+
+namespace qv {
+namespace {
+
+std::string UnusedName(FileSystem& files, const std::string& path) {
+    for (int number = 1;; ++number) {
+        std::string name = WithExtension(path, Format("$%02d", number));
+        if (!EqualsNoCase(name, path) && !files.Exists(name))
+            return name;
+    }
+}
+
+}  // namespace
+
+bool FileSystem::Exists(const std::string& path) {
+    return FileExists(path) || FolderExists(path);
+}
+
+bool FileSystem::Write(const std::string& path, std::string_view content) {
+    return !Exists(path) && WriteWholeFile(path, content);
+}
+
+bool FileSystem::Flush(const std::string& path) {
+    return FileExists(path);
+}
+
+bool FileSystem::Remove(const std::string& path) {
+    return FileExists(path) && std::remove(path.c_str()) == 0;
+}
+
+bool FileSystem::Replace(const std::string& path, const std::string& replacement, const std::string& backup) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!FileExists(replacement))
+        return false;
+    // A second name for the old file, so that the one rename below is all that changes what the path holds.
+    if (!backup.empty() && FileExists(path)) {
+        fs::create_hard_link(path, backup, error);
+        if (error)
+            return false;
+    }
+    fs::rename(replacement, path, error);
+    return !error;
+}
+
+SaveResult SaveSafely(FileSystem& files, const std::string& path, std::string_view text, PreviousVersion previous,
+                      const std::function<bool(const std::string&)>& finish) {
+    const std::string newFile = UnusedName(files, path);
+    const ScopeExit removeLeftover([&] { files.Remove(newFile); });
+
+    if (!files.Write(newFile, text))
+        return files.Exists(newFile) ? SaveResult::WriteFailed : SaveResult::CannotCreate;
+    if (!finish(newFile) || !files.Flush(newFile))
+        return SaveResult::WriteFailed;
+
+    // A file that is itself the ".BAK" has no place for its previous version.
+    const std::string bak = WithExtension(path, "BAK");
+    const bool keep = previous == PreviousVersion::KeepAsBak && !EqualsNoCase(bak, path) && files.Exists(path);
+    if (keep && files.Exists(bak) && !files.Remove(bak))
+        return SaveResult::WriteFailed;
+    if (files.Replace(path, newFile, keep ? bak : ""))
+        return SaveResult::Saved;
+
+    // Windows can fail a replace half way, with the old file already under the backup name: it goes back.
+    if (keep && !files.Exists(path) && files.Exists(bak))
+        files.Replace(path, bak, "");
+    return SaveResult::CannotCreate;
+}
+
+SaveResult SaveSafely(FileSystem& files, const std::string& path, std::string_view text, PreviousVersion previous) {
+    return SaveSafely(files, path, text, previous, [](const std::string&) { return true; });
+}
+
+}  // namespace qv
