@@ -2,6 +2,7 @@
 #include "analyzers/plot3d.h"
 #include "analyzers/rule_analyzer.h"
 #include "analyzers/time_plot.h"
+#include "analyzers/time_plot_record.h"
 #include "analyzers/transfer_plot.h"
 
 namespace qv {
@@ -75,55 +76,11 @@ RuleAnalyzerView RuleAnaGetLayout(int) {
     return {};
 }
 
-LRESULT CALLBACK TplotWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefMDIChildProcA(window, message, wParam, lParam);
-}
-
-LRESULT CALLBACK TplotAreaWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-LRESULT CALLBACK TplotCursorWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-bool TplotCreate(const TimePlotView&) {
-    return false;
-}
-
-void TplotCloseAll() {}
-
-int TplotGetCount() {
-    return 0;
-}
-
-HWND TplotGetWindow(int) {
-    return nullptr;
-}
-
-TimePlotView TplotGetLayout(int) {
-    return {};
-}
-
-int TplotGetItemCount(int) {
-    return 0;
-}
-
-std::string TplotGetItemText(int, int) {
-    return {};
-}
-
-void TplotRestoreItems(int, std::span<const TimePlotItem>) {}
-
-void TplotResetAll() {}
-
-bool TplotHasLvTerm(const LingVar&) {
-    return false;
-}
-
 void TplotRemapRules(const RuleBlock&, std::span<const int>) {}
 
 void TplotShiftRuleIndexes(const RuleBlock&, int, RuleShift) {}
+
+void TplotConfigure(HWND, int) {}
 
 LRESULT CALLBACK TrplotWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefMDIChildProcA(window, message, wParam, lParam);
@@ -177,24 +134,6 @@ void TrplotRestartTraces() {}
 
 void TrplotForwardPalette(UINT, WPARAM, LPARAM) {}
 
-bool TplotIsRulePlotted(const RuleBlock&, int, bool) {
-    return false;
-}
-
-bool TplotIsAnyRulePlotted(const RuleBlock&, std::span<const int>, bool) {
-    return false;
-}
-
-bool TplotIsRowPlotted(const RuleBlock&, int, bool) {
-    return false;
-}
-
-void TplotAddRule(int, RuleBlock&, int, int, int) {}
-
-void TplotSampleRules() {}
-
 void TplotUpdateRuleCells(const RuleBlock&) {}
-
-void TplotShiftRows(const RuleBlock&, int) {}
 
 }  // namespace qv

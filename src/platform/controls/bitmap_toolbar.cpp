@@ -13,24 +13,25 @@ namespace qv {
 namespace {
 
 constexpr int kButtonSize = 22;
-constexpr POINT kFirstButton{4, 3};
+constexpr int kTop = 3;
 constexpr int kButtonStep = 23;
 constexpr int kGroupStep = 32;
 
 }  // namespace
 
-void BitmapToolBar::Attach(HWND dialog, std::span<const ToolButton> buttons) {
+void BitmapToolBar::Attach(HWND dialog, std::span<const ToolButton> buttons, int x) {
     dialog_ = dialog;
-    int x = kFirstButton.x;
+    bool first = true;
     for (const ToolButton& button : buttons) {
         const HWND window = GetDlgItem(dialog, button.id);
         if (!window)
             continue;
-        if (!buttons_.empty()) {
+        if (!buttons_.empty())
             buttons_.back().endsGroup = button.startsGroup;
+        if (!first)
             x += button.startsGroup ? kGroupStep : kButtonStep;
-        }
-        PlaceWindow(window, {x, kFirstButton.y, x + kButtonSize, kFirstButton.y + kButtonSize});
+        first = false;
+        PlaceWindow(window, {x, kTop, x + kButtonSize, kTop + kButtonSize});
         SubclassButton(window, UtGetResInstance(), button.statusTextId, button.tipTextId);
         buttons_.push_back({window, button.picture});
     }

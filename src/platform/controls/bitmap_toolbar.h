@@ -23,8 +23,11 @@ class BitmapToolBar {
 public:
     static constexpr int kHeight = 33;  // the room it takes, with the line below it
 
-    // Lines the buttons up. One that the dialog does not have (any more) leaves no gap.
-    void Attach(HWND dialog, std::span<const ToolButton> buttons);
+    static constexpr int kFirstX = 4;
+
+    // Lines the buttons up from `x` on. One that the dialog does not have (any more) leaves no gap. A second call adds
+    // buttons further along, beyond a control that stands between.
+    void Attach(HWND dialog, std::span<const ToolButton> buttons, int x = kFirstX);
 
     void Show(bool shown);
     bool shown() const { return shown_; }

@@ -19,5 +19,9 @@ constexpr char kWizardPreviewClass[] = "LVWizard";
 constexpr char kDebugWindowClass[] = "Quorvel_debug";
 constexpr char kPatternGridClass[] = "Quorvel_EditList";
 constexpr char kErrorListClass[] = "Quorvel_errscan";
+constexpr char kTimePlotClass[] = "Quorvel_timeplot";
+constexpr char kTimePlotAreaClass[] = "Quorvel_tplotwin";
+constexpr char kTimePlotBandClass[] = "Quorvel_tplotcur";
+constexpr char kRuleAnalyzerClass[] = "Quorvel_RuleAnalyzer";
 
 }  // namespace qv
