@@ -372,8 +372,13 @@ void RcuServer::Disconnect(HCONV conversation, bool clean) {
     conversations_.erase(found);
     if (!controlling || !UtIsRemoteControlled())
         return;
+    // A client that vanished is found out by the next one, whose control must not be taken back by a late message.
+    if (!clean) {
+        SendMessageA(AppFrame(), RCUM_PARTNERLEAVE, RCUM_TAG, 0);
+        return;
+    }
     PostMessageA(AppFrame(), RCUM_PARTNERLEAVE, RCUM_TAG, 0);
-    if (clean && !keepRunning_)
+    if (!keepRunning_)
         PostMessageA(AppFrame(), WM_COMMAND, IDM_EXIT, 0);
 }
 

@@ -1,3 +1,6 @@
+#include <windows.h>
+#include <dde.h>
+
 #include <algorithm>
 #include <thread>
 
@@ -35,6 +38,36 @@ protected:
         Start();
         return WriteWorkFile("SMALL.QVL", SmallProject().Text());
     }
+
+    // Connects the partner system's DDE server through the remote-control item, and takes its greeting.
+    static void ConnectPartner(RcuClient& rcu, RawPartner& partner) {
+        ASSERT_EQ(Hex(rcu.Request("K72CLIENTSERV").value()), "00 00");
+        ASSERT_EQ(partner.TakePokes(1).at(0).item, "K72_NOTIFYSTATEINFO");
+        ASSERT_EQ(partner.TakeEvents(), Texts{"initiate"});
+    }
+
+    // Sends a telegram as the engine's side does, from a thread of its own, since the answer needs this one.
+    struct Telegram {
+        Telegram(const Ui& frame, const std::string& text) {
+            buffer.Write(text.data(), text.size());
+            sender = std::jthread([this, frame, size = text.size()] {
+                answer = frame.Send(CTLM_SENDTELEGRAM, size, reinterpret_cast<LPARAM>(buffer.address()));
+            });
+        }
+        LRESULT Answer() {
+            sender.join();
+            return answer;
+        }
+        std::string Text(std::size_t size) const {
+            std::string text(size, '\0');
+            buffer.Read(text.data(), size);
+            return text;
+        }
+
+        RemoteMemory buffer{256};
+        LRESULT answer = -1;
+        std::jthread sender;
+    };
 
     // The state field of the state reply: 5 without a debug mode, 4 in remote-control mode.
     static int StateOf(RcuClient& client) {
@@ -285,17 +318,148 @@ TEST_F(RemoteControlTest, ThePartnerHearsOfStatesSavesAndTelegrams) {
 }
 
 TEST_F(RemoteControlTest, ThePartnerMayEndTheConversation) {
-    StartWithSmallProject();
+    const std::string path = StartWithSmallProject();
     RawPartner partner;
     RcuClient rcu("RCUCONNECT");
-    rcu.Request("K72CLIENTSERV");
-    partner.TakePokes(1);
-    partner.TakeEvents();
+    ASSERT_TRUE(rcu.Poke("RCUFILESTATE", FileState(1, path)));
+    ConnectPartner(rcu, partner);
     partner.Terminate();
     EXPECT_EQ(partner.TakeEvents(), Texts{"terminate"});
     // Without a partner nothing is poked, and nothing complains.
     Command(IDM_SAVE);
     EXPECT_EQ(partner.Listen().size(), 0u);
+    rcu.Disconnect();
+    EXPECT_EQ(WaitForExit(), 0u);
+    EXPECT_EQ(partner.Listen().size(), 0u);
+}
+
+TEST_F(RemoteControlTest, AClientThatVanishesMakesWayForTheNext) {
+    StartWithSmallProject();
+    STARTUPINFOA startup{.cb = sizeof startup};
+    PROCESS_INFORMATION peer{};
+    std::string commandLine = '"' + TestProgramFolder() + "vanishing_client.exe\"";
+    ASSERT_TRUE(
+        CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &peer));
+    WaitForSingleObject(peer.hProcess, 30000);
+    DWORD exitCode = 1;
+    GetExitCodeProcess(peer.hProcess, &exitCode);
+    CloseHandle(peer.hProcess);
+    CloseHandle(peer.hThread);
+    ASSERT_EQ(exitCode, 0u);
+
+    // No goodbye came, so the program does not end; the next client finds out that the last one is gone.
+    Program::Current().Settle();
+    EXPECT_TRUE(Program::Current().IsRunning());
+    RcuClient rcu("RCUCONNECT");
+    ASSERT_TRUE(rcu.IsConnected());
+    rcu.Disconnect();
+    EXPECT_EQ(WaitForExit(), 0u);
+}
+
+// Each posted record is the frame's own copy, however soon the next poke comes.
+TEST_F(RemoteControlTest, PostedRecordsArriveAsTheyWerePoked) {
+    const std::string path = StartWithSmallProject();
+    RcuClient rcu("RCUCONNECT");
+    ASSERT_TRUE(rcu.Poke("K72FILESTATE", FileState(1, path)));
+    ASSERT_TRUE(rcu.Poke("K72SETQVWINSTATE", StateRecord(4)));
+    EXPECT_EQ(rcu.Request("K72FILESTATE"), std::nullopt);
+    EXPECT_EQ(rcu.Request("K72GETQVWINSTATE"), std::nullopt);
+    Program::Current().Settle();
+    EXPECT_TRUE(Frame().Text().find("SMALL") != std::string::npos) << Frame().Text();
+    EXPECT_EQ(StateOf(rcu), 4);
+    rcu.Disconnect();
+    EXPECT_EQ(WaitForExit(), 0u);
+}
+
+TEST_F(RemoteControlTest, FuzzyInterfacesGiveAndTakeDegrees) {
+    StartWith();  // Mood is a fuzzy input with the terms low, mid and high
+    RcuClient rcu("RCUCONNECT");
+    ASSERT_TRUE(rcu.Poke("RCUSETQVWINSTATE", StateRecord(11)));
+    ASSERT_EQ(Hex(rcu.Request("RCUSETQVWINSTATE").value()), "01 00");
+    ASSERT_TRUE(rcu.Poke("RCUGETONLINEINDEX", RecordBuilder().Text("Mood")));
+    const Bytes index = rcu.Request("RCUGETONLINEINDEX").value();
+    const std::uint16_t mood = static_cast<std::uint16_t>(index.at(0) | index.at(1) << 8);
+
+    Bytes degrees = RecordBuilder().U16(mood).U16(2).U16(1).U16(2).Zeros(128).F64(0.25).F64(0.5);
+    ASSERT_TRUE(rcu.Poke("RCUSETFUZZYVALS", degrees));
+    EXPECT_EQ(Hex(rcu.Request("RCUSETFUZZYVALS").value()), "01 00");
+
+    ASSERT_TRUE(rcu.Poke("RCUGETFUZZYITFC", RecordBuilder().U16(mood)));
+    const Bytes reply = rcu.Request("RCUGETFUZZYITFC").value();
+    ASSERT_EQ(reply.size(), 2058u);
+    EXPECT_EQ(Hex(Bytes(reply.begin(), reply.begin() + 4)), "01 00 03 00");
+    const Bytes mid(reply.begin() + 10 + 32, reply.begin() + 10 + 64);
+    EXPECT_EQ(Hex(mid), Hex(RecordBuilder().Text("mid").Zeros(14).U16(1).Zeros(4).F64(0.25)));
+    EXPECT_EQ(Hex(rcu.Request("RCUGETFUZZYITFC").value()), "00 00");
+    ASSERT_TRUE(rcu.Poke("RCUSETQVWINSTATE", StateRecord(8)));
+}
+
+TEST_F(RemoteControlTest, APartnerThatDoesNotAnswerIsToldSo) {
+    const std::string path = StartWithSmallProject();
+    RawPartner partner;
+    RawPartner second;
+    RcuClient rcu("RCUCONNECT");
+    ASSERT_TRUE(rcu.Poke("RCUFILESTATE", FileState(1, path)));
+    ASSERT_EQ(Hex(rcu.Request("K72CLIENTSERV").value()), "00 00");
+    const auto firstPokes = partner.Listen(500);
+    const auto secondPokes = second.Listen(500);
+    // The server that answered first has the conversation; the other is sent away.
+    RawPartner& connected = firstPokes.empty() ? second : partner;
+    RawPartner& refused = firstPokes.empty() ? partner : second;
+    EXPECT_EQ(firstPokes.size() + secondPokes.size(), 1u);
+    EXPECT_EQ(connected.TakeEvents(), Texts{"initiate"});
+    EXPECT_EQ(refused.TakeEvents(), (Texts{"initiate", "terminate"}));
+
+    // An acknowledgement from a window without a conversation announces nothing.
+    PostMessageA(Frame(), WM_DDE_ACK, reinterpret_cast<WPARAM>(refused.window()), PackDDElParam(WM_DDE_ACK, 0x8000, 0));
+    EXPECT_EQ(connected.Listen().size(), 0u);
+
+    connected.SetAnswer(RawPartner::Answer::Never);
+    Command(IDM_SAVE);
+    connected.TakePokes(1);
+    AnswerBox(MBCAP_ERROR, IDS_PARTNER_POKE_FAILED);
+    connected.AnswerLate();
+    connected.SetAnswer(RawPartner::Answer::Positive);
+    Command(IDM_SAVE);
+    EXPECT_EQ(connected.TakePokes(1).at(0).item, "K72_NOTIFYCMDINFO");
+
+    // A partner that never answers a terminate is dropped after a while.
+    connected.SetAnswersTerminate(false);
+    rcu.Disconnect();
+    EXPECT_EQ(connected.TakePokes(2).size(), 2u);
+    EXPECT_EQ(WaitForExit(), 0u);
+    EXPECT_EQ(connected.TakeEvents(), Texts{"terminate"});
+}
+
+TEST_F(RemoteControlTest, OneTelegramWaitsAtATime) {
+    StartWithSmallProject();
+    RawPartner partner;
+    RcuClient rcu("RCUCONNECT");
+    ConnectPartner(rcu, partner);
+
+    Telegram first(Frame(), "first");
+    EXPECT_EQ(partner.TakePokes(1).at(0).item, "QVK72_TGMDATA");
+    Telegram nested(Frame(), "nested");
+    EXPECT_EQ(nested.Answer(), 0);
+    EXPECT_EQ(partner.Listen().size(), 0u);
+
+    // Status 1 from the partner is a telegram not taken.
+    ASSERT_TRUE(rcu.Poke("K72QVTGMDATA", RecordBuilder().U8(2).U8(1).U8('o').U8('k')));
+    EXPECT_EQ(first.Answer(), 0);
+    EXPECT_EQ(first.Text(2), "ok");
+
+    // A close ends the wait; then it is refused, as the program is remote-controlled.
+    Telegram waiting(Frame(), "waiting");
+    partner.TakePokes(1);
+    Frame().Post(WM_CLOSE);
+    EXPECT_EQ(waiting.Answer(), 0);
+    AnswerBox(MBCAP_INFORMATION, IDS_CLOSE_WHILE_REMOTE);
+    // Its answer comes too late and is dropped.
+    ASSERT_TRUE(rcu.Poke("K72QVTGMDATA", RecordBuilder().U8(1).U8(0).U8('x')));
+    EXPECT_EQ(waiting.Text(7), "waiting");
+    rcu.Disconnect();
+    partner.TakePokes(2);
+    EXPECT_EQ(WaitForExit(), 0u);
 }
 
 }  // namespace

@@ -54,9 +54,10 @@ Owner* OwnerOf(HWND window) {
 
 // ---- RcuClient
 
-RcuClient::RcuClient(const std::string& topic) {
+RcuClient::RcuClient(const std::string& topic, const CONVCONTEXT* context) {
     CatchUp();
-    conversation_ = DdeConnect(instance_, DdeString(instance_, "QVWIN"), DdeString(instance_, topic), nullptr);
+    conversation_ = DdeConnect(instance_, DdeString(instance_, "QVWIN"), DdeString(instance_, topic),
+                               const_cast<CONVCONTEXT*>(context));
 }
 
 RcuClient::~RcuClient() {
@@ -154,8 +155,10 @@ LRESULT RawPartner::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             GlobalUnlock(handle);
         }
         pokes_.push_back(poke);
-        if (answer_ == Answer::Never)
+        if (answer_ == Answer::Never) {
+            unanswered_.emplace(handle, static_cast<ATOM>(item));
             return 0;
+        }
         // Taking the poke takes its block, which asked to be released.
         if (answer_ == Answer::Positive)
             GlobalFree(handle);
@@ -165,12 +168,20 @@ LRESULT RawPartner::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_DDE_TERMINATE:
         events_.push_back("terminate");
-        if (sender == client_ && std::exchange(client_, nullptr))
+        if (sender == client_ && std::exchange(client_, nullptr) && answersTerminate_)
             PostMessageA(sender, WM_DDE_TERMINATE, reinterpret_cast<WPARAM>(window_), 0);
         return 0;
     case RCUM_PARTNERLEAVE: events_.push_back("2331"); return 0;
     default: return DefWindowProcA(window_, message, wParam, lParam);
     }
+}
+
+void RawPartner::AnswerLate() {
+    if (!unanswered_ || !client_)
+        Fail("the partner has no poke to answer");
+    GlobalFree(unanswered_->first);
+    PostMessageA(client_, WM_DDE_ACK, reinterpret_cast<WPARAM>(window_),
+                 PackDDElParam(WM_DDE_ACK, 0x8000, std::exchange(unanswered_, std::nullopt)->second));
 }
 
 void RawPartner::Hello(HWND frame) const {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/bytes.h"
@@ -18,7 +19,7 @@ namespace qv::test {
 // bytes, and requests give every byte of the answer.
 class RcuClient {
 public:
-    explicit RcuClient(const std::string& topic);
+    explicit RcuClient(const std::string& topic, const CONVCONTEXT* context = nullptr);
     RcuClient(const RcuClient&) = delete;
     RcuClient& operator=(const RcuClient&) = delete;
     ~RcuClient();
@@ -69,6 +70,9 @@ public:
     std::vector<std::string> TakeEvents();
 
     void SetAnswer(Answer answer) { answer_ = answer; }
+    // Acknowledges, positively, the last poke that was left without an answer.
+    void AnswerLate();
+    void SetAnswersTerminate(bool answers) { answersTerminate_ = answers; }
     void Hello(HWND frame) const;  // 2332 with this window
     void Terminate();
 
@@ -80,6 +84,8 @@ private:
     HWND window_ = nullptr;
     HWND client_ = nullptr;
     Answer answer_ = Answer::Positive;
+    bool answersTerminate_ = true;
+    std::optional<std::pair<HGLOBAL, ATOM>> unanswered_;
     std::vector<Poke> pokes_;
     std::vector<std::string> events_;
 };
