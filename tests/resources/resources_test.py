@@ -9,7 +9,7 @@ SOURCES = Path(__file__).resolve().parents[2] / "src"
 RESOURCES = SOURCES / "resources"
 TEXT = r'"(?:[^"]|"")*"'
 # These hold all their pages in one template, so a letter may serve once on each page.
-WIZARDS = {"WIZARD", "LV_WIZARD"}
+WIZARDS = {"WIZARD", "LV_WIZARD", "RB_WIZARD"}
 
 
 def read(folder, pattern):
