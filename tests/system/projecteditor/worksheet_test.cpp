@@ -5,6 +5,7 @@
 #include "resources/ids/debug.h"
 #include "resources/ids/objects.h"
 #include "resources/ids/records.h"
+#include "resources/ids/rule_blocks.h"
 #include "resources/ids/variable_sheet.h"
 #include "resources/ids/worksheet.h"
 #include "system/projecteditor/editor_test.h"
@@ -159,13 +160,17 @@ TEST_F(Worksheet, ACopiedBlockGetsTheRulesAndANameOfItsOwn) {
     Start({.project = WriteWorkFile(kFile, plant.Text())});
     Block().Click({10, 40});
     Command(IDM_PROPERTIES);
+    WaitForDialog(IDC_RBIO_NAME)[IDCANCEL].Press();
     EXPECT_FALSE(IsCommandEnabled(IDM_UNDO));
 
+    // A copy shows its properties before it is placed.
     Command(IDM_COPYRULEBLOCK);
+    WaitForDialog(IDC_RBIO_NAME)[IDOK].Press();
     DropAt(Block("RB1_"), {900, 900});
     EXPECT_TRUE(IsCommandEnabled(IDM_UNDO));
     Tree().Select("Rule Blocks/RB1");
     Command(IDM_COPYRULEBLOCK);
+    WaitForDialog(IDC_RBIO_NAME)[IDOK].Press();
     DropAt(Block("RB1__"), {1100, 900});
     EXPECT_EQ(Tree().Children("Rule Blocks/RB1__/Inputs"), Texts{"a"});
     Command(IDM_UNDO);
