@@ -39,11 +39,9 @@ bool EscapePoll::Pressed() {
     return (GetAsyncKeyState(VK_ESCAPE) & 1) != 0;
 }
 
-void PlotSetBackInputs(const PlotAxes& axes) {
-    for (const LingVar* input : {axes.x, axes.y}) {
-        if (input)
-            Engine().SetCrispValue(input->id, input->value);
-    }
+void PlotSetBackInputs(const LingVar& first, const LingVar& second) {
+    Engine().SetCrispValue(first.id, first.value);
+    Engine().SetCrispValue(second.id, second.value);
 }
 
 }  // namespace qv

@@ -27,6 +27,6 @@ public:
 
 // A sweep leaves the two inputs at its last grid point. This sets them back as the user left them, and so brings the
 // outputs and term degrees back too.
-void PlotSetBackInputs(const PlotAxes& axes);
+void PlotSetBackInputs(const LingVar& first, const LingVar& second);
 
 }  // namespace qv

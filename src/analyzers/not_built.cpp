@@ -1,57 +1,10 @@
 // The analyzers are not built yet: none ever opens.
-#include "analyzers/plot3d.h"
 #include "analyzers/rule_analyzer.h"
 #include "analyzers/time_plot.h"
 #include "analyzers/time_plot_record.h"
 #include "analyzers/transfer_plot.h"
 
 namespace qv {
-
-LRESULT CALLBACK Plot3dWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefMDIChildProcA(window, message, wParam, lParam);
-}
-
-LRESULT CALLBACK Plot3dDrawWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-void Plot3dOpen(bool) {}
-
-void Plot3dSetVariables(int, const PlotAxes&) {}
-
-void Plot3dSetStep(int, double) {}
-
-void Plot3dSetLayout(int, const Plot3dView&) {}
-
-void Plot3dSetPalette(int, int) {}
-
-void Plot3dCloseAll() {}
-
-int Plot3dGetCount() {
-    return 0;
-}
-
-HWND Plot3dGetWindow(int) {
-    return nullptr;
-}
-
-PlotAxes Plot3dGetVariables(int) {
-    return {};
-}
-
-double Plot3dGetStep(int) {
-    return 0;
-}
-
-Plot3dView Plot3dGetLayout(int) {
-    return {};
-}
-
-int Plot3dGetPalette(int) {
-    return 0;
-}
-
-void Plot3dForwardPalette(UINT, WPARAM, LPARAM) {}
 
 LRESULT CALLBACK RuleAnaWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefMDIChildProcA(window, message, wParam, lParam);

@@ -30,7 +30,7 @@ def strings(script):
 
 def mnemonic_groups(script):
     """The texts of each dialog and of each level of each menu."""
-    for name, body in re.findall(r"^(\w+) (?:DIALOGEX|MENU)\b.*?^BEGIN$(.*?)^END$", script, re.S | re.M):
+    for name, body in re.findall(r"^\"?(\w+)\"? (?:DIALOGEX|MENU)\b.*?^BEGIN$(.*?)^END$", script, re.S | re.M):
         levels = [[]]
         for token in re.findall(rf"{TEXT}|\bBEGIN\b|\bEND\b", body):
             if token == "BEGIN":
@@ -63,7 +63,7 @@ class Resources(unittest.TestCase):
         self.assert_all_exist(re.findall(r'"((?:BMP|IDI|IDC|TOOL)_\w+)"', CODE),
                               [path.stem for path in RESOURCES.glob("pictures/**/*.svg")])
         self.assert_all_exist(re.findall(r'(?:Dialog|Page|Picker)\("(\w+)"', CODE),
-                              re.findall(r"^(\w+) DIALOGEX", ENGLISH, re.M))
+                              re.findall(r"^\"?(\w+)\"? DIALOGEX", ENGLISH, re.M))
 
     def test_both_languages_take_the_same_arguments(self):
         conversion = re.compile(r"%[\d.l]*[a-zA-Z]|\|")

@@ -9,6 +9,8 @@ struct PlotAxes {
     LingVar* x = nullptr;
     LingVar* y = nullptr;
     LingVar* output = nullptr;
+
+    bool operator==(const PlotAxes&) const = default;
 };
 
 }  // namespace qv

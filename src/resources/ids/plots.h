@@ -16,6 +16,9 @@
 #define IDS_TRPLOT_FIRST_STATUS 829
 #define IDS_TRPLOT_FIRST_TIP    929
 
+#define HELP_TRPLOT 174
+#define HELP_PLOT3D 175
+
 // Dialog 3D_PLOT
 #define IDC_3D_X          101
 #define IDC_3D_Y          102

@@ -1,0 +1,133 @@
+#include <algorithm>
+#include <string>
+
+#include "platform/win/geometry.h"
+#include "system/plots/plots_test.h"
+
+namespace qv::test {
+namespace {
+
+TEST_F(PlotTest, A3dPlotShowsTheSurfaceOfTheFirstOutputOverTheFirstTwoInputs) {
+    Debug();
+    Command(IDM_PLOT3D);
+    const Ui plot = Plot3d();
+    EXPECT_EQ(plot.Text(), "3D Plot - 1");
+    const Ui dialog = Dialog(plot);
+    EXPECT_EQ(dialog[IDC_3D_X].Items(), (Texts{"A", "B"}));
+    EXPECT_EQ(dialog[IDC_3D_X].Text(), "A");
+    EXPECT_EQ(dialog[IDC_3D_Y].Text(), "B");
+    EXPECT_EQ(dialog[IDC_3D_OUTPUT].Text(), "Z");
+    EXPECT_EQ(dialog[IDC_3D_STEP].Text(), "5 %");
+    Screenshot("plot3d_first");
+
+    const Ui area = dialog[IDC_3D_AREA];
+    const std::vector<COLORREF> first = Pixels(area);
+    dialog[IDC_3D_LEFT].Press();
+    EXPECT_NE(Pixels(area), first);
+    for (int turn = 1; turn < 36; ++turn)
+        dialog[IDC_3D_LEFT].Press();
+    EXPECT_EQ(Pixels(area), first) << "a full turn";
+
+    dialog[IDC_3D_SCHEME].Press();
+    EXPECT_NE(Pixels(area), first);
+    Screenshot("plot3d_scheme");
+    for (int scheme = 1; scheme < 7; ++scheme)
+        dialog[IDC_3D_SCHEME].Press();
+    EXPECT_EQ(Pixels(area), first) << "seven schemes";
+}
+
+TEST_F(PlotTest, ADoubleClickKeepsThePlotTurningAndTiltingStopsAtTheTop) {
+    Debug();
+    Command(IDM_PLOT3D);
+    const Ui dialog = Dialog(Plot3d());
+    EXPECT_FALSE(dialog[IDC_3D_STOP].IsEnabled());
+    dialog[IDC_3D_LEFT].DoubleClick(dialog[IDC_3D_LEFT].Centre());
+    WaitUntil("the plot turns", [&] { return dialog[IDC_3D_STOP].IsEnabled(); });
+    EXPECT_FALSE(dialog[IDC_3D_RIGHT].IsEnabled());
+    EXPECT_TRUE(dialog[IDC_3D_SCHEME].IsEnabled());
+    const Ui area = dialog[IDC_3D_AREA];
+    const std::vector<COLORREF> turning = Pixels(area);
+    Sleep(200);
+    EXPECT_NE(Pixels(area), turning);
+    dialog[IDC_3D_STOP].Press();
+    WaitUntil("the plot stops", [&] { return dialog[IDC_3D_RIGHT].IsEnabled(); });
+    EXPECT_FALSE(dialog[IDC_3D_STOP].IsEnabled());
+
+    dialog.Command(IDC_3D_UP, BN_DOUBLECLICKED);
+    EXPECT_TRUE(dialog[IDC_3D_STOP].IsEnabled());
+    WaitUntil("the tilt reaches the top", [&] { return !dialog[IDC_3D_STOP].IsEnabled(); });
+    EXPECT_FALSE(dialog[IDC_3D_UP].IsEnabled());
+    EXPECT_TRUE(dialog[IDC_3D_RIGHT].IsEnabled());
+    EXPECT_EQ(FocusedWindow(), dialog[IDC_3D_DOWN]);
+    Screenshot("plot3d_from_above");
+}
+
+TEST_F(PlotTest, DraggingTheMarkerOfAScaleSetsItsInput) {
+    Debug();
+    Command(IDM_PLOT3D);
+    const Ui area = Dialog(Plot3d())[IDC_3D_AREA];
+    const std::vector<POINT> red = PointsOf(area, RGB(255, 0, 0));
+    ASSERT_FALSE(red.empty());
+    // The left marker is the leftmost: on the front left edge, at A = 1 of 0..10.
+    const POINT marker = ToClient(area, red.front());
+    EXPECT_EQ(Shown(IDC_WATCH_INPUTS, 0), "1.0000");
+    area.Drag({marker.x + 2, marker.y + 4}, {marker.x + 80, marker.y + 20});
+    const double value = std::stod(Shown(IDC_WATCH_INPUTS, 0));
+    EXPECT_GT(value, 2);
+    EXPECT_LT(value, 10);
+    EXPECT_NE(PointsOf(area, RGB(255, 0, 0)).front().x, red.front().x) << "the marker follows";
+
+    // Dropped far off its scale, it goes back and the input stays.
+    const POINT moved = ToClient(area, PointsOf(area, RGB(255, 0, 0)).front());
+    area.Drag({moved.x + 2, moved.y + 4}, {moved.x + 2, 2});
+    EXPECT_EQ(std::stod(Shown(IDC_WATCH_INPUTS, 0)), value);
+}
+
+TEST_F(PlotTest, ThePlotSpeaksGerman) {
+    Debug(TwoInputs(), Language::German);
+    Command(IDM_PLOT3D);
+    EXPECT_EQ(Plot3d().Text(), "3D-Diagramm - 1");
+    Screenshot("plot3d_german");
+}
+
+TEST_F(PlotTest, TenPlotsAreTheMostAndClosingOneRenumbersTheOthers) {
+    Debug();
+    for (int plot = 0; plot < 10; ++plot)
+        Command(IDM_PLOT3D);
+    Command(IDM_PLOT3D);
+    AnswerBox(MBCAP_INFORMATION, IDS_PLOT3D_TOO_MANY);
+    EXPECT_EQ(Frame().All("Quorvel_3dplot").size(), 10u);
+    Frame().Child("Quorvel_3dplot", "3D Plot - 1").Post(WM_CLOSE);
+    Program::Current().Settle();
+    Texts titles;
+    for (const Ui plot : Frame().All("Quorvel_3dplot"))
+        titles.push_back(plot.Text());
+    std::sort(titles.begin(), titles.end());
+    EXPECT_EQ(titles.size(), 9u);
+    EXPECT_EQ(titles.front(), "3D Plot - 1");
+    EXPECT_EQ(titles.back(), "3D Plot - 9");
+}
+
+TEST_F(PlotTest, A3dPlotNeedsACrispInputAndADefuzzifiedOutput) {
+    LinearProject project;
+    project.Input("A", 10, "FUZZY").Output("Z", 10).Follow("Z", {"A"});
+    Debug(project);
+    Command(IDM_PLOT3D);
+    AnswerBox(MBCAP_INFORMATION, IDS_PLOT_NO_VARIABLES);
+    EXPECT_TRUE(Frame().All("Quorvel_3dplot").empty());
+}
+
+// The file's MIN = MAX is refused when it is read, so the input keeps the widest range.
+TEST_F(PlotTest, AnInputWhoseRangeTheFileGotWrongDrawsWithoutHanging) {
+    LinearProject project;
+    project.Input("A", 0).Input("B", 10).Output("Z", 10).Follow("Z", {"A", "B"});
+    Debug(project);
+    Command(IDM_PLOT3D);
+    const Ui dialog = Dialog(Plot3d());
+    dialog[IDC_3D_LEFT].Press();
+    Screenshot("plot3d_no_range");
+    EXPECT_TRUE(Plot3d().IsVisible());
+}
+
+}  // namespace
+}  // namespace qv::test
