@@ -32,11 +32,12 @@ LingVar* SelectedVariable(HWND combo) {
 }
 
 EscapePoll::EscapePoll() {
-    Pressed();
+    GetAsyncKeyState(VK_ESCAPE);
 }
 
+// Only a key that is down counts: the note of a press since the last call is not kept reliably for every program.
 bool EscapePoll::Pressed() {
-    return (GetAsyncKeyState(VK_ESCAPE) & 1) != 0;
+    return GetAsyncKeyState(VK_ESCAPE) < 0;
 }
 
 void PlotSetBackInputs(const LingVar& first, const LingVar& second) {

@@ -17,11 +17,11 @@ std::optional<PlotAxes> PlotChooseDefaults();
 void FillVariableSelector(HWND combo, std::span<LingVar* const> choices, const LingVar* current);
 LingVar* SelectedVariable(HWND combo);
 
-// Esc stops a long computation between two of its lines. A press from before the computation does not count.
+// Esc stops a long computation between two of its lines.
 class EscapePoll {
 public:
     EscapePoll();
-    // Whether Esc was pressed since the last call.
+    // Whether Esc is down.
     bool Pressed();
 };
 

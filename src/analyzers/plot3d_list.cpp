@@ -59,12 +59,12 @@ void Plot3dOpen(bool pickDefaults) {
         Plot3dSetVariables(plots.count(), *axes);
     }
     const int number = plots.count();
-    Plot3d* record = &plots.Pending();
+    const Plot3dParams params{&plots.Pending()};
     const HWND window =
-        OpenAnalyzerWindow(kPlot3dClass, PlotTitle(IDS_PLOT3D_TITLE, number), LAYOUT_PLOT3D, {}, &record);
+        OpenAnalyzerWindow(kPlot3dClass, PlotTitle(IDS_PLOT3D_TITLE, number), LAYOUT_PLOT3D, {}, &params);
     if (!window)
         return plots.DropPending();
-    record->window = window;
+    params.plot->window = window;
     plots.Commit(window);
     TreeUpdateAnalyzers(TREEANA_ADDPLOT3D, number + 1);
 }
