@@ -23,13 +23,14 @@ protected:
     void StartWith(const Replacements& changes = {}, Language language = Language::English) {
         path_ = changes.empty() ? CopyIn(kRuleBlocks) : CopyInChanged(kRuleBlocks, changes);
         Start({.project = path_, .language = language});
+        blocksFolder_ = ResourceText(IDS_TREE_RULEBLOCKS, "RQVWIN.DLL", language);
     }
 
     ProjectTree Tree() const { return ProjectTree(Frame()); }
     Ui Block(const std::string& name) const { return Frame().Child("Quorvel_showrule", name); }
 
     Ui OpenSheet(const std::string& block = "RB1") const {
-        Tree().Select("Rule Blocks/" + block);
+        Tree().Select(blocksFolder_ + "/" + block);
         Command(IDM_PROPERTIES);
         return WaitForDialog(IDC_RBIO_NAME);
     }
@@ -73,6 +74,7 @@ protected:
     }
 
     std::string path_;
+    std::string blocksFolder_;
 };
 
 }  // namespace qv::test
