@@ -98,10 +98,12 @@ void RuleBlockWizard::RbWizShowPage() {
         break;
     case RbWizPage::Influences: {
         pages_.Show(window(), 2, IDC_RBWIZ_WEIGHT);
-        SetText(IDC_RBWIZ_PAIRHEADING, UtLoadString(IDS_RBWIZ_INFLUENCES_OF) + block_.name + ">.");
+        SetText(IDC_RBWIZ_PAIRHEADING,
+                Format("%s%s>.", UtLoadString(IDS_RBWIZ_INFLUENCES_OF).c_str(), block_.name.c_str()));
         const std::string& input = inputs_[static_cast<size_t>(place_.input)]->name;
         const std::string& output = outputs_[static_cast<size_t>(place_.output)]->name;
-        SetText(IDC_RBWIZ_PAIR, "<" + input + "> " + UtLoadString(IDS_RBWIZ_INFLUENCES) + " <" + output + ">");
+        SetText(IDC_RBWIZ_PAIR,
+                Format("<%s> %s <", input.c_str(), UtLoadString(IDS_RBWIZ_INFLUENCES).c_str()) + output + ">");
         SetChecked(IDC_RBWIZ_PAIR, CurrentPair().selected);
         SetScrollPos(Item(IDC_RBWIZ_WEIGHT), SB_CTL, CurrentPair().weight, TRUE);
         break;

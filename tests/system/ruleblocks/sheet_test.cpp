@@ -1,5 +1,8 @@
 #include "system/ruleblocks/fixture.h"
 
+#include "engine/api/bus_messages.h"
+#include "system/harness/bus_spy.h"
+
 namespace qv::test {
 namespace {
 
@@ -166,6 +169,31 @@ TEST_F(SheetTest, TheTreeChangesTheVariablesOfABlock) {
     EXPECT_EQ(SavedRules(), Texts{});
     Command(IDM_UNDO);
     EXPECT_EQ(SavedRules().size(), 3u);
+}
+
+TEST_F(SheetTest, WhileDebuggingOnlyTheOperatorsChangeAndTheKernelHearsOfThem) {
+    StartWith();
+    Command(IDM_DEBUGINTERACTIVE);
+    BusSpy bus(Frame().Child("Quorvel_debug"));
+    const Ui sheet = OpenSheet();
+    for (const int id : {IDC_RBIO_PROJECT, IDC_RBIO_INPUTS, IDC_RBIO_OUTPUTS, IDC_RBIO_BACK})
+        EXPECT_FALSE(sheet[id].IsEnabled()) << id;
+    sheet.ShowPage(1);
+    sheet[IDC_RBOP_GAMMA].Press();
+    sheet[IDOK].Press();
+    sheet.WaitUntilGone();
+    EXPECT_EQ(bus.Take({DBGM_SETINFERENCE, DBGM_ENDCHANGE}),
+              (std::vector<unsigned>{DBGM_SETINFERENCE, DBGM_ENDCHANGE}));
+
+    // The comment's field passes Esc on to the sheet, which changes nothing then.
+    const Ui again = OpenSheet();
+    again.ShowPage(2);
+    again[IDC_RBTEXT_COMMENT].SetText("dropped");
+    PressKey(VK_ESCAPE);
+    again.WaitUntilGone();
+    Command(IDM_DEBUGINTERACTIVE);
+    EXPECT_EQ(ValuesOf(Saved(), "AGGREGATION")[0], "(GAMMA,PAR(0.000000))");
+    EXPECT_FALSE(Contains(Saved(), "dropped"));
 }
 
 }  // namespace
