@@ -177,13 +177,15 @@ private:
         }
     }
 
-    // A value with a link of its own takes orders from that link only.
+    // A value with a link of its own takes orders from that link only; the poke is still acknowledged, as in
+    // interactive debugging every poke is.
     static bool Poke(const IoValue& target, HDDEDATA data) {
         const DdeLink& link = target.term ? target.term->dde : target.variable->dde;
         const std::optional<double> value = DdeParseValue(DdeDataBytes(data), UtGetDecimalSeparator());
-        if (!value || link.connect || DbgGetMode() != DBGMODE_INTERACTIVE)
+        if (!value || DbgGetMode() != DBGMODE_INTERACTIVE)
             return false;
-        DdeApplyPokedValue(target, *value);
+        if (!link.connect)
+            DdeApplyPokedValue(target, *value);
         return true;
     }
 

@@ -1,8 +1,7 @@
 // Features that the debug modes and the shell already call but that do not exist yet: the online wizards, the trace
-// dialog, DDE links and the add-on bridge. Each answers as when it is not in use.
+// dialog and the add-on bridge. Each answers as when it is not in use.
 
 #include "debug/addon_bridge.h"
-#include "debug/dde_links.h"
 #include "debug/online_wizards.h"
 #include "debug/trace_dialog.h"
 
@@ -28,25 +27,6 @@ bool TraceGetTargetOption() {
 }
 void TraceSetTimer(bool) {}
 void TraceRefreshDialog() {}
-
-bool DdeInitClient(DWORD) {
-    return false;
-}
-void DdeUninitClient() {}
-void DdeShowLinkSheet(HWND, int) {}
-void DdeConnectLinks(bool, bool) {}
-void DdeDisconnectLinks(bool, bool) {}
-void DdePokeChanged() {}
-void DdeResetPokes() {}
-HCONV DdeGetLinkConv(const LingVar&, const Term*) {
-    return nullptr;
-}
-std::string DdeFormatLinkText(const LingVar&, const Term*) {
-    return {};
-}
-bool DdeAnyInputLinked() {
-    return false;
-}
 
 void AddonEditLearnRange(HWND, LingVar&, Term*) {}
 

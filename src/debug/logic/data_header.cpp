@@ -183,7 +183,13 @@ std::variant<DataHeader, DataFileError> DataFileMapColumns(std::string_view line
     std::vector<ColumnRun> runs;
     if (MaybeError error = SplitIntoRuns(line, runs))
         return *error;
-    return ColumnMapper(purpose, project, skipUnknown).Map(runs);
+    auto mapped = ColumnMapper(purpose, project, skipUnknown).Map(runs);
+    if (auto* header = std::get_if<DataHeader>(&mapped)) {
+        for (const ColumnRun& run : runs)
+            for (const std::string& term : run.terms)
+                header->fileNames.push_back(term.empty() ? run.variable : run.variable + '.' + term);
+    }
+    return mapped;
 }
 
 }  // namespace qv

@@ -29,9 +29,10 @@ struct DataFileError {
 };
 
 struct DataHeader {
-    std::vector<std::string> names;  // of the used columns, in file order: "variable" or "variable.term"
-    std::vector<IoValue> columns;    // what those stand for; empty for DFH_NAMES
-    std::vector<bool> used;          // for each column of the file, up to the last used one
+    std::vector<std::string> names;      // of the used columns, in file order: "variable" or "variable.term"
+    std::vector<IoValue> columns;        // what those stand for; empty for DFH_NAMES
+    std::vector<bool> used;              // for each column of the file, up to the last used one
+    std::vector<std::string> fileNames;  // of every column of the file, used or not
     int variableCount = 0;
 };
 

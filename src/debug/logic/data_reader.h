@@ -28,6 +28,7 @@ public:
 
     // The used columns in file order, and the number of variables that they belong to.
     const std::vector<std::string>& names() const { return header_.names; }
+    const std::vector<std::string>& fileNames() const { return header_.fileNames; }
     const std::vector<IoValue>& columns() const { return header_.columns; }  // empty for DFH_NAMES
     int variableCount() const { return header_.variableCount; }
     bool hasLabels() const { return hasLabels_; }

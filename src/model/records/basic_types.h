@@ -31,15 +31,12 @@ struct DdeLink {
     std::string item;
     bool connect = false;
 
-    // The DDEML's handles while the link is up.
+    // The DDEML's handles while the link is up. Only the links' client sets and clears them, so that no conversation
+    // is left open with nothing to end it.
     void* conversation = nullptr;
     void* itemHandle = nullptr;
 
-    void SetConnect(bool on) {
-        connect = on;
-        if (!on)
-            conversation = itemHandle = nullptr;
-    }
+    void SetConnect(bool on) { connect = on; }
 };
 
 }  // namespace qv

@@ -99,6 +99,9 @@ TEST_F(DataFileTest, BatchTakesOnlyTheInputsInFileOrder) {
     EXPECT_EQ(asked, Texts{"Odd"});
     EXPECT_EQ(reader.names(), (Texts{"Mood.high", "Mood.low", "Mood.mid", "Level"}));
     EXPECT_EQ(reader.columns()[0].termIndex, 2);
+    // The learning add-on hears of every column, used or not.
+    EXPECT_EQ(reader.fileNames(),
+              (Texts{"Alpha", "Odd.a", "Odd.b", "Mood.high", "Mood.low", "Mood.mid", "Level", "Unread"}));
 
     Values values(4);
     ASSERT_EQ(reader.ReadRecord(values), DataRead::Record);

@@ -1,0 +1,149 @@
+#include "platform/win/global_memory.h"
+#include "resources/ids/dde_links.h"
+#include "system/debug/debug_test.h"
+#include "system/debug/link_server.h"
+
+namespace qv::test {
+namespace {
+
+constexpr char kServer[] = "SHEET";
+constexpr char kTopic[] = "Book1";
+
+struct Link {
+    std::string variable;
+    std::string term;  // empty for a crisp one
+    std::string item;
+    std::string server = kServer;
+};
+
+// The demo project with active links, as a saved project holds them.
+std::string LinkedDemo(const std::vector<Link>& links) {
+    std::string text = DemoProject().Text();
+    for (const Link& link : links) {
+        std::size_t at = text.find("NAME = " + link.variable + ";");
+        if (!link.term.empty())
+            at = text.find("TERMNAME = " + link.term + ";", at);
+        at = text.find(';', at) + 1;
+        text.insert(at, " DDECONNECT = ON; DDESERVER =" + link.server + "; DDETOPIC =" + kTopic +
+                            "; DDEITEM =" + link.item + ";");
+    }
+    return text;
+}
+
+void PutOnClipboard(const std::vector<std::pair<UINT, std::string>>& formats) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    for (const auto& [format, bytes] : formats)
+        SetClipboardData(format, CopyToGlobal(bytes.data(), bytes.size()).release());
+    CloseClipboard();
+}
+
+class DdeLinksTest : public DebugTest {
+protected:
+    void StartLinked(const std::vector<Link>& links) {
+        Start({.project = WriteWorkFile("DEMO.QVL", LinkedDemo(links))});
+    }
+
+    LinkServer sheet{kServer, kTopic};
+};
+
+TEST_F(DdeLinksTest, ValuesFlowBothWaysAndOnePairSharesOneConversation) {
+    sheet.Set("In", "4");
+    StartLinked({{"Level", "", "In"},
+                 {"Mood", "low", "L"},
+                 {"Mood", "mid", "M"},
+                 {"Mood", "high", "H"},
+                 {"Alpha", "", "Out"},
+                 {"Gamma", "low", "G"}});
+    EXPECT_EQ(sheet.TakeLog(), Texts{});
+
+    Command(IDM_DEBUGINTERACTIVE);
+    EXPECT_EQ(sheet.TakeLog(), (Texts{"connect", "advstart In", "advstart L", "advstart M", "advstart H"}));
+
+    // Every output is poked at the first pass, whatever its value.
+    sheet.Set("In", "5");
+    sheet.WaitFor("poke Out 50");
+    EXPECT_EQ(sheet.TakeLog(), (Texts{"poke Out 50", "poke G 0"}));
+    EXPECT_EQ(Shown(IDC_WATCH_INPUTS, 0), "5.0000");
+    sheet.Set("L", "1");
+    sheet.WaitFor("poke G 1");
+    Screenshot("DdeLinks.WatchWindow", Watch());
+
+    Command(IDM_DEBUGINTERACTIVE);
+    const Texts stopped = sheet.TakeLog();
+    EXPECT_EQ(Texts(stopped.end() - 5, stopped.end()),
+              (Texts{"advstop In", "advstop L", "advstop M", "advstop H", "disconnect"}));
+}
+
+TEST_F(DdeLinksTest, AMissingServerIsToldOnceAndARefusedItemStopsNoOtherLink) {
+    StartLinked({{"Level", "", "In", "NOBODY"},
+                 {"Mood", "low", "L", "NOBODY"},
+                 {"Mood", "mid", LinkServer::kRefusedItem},
+                 {"Mood", "high", "H"},
+                 {"Alpha", "", "Out"}});
+    Command(IDM_DEBUGINTERACTIVE);
+    AnswerBox(IDS_DDE_LINK_CAPTION, IDS_DDE_CANNOT_CONNECT);
+    AnswerBox(IDS_DDE_LINK_CAPTION, IDS_DDE_ADVISE_REFUSED);
+    EXPECT_EQ(sheet.TakeLog(), (Texts{"connect", "disconnect", "connect", "advstart H"}));
+    sheet.Set("H", "1");
+    sheet.WaitFor("poke Out 10");
+
+    // A server that quits leaves its links active, to be joined again.
+    sheet.Quit();
+    AnswerBox(MBCAP_INFORMATION, IDS_DDE_LINK_ENDED);
+    Command(IDM_DEBUGINTERACTIVE);
+    EXPECT_FALSE(IsDebugging());
+}
+
+TEST_F(DdeLinksTest, OutsideInteractiveDebuggingOutputsStillLinkWhereInputsNameTheSamePair) {
+    StartLinked({{"Level", "", "In"}, {"Alpha", "", "Out"}});
+    Command(IDM_DEBUGFILE);
+    ChooseFile(WriteRamp("RAMP.PTN", 3));
+    WaitForDialog(IDC_FILEMODE_STATUS)[IDC_FILEMODE_STEP].Press();
+    sheet.WaitFor("poke Out 2");
+    EXPECT_EQ(sheet.TakeLog(), (Texts{"connect", "poke Out 2"}));
+}
+
+TEST_F(DdeLinksTest, TheSheetPastesLinksButNoneToThisProgram) {
+    StartWith();
+    Command(IDM_DDELINKS);
+    const Ui page = WaitForDialog(IDC_DDE_LIST);
+    EXPECT_EQ(page[IDC_DDE_LIST].Items().at(0), "Level\t" + ResourceText(IDS_DDE_NOT_LINKED));
+    EXPECT_FALSE(page[IDC_DDE_TEST].IsEnabled());
+
+    page[IDC_DDE_SERVER].SetText("Other");
+    PutOnClipboard({{CF_TEXT, std::string("=qvwin|DEMO!Level\r\n") + '\0'}});
+    page[IDC_DDE_PASTE].Press();
+    EXPECT_EQ(page[IDC_DDE_SERVER].Text(), "");
+
+    using namespace std::literals;
+    PutOnClipboard(
+        {{CF_TEXT, "4\r\n\0"s}, {RegisterClipboardFormatA("Link"), "SHEET\0C:\\Data\\[Book1]Sheet1\0R1C1\0\0"s}});
+    page[IDC_DDE_PASTE].Press();
+    EXPECT_EQ(page[IDC_DDE_TOPIC].Text(), "[Book1]Sheet1");
+    EXPECT_TRUE(page[IDC_DDE_ACTIVE].IsChecked());
+    EXPECT_EQ(page[IDC_DDE_LIST].Items().at(0), "Level\t<-- SHEET|[Book1]Sheet1!R1C1");
+
+    // Test opens a conversation of its own.
+    page[IDC_DDE_TOPIC].SetText(kTopic);
+    page[IDC_DDE_TEST].Press();
+    AnswerBox(MBCAP_INFORMATION, IDS_DDE_LINK_WORKS);
+    EXPECT_EQ(sheet.TakeLog(), (Texts{"connect", "advstart R1C1", "advstop R1C1", "disconnect"}));
+
+    Screenshot("DdeLinks.Sheet", GetAncestor(page, GA_ROOT));
+    page.Command(IDOK);
+    Command(IDM_SAVE);
+    EXPECT_TRUE(Contains(ReadWorkFile("DEMO.QVL"), "DDESERVER  =SHEET;")) << ReadWorkFile("DEMO.QVL");
+}
+
+TEST_F(DdeLinksTest, TheSheetSpeaksGerman) {
+    Start({.project = WriteWorkFile("DEMO.QVL", LinkedDemo({{"Alpha", "", "Out"}})), .language = Language::German});
+    Command(IDM_DDELINKS);
+    const Ui sheetWindow = GetAncestor(WaitForDialog(IDC_DDE_LIST), GA_ROOT);
+    Ui(sheetWindow).ShowPage(1);
+    Screenshot("DdeLinks.SheetGerman", sheetWindow);
+    Ui(sheetWindow).Command(IDCANCEL);
+}
+
+}  // namespace
+}  // namespace qv::test
