@@ -41,23 +41,23 @@
 #define IDC_RBWIZ_GENERATE    120
 
 // Operators: 203-223 are disabled together when the debug run forbids changing them.
-#define IDC_RBOP_FIRST         201
-#define IDC_RBOP_GROUP         203
-#define IDC_RBOP_MINMAX        205
-#define IDC_RBOP_MINAVG        206
-#define IDC_RBOP_GAMMA         207
-#define IDC_RBOP_MINMAXNAME    211
-#define IDC_RBOP_MINAVGNAME    212
-#define IDC_RBOP_GAMMANAME     213
-#define IDC_RBOP_PARLABEL      214
-#define IDC_RBOP_PAR           215
-#define IDC_RBOP_PARBAR        216
-#define IDC_RBOP_PLOTFRAME     217
-#define IDC_RBOP_PLOT          218
-#define IDC_RBOP_RESULTGROUP   219
-#define IDC_RBOP_RESULTMAX     220
-#define IDC_RBOP_RESULTBSUM    221
-#define IDC_RBOP_LAST          223
+#define IDC_RBOP_FIRST       201
+#define IDC_RBOP_GROUP       203
+#define IDC_RBOP_MINMAX      205
+#define IDC_RBOP_MINAVG      206
+#define IDC_RBOP_GAMMA       207
+#define IDC_RBOP_MINMAXNAME  211
+#define IDC_RBOP_MINAVGNAME  212
+#define IDC_RBOP_GAMMANAME   213
+#define IDC_RBOP_PARLABEL    214
+#define IDC_RBOP_PAR         215
+#define IDC_RBOP_PARBAR      216
+#define IDC_RBOP_PLOTFRAME   217
+#define IDC_RBOP_PLOT        218
+#define IDC_RBOP_RESULTGROUP 219
+#define IDC_RBOP_RESULTMAX   220
+#define IDC_RBOP_RESULTBSUM  221
+#define IDC_RBOP_LAST        223
 
 // Influences (wizard only)
 #define IDC_RBWIZ_PAIRGROUP   301

@@ -28,6 +28,7 @@ protected:
     // The value that the debug window shows for an input or output.
     std::string Shown(int list, size_t row) const { return Split(Watch()[list].Items().at(row), "\t").at(1); }
     Ui Plot3d(int n = 0) const { return Frame().All("Quorvel_3dplot").at(n); }
+    Ui Transfer(int n = 0) const { return Frame().All("Quorvel_transplot").at(n); }
     static Ui Dialog(Ui plot) { return plot.Child("#32770"); }
 
     // What a window shows on the screen, pixel by pixel, once the program has settled.

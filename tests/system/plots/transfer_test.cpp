@@ -1,0 +1,47 @@
+#include <string>
+
+#include "platform/win/geometry.h"
+#include "system/plots/plots_test.h"
+
+namespace qv::test {
+namespace {
+
+TEST_F(PlotTest, ATransferPlotMapsTheOutputOverTwoInputsAndAClickSetsBoth) {
+    LinearProject project;
+    project.Input("A", 10).Input("B", 10).Output("Z", 10).Follow("Z", {"A", "B"}, {"low", "high"});
+    Debug(project);
+    Command(IDM_TRPLOT);
+    const Ui plot = Transfer();
+    EXPECT_EQ(plot.Text(), "Transfer Plot - 1");
+    const Ui dialog = Dialog(plot);
+    EXPECT_EQ(dialog[IDC_TR_X].Text(), "A");
+    EXPECT_EQ(dialog[IDC_TR_Y].Text(), "B");
+    EXPECT_EQ(dialog[IDC_TR_OUTPUT].Text(), "Z");
+    EXPECT_EQ(dialog[IDC_TR_STEP].Text(), "2 %");
+    Screenshot("trplot_first");
+
+    const Ui map = dialog[IDC_TR_MAP];
+    EXPECT_FALSE(PointsOf(map, RGB(0xFF, 0xFF, 0x8C)).empty()) << "the lowest colour";
+    EXPECT_FALSE(PointsOf(map, RGB(0x8A, 0x00, 0x00)).empty()) << "the highest colour";
+    EXPECT_FALSE(PointsOf(map, RGB(0, 0, 0)).empty()) << "where no rule fires";
+
+    const RECT area = ClientRect(map);
+    map.Click({Width(area) * 3 / 4, Height(area) / 2});
+    EXPECT_NEAR(std::stod(Shown(IDC_WATCH_INPUTS, 0)), 7.5, 0.1);
+    EXPECT_NEAR(std::stod(Shown(IDC_WATCH_INPUTS, 1)), 5, 0.1);
+
+    Command(IDM_TRPLOTTRACE);
+    EXPECT_FALSE(dialog[IDC_TR_PROFILE_X].IsVisible());
+    EXPECT_FALSE(dialog[IDC_TR_PROFILE_Y].IsVisible());
+    Screenshot("trplot_trace");
+}
+
+TEST_F(PlotTest, TheTransferPlotSpeaksGerman) {
+    Debug(TwoInputs(), Language::German);
+    Command(IDM_TRPLOT);
+    EXPECT_EQ(Transfer().Text(), "Kennfeld - 1");
+    Screenshot("trplot_german");
+}
+
+}  // namespace
+}  // namespace qv::test
