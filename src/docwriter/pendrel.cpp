@@ -33,6 +33,18 @@ PendrelState& Pendrel() {
     return state;
 }
 
+void PendrelWarning(HWND owner, UINT textId, const FormatArguments& arguments) {
+    UtMessageBoxId(owner, MB_ICONWARNING | MB_OK, IDS_PENDREL_WARNING, textId, arguments);
+}
+
+bool PendrelAsk(HWND owner, UINT captionId, UINT textId, const FormatArguments& arguments) {
+    return UtMessageBoxId(owner, MB_ICONQUESTION | MB_YESNO, captionId, textId, arguments) == IDYES;
+}
+
+void PendrelError(HWND owner, UINT textId, const FormatArguments& arguments) {
+    UtMessageBoxId(owner, MB_ICONSTOP | MB_OK, IDS_PENDREL_ERROR, textId, arguments);
+}
+
 }  // namespace qv
 
 using namespace qv;
@@ -53,7 +65,12 @@ BOOL PendrelSetResPath(const char* folder) {
     }
     FreeTexts();
     UtSetInstances(UtGetAppInstance(), LoadLibraryA(path.c_str()));
-    return UtGetResInstance() != nullptr;
+    if (UtGetResInstance())
+        return TRUE;
+    // Start-up would end without a word.
+    MessageBeep(MB_OK);
+    UtReportMissingResources(path);
+    return FALSE;
 }
 
 HWND PendrelSetMainWindow(HWND window) {

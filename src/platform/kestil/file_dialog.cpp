@@ -59,7 +59,7 @@ std::optional<std::string> SelectFile(const FileRequest& request) {
     dialog.lpstrTitle = request.title.c_str();
     dialog.lpstrDefExt = filter.defaultExtension.empty() ? nullptr : filter.defaultExtension.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
-                   (request.save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+                   (request.save ? (request.askToOverwrite ? OFN_OVERWRITEPROMPT : 0) : OFN_FILEMUSTEXIST);
     const auto run = request.save ? GetSaveFileNameA : GetOpenFileNameA;
     if (run(&dialog))
         return path;

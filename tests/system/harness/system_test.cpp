@@ -51,7 +51,7 @@ bool FitsFormat(const std::string& text, const std::string& format) {
 
 bool IsBox(const std::string& caption, const std::string& text, UINT captionId, UINT textId) {
     for (const Language language : {Language::English, Language::German}) {
-        for (const char* library : {"RQVWIN.DLL", "REXECUTE.DLL"}) {
+        for (const char* library : {"RQVWIN.DLL", "REXECUTE.DLL", "RPENDREL.DLL"}) {
             if (caption == ResourceText(captionId, library, language) &&
                 FitsFormat(text, ResourceText(textId, library, language)))
                 return true;

@@ -58,8 +58,8 @@ public:
 
     // Waits for the dialog or property sheet in front; with an id, for one that holds such a control.
     Ui WaitForDialog(int controlId = 0) const;
-    // Waits for a message box, checks that caption and text are these strings of QVWIN or executer (arguments aside),
-    // presses the button and gives the text.
+    // Waits for a message box, checks that caption and text are these strings of QVWIN, executer or Pendrel
+    // (arguments aside), presses the button and gives the text.
     std::string AnswerBox(UINT captionId, UINT textId, int button = IDOK) const;
     std::string AnswerAnyBox(int button = IDOK) const;
     // Completes the open or save dialog.

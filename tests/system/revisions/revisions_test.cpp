@@ -1,0 +1,272 @@
+// The revision control dialog in the real program.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "base/bytes.h"
+#include "base/text.h"
+#include "docwriter/logic/revision_file.h"
+#include "platform/lzari/lzari.h"
+#include "resources/ids/kestil.h"
+#include "resources/ids/pendrel.h"
+#include "resources/ids/project_file.h"
+#include "support/texts.h"
+#include "system/harness/system_test.h"
+
+namespace qv::test {
+namespace {
+
+constexpr char kCrane[] = "examples/CRANE.QVL";
+
+class Revisions : public SystemTest {
+protected:
+    Ui OpenDialog() const {
+        Command(IDM_REVISIONS);
+        return WaitForDialog(IDC_REV_LIST);
+    }
+
+    // A new revision file, with the password given or none.
+    void NewFile(const Ui& dialog, const std::string& name, const std::string& password = "") const {
+        dialog[IDC_REV_NEWFILE].Press();
+        ChooseFile(WorkPath(name));
+        EnterNewPassword(password);
+    }
+
+    void EnterNewPassword(const std::string& password) const {
+        const Ui sheet = WaitForDialog(IDC_KESTIL_PASSWORD_AGAIN);
+        sheet[IDC_KESTIL_PASSWORD].SetText(password);
+        sheet[IDC_KESTIL_PASSWORD_AGAIN].SetText(password);
+        sheet[IDOK].Press();
+    }
+
+    void Save(const Ui& dialog, const std::string& label, const std::string& comment) const {
+        dialog[IDC_REV_SAVE].Press();
+        const Ui save = WaitForDialog(IDC_REVSAVE_COMMENT);
+        save[IDC_REVSAVE_LABEL].SetText(label);
+        save[IDC_REVSAVE_COMMENT].SetText(comment);
+        save[IDC_REVSAVE_SAVE].Press();
+        save.WaitUntilGone();
+    }
+
+    static int Rows(const Ui& dialog) { return static_cast<int>(dialog[IDC_REV_LIST].Send(LVM_GETITEMCOUNT)); }
+
+    static void SelectRow(const Ui& dialog, int index) {
+        LVITEMA item{.state = LVIS_SELECTED | LVIS_FOCUSED, .stateMask = LVIS_SELECTED | LVIS_FOCUSED};
+        const RemoteMemory memory(sizeof item);
+        memory.Write(&item, sizeof item);
+        dialog[IDC_REV_LIST].Send(LVM_SETITEMSTATE, index, reinterpret_cast<LPARAM>(memory.address()));
+    }
+
+    static std::string Cell(const Ui& dialog, int row, int column) {
+        constexpr size_t kSize = 256;
+        const RemoteMemory memory(sizeof(LVITEMA) + kSize);
+        LVITEMA item{.iSubItem = column, .cchTextMax = kSize};
+        item.pszText = memory.address() + sizeof item;
+        memory.Write(&item, sizeof item);
+        dialog[IDC_REV_LIST].Send(LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(memory.address()));
+        std::vector<char> all(sizeof item + kSize);
+        memory.Read(all.data(), all.size());
+        return std::string(all.data() + sizeof item);
+    }
+
+    std::string Author() const {
+        Command(IDM_PROJECTINFO);
+        const Ui sheet = WaitForDialog(IDC_INFO_AUTHOR);
+        const std::string author = sheet[IDC_INFO_AUTHOR].Text();
+        sheet[IDCANCEL].Press();
+        return author;
+    }
+
+    // The projects that the file keeps, as QVL texts.
+    static std::vector<std::string> Projects(const std::string& name) {
+        const std::string file = ReadWorkFile(name);
+        const RevisionHeader header = ReadRevisionHeader(file).value();
+        std::vector<std::string> projects;
+        for (const RevisionRow& row : ReadRevisionIndex(file, header).rows) {
+            const std::string_view data = ExtractRevision(file, header.indexLength, row).value();
+            projects.emplace_back(AsText(LzariExpand(AsBytes(data)).value()));
+        }
+        return projects;
+    }
+};
+
+TEST_F(Revisions, ANewFileWithoutAPasswordIsItsHeaderAlone) {
+    for (const Language language : {Language::English, Language::German}) {
+        Start({.project = CopyIn(kCrane), .language = language});
+        const Ui dialog = OpenDialog();
+        EXPECT_FALSE(dialog[IDC_REV_SAVE].IsEnabled());
+        EXPECT_FALSE(dialog[IDC_REV_LIST].IsEnabled());
+        NewFile(dialog, "PLANT.REV");
+        EXPECT_EQ(ReadWorkFile("PLANT.REV"), "#  0#" + std::string(18, ' ') + "27#\n");
+        EXPECT_TRUE(dialog[IDC_REV_SAVE].IsEnabled());
+        EXPECT_FALSE(dialog[IDC_REV_RESTORE].IsEnabled());
+        EXPECT_TRUE(Contains(dialog.Text(), " - PLANT.REV")) << dialog.Text();
+        Save(dialog, "First", "The crane as it came");
+        Screenshot(language == Language::English ? "revisions_en" : "revisions_de", dialog);
+        dialog[IDC_REV_SAVE].Press();
+        const Ui save = WaitForDialog(IDC_REVSAVE_COMMENT);
+        Screenshot(language == Language::English ? "revisions_save_en" : "revisions_save_de", save);
+        save[IDCANCEL].Press();
+        SelectRow(dialog, 0);
+        dialog[IDC_REV_VIEW].Press();
+        const Ui view = WaitForDialog(IDC_REVVIEW_TEXT);
+        EXPECT_EQ(view[IDC_REVVIEW_TEXT].Text(), "The crane as it came\r\n\r\n");
+        Screenshot(language == Language::English ? "revisions_view_en" : "revisions_view_de", view);
+        view[IDC_REVVIEW_CLOSE].Press();
+        dialog[IDC_REV_CLOSE].Press();
+        Quit();
+        DeleteFileA(WorkPath("PLANT.REV").c_str());
+    }
+}
+
+TEST_F(Revisions, SavedRevisionsAreDeletedAndRestoredExactly) {
+    Start({.project = CopyIn(kCrane)});
+    const std::vector<std::string> authors = {"Anna", "Bert", "Carla"};
+    for (size_t at = 0; at < authors.size(); ++at) {
+        ChangeAuthor(authors[at]);
+        const Ui dialog = OpenDialog();
+        if (at == 0)
+            NewFile(dialog, "PLANT.REV");
+        Save(dialog, "Label " + authors[at], "By " + authors[at]);
+        EXPECT_EQ(Rows(dialog), static_cast<int>(at + 1));
+        dialog[IDC_REV_CLOSE].Press();
+    }
+    const std::string file = ReadWorkFile("PLANT.REV");
+    EXPECT_EQ(file.substr(file.find('\n') + 1, 5), "@1#0#");
+    std::vector<std::string> projects = Projects("PLANT.REV");
+    ASSERT_EQ(projects.size(), 3u);
+    for (size_t at = 0; at < authors.size(); ++at)
+        EXPECT_TRUE(Contains(projects[at], "= " + authors[at] + ";")) << projects[at].substr(0, 300);
+
+    Ui dialog = OpenDialog();
+    EXPECT_EQ(Rows(dialog), 3);
+    EXPECT_EQ(Cell(dialog, 0, 0), "crane");
+    SelectRow(dialog, 1);
+    dialog[IDC_REV_DELETE].Press();
+    AnswerBox(IDS_PENDREL_WARNING, IDS_REV_ASK_DELETE, IDYES);
+    EXPECT_EQ(Rows(dialog), 2);
+    EXPECT_EQ(Cell(dialog, 1, 2), "Label Carla");
+    const std::string after = ReadWorkFile("PLANT.REV");
+    EXPECT_TRUE(Contains(after, "\n@2#")) << after.substr(0, 400);
+    EXPECT_FALSE(Contains(after, "CRANE.QVL")) << after.substr(0, 400);
+    EXPECT_FALSE(Contains(after, "Bert"));
+    projects = Projects("PLANT.REV");
+    ASSERT_EQ(projects.size(), 2u);
+    EXPECT_TRUE(Contains(projects[1], "= Carla;"));
+
+    for (const int row : {1, 0}) {
+        SelectRow(dialog, row);
+        dialog[IDC_REV_RESTORE].Press();
+        // The frame asks about the project that the revision replaces.
+        AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
+        dialog.WaitUntilGone();
+        EXPECT_EQ(Author(), row == 1 ? "Carla" : "Anna");
+        EXPECT_TRUE(Contains(Frame().Text(), "CRANE.QVL")) << Frame().Text();
+        dialog = OpenDialog();
+    }
+
+    // The last revision takes the file with it.
+    for (int left = 2; left > 0; --left) {
+        SelectRow(dialog, 0);
+        dialog[IDC_REV_DELETE].Press();
+        AnswerBox(IDS_PENDREL_WARNING, IDS_REV_ASK_DELETE, IDYES);
+    }
+    EXPECT_FALSE(FileExists(WorkPath("PLANT.REV")));
+    EXPECT_FALSE(dialog[IDC_REV_SAVE].IsEnabled());
+    dialog[IDC_REV_CLOSE].Press();
+}
+
+TEST_F(Revisions, APasswordIsAskedWhenTheFileIsOpened) {
+    Start({.project = CopyIn(kCrane)});
+    Ui dialog = OpenDialog();
+    NewFile(dialog, "PLANT.REV");
+    Save(dialog, "One", "");
+    dialog[IDC_REV_PASSWORD].Press();
+    EnterNewPassword("Secret7");
+    const std::string header = ReadWorkFile("PLANT.REV").substr(0, 12);
+    EXPECT_NE(header[0], '#');
+    dialog[IDC_REV_CLOSE].Press();
+
+    // The same file again: its password is known.
+    dialog = OpenDialog();
+    EXPECT_EQ(Rows(dialog), 1);
+
+    for (const std::string typed : {"secret7", "Secret7"}) {
+        dialog[IDC_REV_OPENFILE].Press();
+        ChooseFile(WorkPath("PLANT.REV"));
+        const Ui ask = WaitForDialog(IDC_KESTIL_PASSWORD);
+        ask[IDC_KESTIL_PASSWORD].SetText(typed);
+        ask[IDOK].Press();
+        if (typed == "secret7") {
+            AnswerBox(IDS_PENDREL_WARNING, IDS_REV_WRONG_PASSWORD);
+            EXPECT_EQ(Rows(dialog), 0);
+            EXPECT_FALSE(dialog[IDC_REV_SAVE].IsEnabled());
+        } else {
+            EXPECT_EQ(Rows(dialog), 1);
+        }
+    }
+    dialog[IDC_REV_CLOSE].Press();
+    Quit();
+}
+
+TEST_F(Revisions, TheReportGoesBesideTheFileAndARevFileOpensTheDialog) {
+    const std::string path = WorkPath("PLANT.REV");
+    {
+        Start({.project = CopyIn(kCrane)});
+        const Ui dialog = OpenDialog();
+        NewFile(dialog, "PLANT.REV");
+        Save(dialog, "Tuned", "Faster\r\nand smoother");
+        dialog[IDC_REV_CLOSE].Press();
+        Quit();
+    }
+    Start({.project = path});
+    const Ui dialog = WaitForDialog(IDC_REV_LIST);
+    EXPECT_EQ(Rows(dialog), 1);
+    dialog[IDC_REV_REPORT].Press();
+    AnswerBox(IDS_PENDREL_QUESTION, IDS_REV_ASK_SHOW_REPORT, IDNO);
+    const std::string report = ReadWorkFile("PLANT.TXT");
+    EXPECT_TRUE(Contains(report, path + "\r\n")) << report;
+    EXPECT_TRUE(Contains(report, "Tuned \r\n")) << report;
+    EXPECT_TRUE(Contains(report, "Faster\r\nand smoother \r\n\r\n")) << report;
+    dialog[IDC_REV_CLOSE].Press();
+    Quit();
+}
+
+TEST_F(Revisions, ADamagedFileIsRefusedAndKeptAsItIs) {
+    const std::string sound = "#  1#                  66#\n@1#0#4#CRANE.QVL#01.01.2026/10:00#a#b#\nDATA";
+    struct Case {
+        std::string from, to;
+        UINT text;
+    };
+    const Case cases[] = {
+        {"@1#0#4#", "@1#0#9#", IDS_REV_DAMAGED},  // data past the end
+        {"#  1#", "#  x#", IDS_REV_DAMAGED},      // count
+        {"  66#", "  99#", IDS_REV_DAMAGED},      // index length
+        {"#  1#", "#  2#", IDS_REV_INCOMPLETE},   // one record missing
+    };
+    ASSERT_EQ(sound.find("DATA"), 66u);
+    Start({.project = CopyIn(kCrane)});
+    for (const Case& c : cases) {
+        const std::string damaged = ReplaceAll(sound, c.from, c.to);
+        WriteWorkFile("BAD.REV", damaged);
+        const Ui dialog = OpenDialog();
+        dialog[IDC_REV_OPENFILE].Press();
+        ChooseFile(WorkPath("BAD.REV"));
+        AnswerBox(IDS_PENDREL_WARNING, c.text);
+        if (c.text == IDS_REV_INCOMPLETE) {
+            EXPECT_EQ(Rows(dialog), 1);
+            EXPECT_TRUE(dialog[IDC_REV_RESTORE].IsEnabled());
+            EXPECT_FALSE(dialog[IDC_REV_SAVE].IsEnabled());
+            EXPECT_FALSE(dialog[IDC_REV_DELETE].IsEnabled());
+        } else {
+            EXPECT_EQ(Rows(dialog), 0);
+            EXPECT_FALSE(dialog[IDC_REV_RESTORE].IsEnabled());
+        }
+        dialog[IDC_REV_CLOSE].Press();
+        EXPECT_EQ(ReadWorkFile("BAD.REV"), damaged);
+    }
+    Quit();
+}
+
+}  // namespace
+}  // namespace qv::test

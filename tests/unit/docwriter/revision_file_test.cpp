@@ -1,0 +1,278 @@
+#include "docwriter/logic/revision_file.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace qv {
+namespace {
+
+NewRevision Saved(const std::string& data, const std::string& label = "label", const std::string& comment = "note") {
+    return {"PLANT.QVL", "03.05.2026", "14:10", label, comment, data};
+}
+
+struct RevisionFile {
+    std::string content;
+    std::string password;
+    std::vector<RevisionRow> rows;
+
+    void Add(const NewRevision& revision) {
+        const std::optional<RevisionFileEdit> edit = AddRevision(
+            content.empty() ? std::nullopt : std::optional<std::string_view>(content), password, rows, revision);
+        ASSERT_TRUE(edit);
+        Take(*edit);
+    }
+    void Take(const RevisionFileEdit& edit) {
+        content = edit.content;
+        password = edit.passwordField;
+        rows = edit.rows;
+    }
+    RevisionIndex Read() const { return ReadRevisionIndex(content, ReadRevisionHeader(content).value()); }
+};
+
+TEST(RevisionFile, AnEmptyFileIsItsHeader) {
+    const std::string header = FormatRevisionHeader("", 0, 27);
+    EXPECT_EQ(header, "#  0#" + std::string(18, ' ') + "27#\n");
+    const RevisionHeader read = ReadRevisionHeader(header).value();
+    EXPECT_EQ(read.count, 0);
+    EXPECT_EQ(read.indexLength, 27u);
+    EXPECT_TRUE(ReadRevisionIndex(header, read).rows.empty());
+}
+
+TEST(RevisionFile, SavedRevisionsReadBackAndDeletingOneRenumbersTheLater) {
+    RevisionFile file;
+    file.Add(Saved("AAAA"));
+    EXPECT_EQ(file.content.substr(27, 25), "@1#0#4#PLANT.QVL#03.05.20");
+    EXPECT_EQ(ReadRevisionHeader(file.content)->indexLength, file.content.size() - 4);
+    file.Add(Saved("BBBBBB"));
+    file.Add(Saved("CC", "third", "line one\r\nline two"));
+    const RevisionIndex read = file.Read();
+    ASSERT_EQ(read.state, IndexState::Complete);
+    EXPECT_EQ(read.rows, file.rows);
+    EXPECT_EQ(read.rows[2], (RevisionRow{3, 10, 2, "PLANT", "03.05.2026/14:10", "third", "line one\r\nline two"}));
+
+    const uint32_t before = ReadRevisionHeader(file.content)->indexLength;
+    EXPECT_EQ(ExtractRevision(file.content, before, read.rows[1]), "BBBBBB");
+    file.Take(DeleteRevision(file.content, file.password, file.rows, 1).value());
+    const RevisionIndex after = file.Read();
+    ASSERT_EQ(after.rows.size(), 2u);
+    EXPECT_EQ(after.rows, file.rows);
+    EXPECT_EQ(after.rows[1].number, 2);
+    EXPECT_EQ(after.rows[1].offset, 4);
+    const uint32_t indexLength = ReadRevisionHeader(file.content)->indexLength;
+    EXPECT_EQ(ExtractRevision(file.content, indexLength, after.rows[0]), "AAAA");
+    EXPECT_EQ(ExtractRevision(file.content, indexLength, after.rows[1]), "CC");
+    // Rewritten records hold the name without extension, and one field of date and time.
+    EXPECT_NE(file.content.find("\n@2#4#2#PLANT#03.05.2026/14:10#third#"), std::string::npos);
+    EXPECT_EQ(file.content.find("QVL"), std::string::npos);
+}
+
+TEST(RevisionFile, SeparatorsInTextsShiftNoField) {
+    RevisionFile file;
+    file.Add(Saved("A", "a#b", "x #1 done\n@2#9#9#fake#\nend#"));
+    file.Add(Saved("B"));
+    const RevisionIndex read = file.Read();
+    ASSERT_EQ(read.state, IndexState::Complete);
+    ASSERT_EQ(read.rows.size(), 2u);
+    EXPECT_EQ(read.rows, file.rows);
+    EXPECT_EQ(read.rows[0].label, "a_b");
+    // Only a '#' that ends a line would end the comment, so that one is stored as '_'.
+    EXPECT_EQ(read.rows[0].comment, "x #1 done\n@2#9#9#fake_\nend#");
+    EXPECT_EQ(read.rows[1].length, 1);
+}
+
+TEST(RevisionFile, ANameFromTheFileNeverNamesAFolder) {
+    RevisionFile file;
+    NewRevision revision = Saved("A");
+    revision.projectFileName = "..\\..\\WINDOWS\\EVIL.QVL";
+    file.Add(revision);
+    EXPECT_EQ(file.Read().rows[0].name, "EVIL");
+}
+
+TEST(RevisionFile, AFileWithFewerRecordsThanItsCountKeepsTheRowsRead) {
+    RevisionFile file;
+    file.Add(Saved("A"));
+    file.Add(Saved("B"));
+    std::string content = file.content;
+    content.replace(content.find("  2#"), 4, "  3#");
+    const RevisionIndex read = ReadRevisionIndex(content, ReadRevisionHeader(content).value());
+    EXPECT_EQ(read.state, IndexState::Incomplete);
+    EXPECT_EQ(read.rows.size(), 2u);
+}
+
+TEST(RevisionFile, OutOfRangeFieldsMakeTheFileMalformed) {
+    RevisionFile file;
+    file.Add(Saved("AAAA"));
+    file.Add(Saved("BB"));
+    const std::string sound = file.content;
+    const size_t records = sound.find('@');
+    struct Case {
+        std::string from, to;
+        size_t at;
+    };
+    const Case headers[] = {
+        {"#  2#", "#abc#", 0},                                    // count not a number
+        {"#  2#", "#1000#", 0},                                   // count beyond three digits
+        {"#  2#", "#", 0},                                        // no second '#'
+        {"#  2#", "\x01\x02\x03#  2#", 0},                        // a password field of no day
+        {std::string(1, sound[records - 2]), "9#", records - 2},  // index length past the file
+    };
+    for (const Case& c : headers) {
+        std::string damaged = sound;
+        damaged.replace(damaged.find(c.from, c.at), c.from.size(), c.to);
+        EXPECT_FALSE(ReadRevisionHeader(damaged)) << c.to;
+    }
+    EXPECT_FALSE(ReadRevisionHeader(FormatRevisionHeader("", 0, 5)));
+
+    const Case recordCases[] = {
+        {"@2#4#2#", "@2#4#3#", records},      // data past the end
+        {"@2#4#2#", "@2#-1#2#", records},     // negative offset
+        {"@2#4#2#", "@2#x#2#", records},      // offset not a number
+        {"@1#0#4#", "@99999#0#4#", records},  // number beyond 16 bits
+    };
+    for (const Case& c : recordCases) {
+        std::string damaged = sound;
+        damaged.replace(damaged.find(c.from, c.at), c.from.size(), c.to);
+        const int grown = static_cast<int>(c.to.size()) - static_cast<int>(c.from.size());
+        const RevisionHeader header = ReadRevisionHeader(sound).value();
+        damaged.replace(damaged.find(std::to_string(header.indexLength)), std::to_string(header.indexLength).size(),
+                        std::to_string(header.indexLength + grown));
+        const std::optional<RevisionHeader> read = ReadRevisionHeader(damaged);
+        ASSERT_TRUE(read) << c.to;
+        EXPECT_EQ(ReadRevisionIndex(damaged, *read).state, IndexState::Malformed) << c.to;
+    }
+}
+
+TEST(RevisionFile, EveryTruncationIsCaught) {
+    RevisionFile file;
+    file.Add(Saved("AAAA"));
+    file.Add(Saved("BB"));
+    for (size_t size = 0; size < file.content.size(); ++size) {
+        const std::string_view cut = std::string_view(file.content).substr(0, size);
+        const std::optional<RevisionHeader> header = ReadRevisionHeader(cut);
+        if (header) {
+            EXPECT_NE(ReadRevisionIndex(cut, *header).state, IndexState::Complete) << size;
+        }
+    }
+}
+
+TEST(RevisionFile, TheThousandthRevisionIsRefused) {
+    std::string full = FormatRevisionHeader("", kMaxRevisions, 27);
+    EXPECT_FALSE(AddRevision(full, "", {}, Saved("A")));
+}
+
+TEST(RevisionPassword, ScramblesByTheDayAndReadsBack) {
+    const std::string field = ScramblePassword("k", 7).value();
+    EXPECT_EQ(field.size(), 3u);
+    EXPECT_EQ(UnscramblePassword(field), "k");
+    EXPECT_NE(UnscramblePassword(ScramblePassword("Secret", 7).value()), "secret");
+    EXPECT_NE(ScramblePassword("k", 7), ScramblePassword("k", 8));
+    EXPECT_EQ(ScramblePassword("", 7), "");
+    EXPECT_FALSE(UnscramblePassword("ab"));
+}
+
+TEST(RevisionPassword, NoAsciiPasswordGivesACharacterThatTheHeaderCannotHold) {
+    for (int day = 1; day <= 31; ++day) {
+        for (int c = 1; c < 128; ++c) {
+            const std::string password(kMaxPasswordLength, static_cast<char>(c));
+            const std::string field = ScramblePassword(password, day).value();
+            EXPECT_EQ(field.find_first_of(std::string("#\n\0", 3)), std::string::npos) << day << ' ' << c;
+            EXPECT_EQ(UnscramblePassword(field), password);
+        }
+    }
+}
+
+TEST(RevisionPassword, ADayThatWouldGiveAForbiddenByteGivesWayToTheNext) {
+    // On day 5 the first character meets entry 6 of the table, 0xB2, and would become a zero byte.
+    const std::string password = "\xB2";
+    EXPECT_EQ(ScramblePassword(password, 5), ScramblePassword(password, 6));
+    EXPECT_EQ(UnscramblePassword(ScramblePassword(password, 5).value()), password);
+    // Whatever the day, no stored field holds a zero, a '#' or a line feed, and it always reads back.
+    for (int day = 1; day <= 31; ++day) {
+        for (int c = 128; c < 256; ++c) {
+            const std::string text = std::string(1, static_cast<char>(c)) + "x";
+            const std::optional<std::string> field = ScramblePassword(text, day);
+            ASSERT_TRUE(field);
+            EXPECT_EQ(field->find_first_of(std::string("#\n\0", 3)), std::string::npos);
+            EXPECT_EQ(UnscramblePassword(*field), text);
+        }
+    }
+}
+
+TEST(RevisionPassword, ARewrittenFileTakesTheNewPassword) {
+    RevisionFile file;
+    file.Add(Saved("AAAA"));
+    file.Add(Saved("BB"));
+    const std::string field = ScramblePassword("open sesame", 12).value();
+    file.Take(ChangeRevisionPassword(file.content, field, file.rows).value());
+    const RevisionHeader header = ReadRevisionHeader(file.content).value();
+    EXPECT_EQ(header.passwordField, field);
+    EXPECT_EQ(UnscramblePassword(header.passwordField), "open sesame");
+    EXPECT_EQ(file.Read().rows, file.rows);
+    EXPECT_EQ(ExtractRevision(file.content, header.indexLength, file.rows[1]), "BB");
+}
+
+TEST(RevisionReport, ListsEveryRow) {
+    const ReportTexts texts = {"File:",    "Date:",  "Revisions:", "Revision",
+                               "Project:", "Saved:", "Label: ",    "Comment: "};
+    const std::vector<RevisionRow> rows = {{1, 0, 4, "PLANT", "03.05.2026/14:10", "first", "a"}};
+    EXPECT_EQ(FormatRevisionReport(texts, "C:\\P.REV", "04.05.2026", "09:00", rows),
+              "File: C:\\P.REV\r\nDate: 04.05.2026/09:00\r\nRevisions: 1\r\n\r\n"
+              "Revision 1\r\nProject: PLANT\r\nSaved: 03.05.2026/14:10\r\nLabel: first \r\nComment: a \r\n\r\n");
+}
+
+// Files in memory, one of whose steps fails.
+class FakeFiles : public RevisionFiles {
+public:
+    std::map<std::string, std::string> files;
+    int failAt = -1;
+    int step = 0;
+
+    std::optional<std::string> Read(const std::string& path) override {
+        return files.contains(path) ? std::optional(files[path]) : std::nullopt;
+    }
+    bool Exists(const std::string& path) override { return files.contains(path); }
+    bool Write(const std::string& path, std::string_view content) override {
+        if (Fails())
+            return files[path] = std::string(content.substr(0, content.size() / 2)), false;
+        files[path] = std::string(content);
+        return true;
+    }
+    bool Rename(const std::string& from, const std::string& to) override {
+        if (Fails() || !files.contains(from) || files.contains(to))
+            return false;
+        files[to] = files[from];
+        files.erase(from);
+        return true;
+    }
+    bool Remove(const std::string& path) override { return !Fails() && files.erase(path) == 1; }
+
+private:
+    bool Fails() { return step++ == failAt; }
+};
+
+TEST(RevisionReplace, EveryFailingStepKeepsTheOldFile) {
+    for (const bool stale : {false, true}) {
+        for (int failAt = 0;; ++failAt) {
+            FakeFiles files;
+            files.files["C:\\P.REV"] = "old";
+            if (stale)
+                files.files["C:\\P.re!"] = "stale";
+            files.failAt = failAt;
+            const bool replaced = ReplaceRevisionFile(files, "C:\\P.REV", "new");
+            if (failAt >= files.step) {
+                EXPECT_TRUE(replaced);
+                EXPECT_EQ(files.files, (std::map<std::string, std::string>{{"C:\\P.REV", "new"}}));
+                break;
+            }
+            // Only the removal of the kept copy may fail after the new file is complete.
+            EXPECT_EQ(files.files["C:\\P.REV"], replaced ? "new" : "old") << failAt;
+        }
+    }
+    FakeFiles files;
+    EXPECT_TRUE(ReplaceRevisionFile(files, "C:\\NEW.REV", "new"));
+    EXPECT_EQ(files.files["C:\\NEW.REV"], "new");
+}
+
+}  // namespace
+}  // namespace qv
