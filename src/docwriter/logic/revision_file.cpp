@@ -216,15 +216,19 @@ RevisionIndex ReadRevisionIndex(std::string_view file, const RevisionHeader& hea
         const auto numberValue = ReadDecimal(*number);
         const auto offsetValue = ReadDecimal(*offset);
         const auto lengthValue = ReadDecimal(*length);
-        // Revisions lie in the data in their order, each after the one before, or a delete would cut into another.
-        if (!numberValue || *numberValue < 1 || *numberValue > UINT16_MAX || !offsetValue || !lengthValue ||
-            *offsetValue < dataEnd || *lengthValue < 0 || *offsetValue + *lengthValue > static_cast<int64_t>(dataSize))
+        // Revisions are numbered from 1 and lie in the data in their order, each after the one before: otherwise a
+        // delete would cut into another, or number one 0.
+        if (!numberValue || *numberValue != record + 1 || !offsetValue || !lengthValue || *offsetValue < dataEnd ||
+            *lengthValue < 0 || *offsetValue + *lengthValue > static_cast<int64_t>(dataSize))
             return malformed();
         dataEnd = *offsetValue + *lengthValue;
         result.rows.push_back({static_cast<uint16_t>(*numberValue), static_cast<int32_t>(*offsetValue),
                                static_cast<int32_t>(*lengthValue), RowName(*name), std::string(*dateTime),
                                std::string(*label), std::string(*comment)});
     }
+    // The index ends with its last record: a save appends the next one there.
+    if (at != index.size())
+        return malformed();
     return result;
 }
 

@@ -125,10 +125,12 @@ TEST(RevisionFile, OutOfRangeFieldsMakeTheFileMalformed) {
     EXPECT_FALSE(ReadRevisionHeader(FormatRevisionHeader("", 0, 5)));
 
     const Case recordCases[] = {
-        {"@2#4#2#", "@2#4#3#", records},      // data past the end
-        {"@2#4#2#", "@2#-1#2#", records},     // negative offset
-        {"@2#4#2#", "@2#x#2#", records},      // offset not a number
-        {"@1#0#4#", "@99999#0#4#", records},  // number beyond 16 bits
+        {"@2#4#2#", "@2#4#3#", records},                   // data past the end
+        {"@2#4#2#", "@2#-1#2#", records},                  // negative offset
+        {"@2#4#2#", "@2#x#2#", records},                   // offset not a number
+        {"@1#0#4#", "@99999#0#4#", records},               // number beyond 16 bits
+        {"#\nAAAA", "#\n@3#6#0#x#y#z#w#\nAAAA", records},  // a record beyond the count
+        {"@2#4#2#", "@1#4#2#", records},                   // numbers out of order
     };
     for (const Case& c : recordCases) {
         std::string damaged = sound;
