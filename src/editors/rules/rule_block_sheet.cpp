@@ -3,6 +3,7 @@
 
 #include "debug/policy.h"
 #include "editors/rules/block_controls.h"
+#include "editors/rules/logic/io_lists.h"
 #include "editors/rules/matrix.h"
 #include "editors/rules/rule_block_dialogs.h"
 #include "editors/rules/spreadsheet.h"
@@ -180,7 +181,7 @@ bool RbDlgModifyIo(RuleBlock& block, RbSide side, LingVar* from, LingVar* to) {
     else if (to)
         RbInsertLv(block, side, *to);
     else
-        RbRemoveLvAt(block, {side, static_cast<int>(place - variables.begin())});
+        RbDlgRemoveLv(block, {side, static_cast<int>(place - variables.begin())});
 
     if (block.inputs.empty() || block.outputs.empty()) {
         RbCloseEditors(block);

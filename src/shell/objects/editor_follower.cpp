@@ -17,6 +17,8 @@ void Rebuild(RuleBlock& block, bool grown, bool keepView) {
 
 void RbRefreshEditorsForLv(const LingVar& variable, bool termsChanged) {
     for (RuleBlock* block : RbFindUsers(variable)) {
+        // It shows the names of the variables and their terms.
+        SsCompRefresh(*block);
         const RbSlot slot = *RuleTabFindLv(*block, variable);
         if (block->openEditor == RuleEditor::Spreadsheet)
             SpsheetUpdateForLv(variable, *block, termsChanged, slot.side == RbSide::Inputs, slot.index);

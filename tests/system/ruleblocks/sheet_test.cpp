@@ -57,13 +57,12 @@ TEST_F(SheetTest, RulesKeepTheirMeaningWhenTheListsChange) {
                                    "IF B = high AND A = low THEN Z = mid WITH 1.000;",
                                    "IF B = low AND A = high THEN Z = big WITH 0.500;"}));
 
-    // Removing an input asks whether its rules stay without it.
+    // Removing an input asks whether its rules stay without it; C has none.
     sheet = OpenSheet();
     Choose(sheet[IDC_RBIO_INPUTS], {"B", "C"});
     sheet[IDC_RBIO_BACK].Press();
     sheet[IDOK].Press();
-    AnswerBox(MBCAP_QUESTION, IDS_KEEP_RULES_OF_INPUT, IDYES);
-    AnswerBox(MBCAP_QUESTION, IDS_KEEP_RULES_OF_INPUT, IDYES);
+    EXPECT_TRUE(Contains(AnswerBox(MBCAP_QUESTION, IDS_KEEP_RULES_OF_INPUT, IDYES), "\"B\""));
     sheet.WaitUntilGone();
     EXPECT_EQ(SavedRules(), (Texts{"IF A = low THEN Z = small WITH 1.000;", "IF A = low THEN Z = mid WITH 1.000;",
                                    "IF A = high THEN Z = big WITH 0.500;"}));
@@ -153,10 +152,10 @@ TEST_F(SheetTest, TheTreeChangesTheVariablesOfABlock) {
     // Replacing keeps the rules, which now ask about the new variable.
     Tree().Rename("Rule Blocks/RB1/Inputs/B", "C");
     EXPECT_TRUE(Contains(AnswerBox(MBCAP_WARNING, IDS_RB_VARIABLE_IN_BLOCK), "C"));
+    // No rule asks about C, so its rules need no question.
     Tree().Select("Rule Blocks/RB1/Inputs/C");
     Command(IDM_DELETE);
     AnswerBox(MBCAP_QUESTION, IDS_TREE_ASK_REMOVE_FROM_RB, IDYES);
-    AnswerBox(MBCAP_QUESTION, IDS_KEEP_RULES_OF_INPUT, IDYES);
     Tree().Rename("Rule Blocks/RB1/Inputs/B", "C");
     EXPECT_EQ(SavedRules(), (Texts{"IF A = low AND C = low THEN Z = small WITH 1.000;",
                                    "IF A = low AND C = high THEN Z = mid WITH 1.000;",

@@ -48,6 +48,9 @@ TEST_F(IoLists, RulesKeepTheirMeaningWhateverTheOrderOfTheLists) {
         EXPECT_EQ(block.outputs, test.outputs);
         EXPECT_EQ(Meanings(block), before);
     }
+    // No rule asks about C, so it goes without a question.
+    RbDlgApplyIo(block, std::vector<LingVar*>{&a, &b}, std::vector<LingVar*>{&y, &z});
+    EXPECT_EQ(Meanings(block), before);
     EXPECT_EQ(user.TakeBoxes(), Texts{});
 }
 

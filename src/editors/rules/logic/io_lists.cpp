@@ -17,7 +17,7 @@ void DropMissing(RuleBlock& block, RbSide side, std::span<LingVar* const> wanted
             continue;
         const std::vector<LingVar*>& now = RbGetLvs(block, side);
         const auto index = static_cast<int>(std::find(now.begin(), now.end(), variable) - now.begin());
-        RbRemoveLvAt(block, {side, index});
+        RbDlgRemoveLv(block, {side, index});
     }
 }
 
@@ -29,6 +29,13 @@ void AddNew(RuleBlock& block, RbSide side, std::span<LingVar* const> wanted) {
 }
 
 }  // namespace
+
+void RbDlgRemoveLv(RuleBlock& block, RbSlot slot) {
+    const bool asked = slot.side == RbSide::Inputs &&
+                       std::any_of(block.rules.begin(), block.rules.end(),
+                                   [&](const Rule& rule) { return rule.ifPart[static_cast<size_t>(slot.index)] != 0; });
+    RbRemoveLvAt(block, slot, asked);
+}
 
 void RbDlgApplyIo(RuleBlock& block, std::span<LingVar* const> inputs, std::span<LingVar* const> outputs) {
     DropMissing(block, RbSide::Inputs, inputs);

@@ -12,4 +12,7 @@ namespace qv {
 // keeps its meaning: its conditions and its output follow their variables.
 void RbDlgApplyIo(RuleBlock& block, std::span<LingVar* const> inputs, std::span<LingVar* const> outputs);
 
+// Takes a variable out of the block. The user is asked about the rules of an input only when some rule asks about it.
+void RbDlgRemoveLv(RuleBlock& block, RbSlot slot);
+
 }  // namespace qv
