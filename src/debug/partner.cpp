@@ -160,6 +160,15 @@ bool Notify(const char* item, const Bytes& record) {
     return false;
 }
 
+// The table holds one conversation: a second server is not recorded.
+bool PartnerAddConv(HWND client, HWND server, ATOM application, ATOM topic) {
+    if (partner.conversation)
+        return false;
+    partner.conversation =
+        PartnerConv{false, PartnerConvState::Idle, client, server, AtomName(application), AtomName(topic)};
+    return true;
+}
+
 void Forget() {
     partner.conversation.reset();
 }
@@ -193,11 +202,8 @@ bool PartnerOnAck(HWND client, WPARAM wParam, LPARAM lParam) {
         // The answer to an initiate is not packed: it names the server's own atoms, which are ours to delete.
         const ATOM application = LOWORD(lParam);
         const ATOM topic = HIWORD(lParam);
-        const bool first = !partner.conversation;
-        if (first)
-            partner.conversation =
-                PartnerConv{false, PartnerConvState::Idle, client, server, AtomName(application), AtomName(topic)};
-        else if (server != partner.conversation->server)
+        const bool first = PartnerAddConv(client, server, application, topic);
+        if (!first && server != partner.conversation->server)
             PostMessageA(server, WM_DDE_TERMINATE, reinterpret_cast<WPARAM>(client), 0);
         GlobalDeleteAtom(application);
         GlobalDeleteAtom(topic);

@@ -55,12 +55,12 @@ enum class Item {
     Help,
 };
 
-struct ItemName {
+struct RcuItem {
     Item item;
     std::string_view name;
 };
 
-constexpr ItemName kConnectItems[] = {
+constexpr RcuItem kConnectItems[] = {
     {Item::SetCrispValue, "RCUSETCRISPVAL"},
     {Item::GetCrispValue, "RCUGETCRISPVAL"},
     {Item::Compute, "RCUCOMPUTE"},
@@ -79,17 +79,17 @@ constexpr ItemName kConnectItems[] = {
     {Item::PostSetState, "K72SETQVWINSTATE"},
     {Item::PostGetState, "K72GETQVWINSTATE"},
 };
-constexpr ItemName kFuzzyItems[] = {{Item::FuzData, "FUZDATA"}, {Item::TopicItemList, "TopicItemList"}};
-constexpr ItemName kSystemItems[] = {
+constexpr RcuItem kFuzzyItems[] = {{Item::FuzData, "FUZDATA"}, {Item::TopicItemList, "TopicItemList"}};
+constexpr RcuItem kSystemItems[] = {
     {Item::Topics, "Topics"}, {Item::SysItems, "SysItems"}, {Item::Formats, "Formats"}, {Item::Help, "Help"}};
 
-struct TopicName {
+struct RcuTopic {
     Topic topic;
     std::string_view name;
-    std::span<const ItemName> items;
+    std::span<const RcuItem> items;
 };
 
-constexpr TopicName kTopics[] = {
+constexpr RcuTopic kTopics[] = {
     {Topic::Connect, "RCUCONNECT", kConnectItems},
     {Topic::Fuzzy, "FUZZY", kFuzzyItems},
     {Topic::System, "System", kSystemItems},
@@ -106,9 +106,9 @@ HDDEDATA Answer(ULONG_PTR code) {
     return reinterpret_cast<HDDEDATA>(code);
 }
 
-std::vector<std::string_view> NamesOf(std::span<const ItemName> items) {
+std::vector<std::string_view> NamesOf(std::span<const RcuItem> items) {
     std::vector<std::string_view> names;
-    for (const ItemName& item : items)
+    for (const RcuItem& item : items)
         names.push_back(item.name);
     return names;
 }
@@ -268,7 +268,7 @@ RcuServer::RcuServer() : instance_(RcuCallback, APPCMD_FILTERINITS) {
         topics_[t].emplace(instance_, std::string(kTopics[t].name));
         if (!*topics_[t])
             return;
-        for (const ItemName& item : kTopics[t].items) {
+        for (const RcuItem& item : kTopics[t].items) {
             const auto [made, _] = items_.try_emplace({kTopics[t].topic, item.item}, instance_, std::string(item.name));
             if (!made->second)
                 return;
@@ -623,7 +623,7 @@ std::optional<Bytes> RcuServer::Request(Topic topic, Item item) {
     case Item::Command: return RcuWordReply(take(commandResult_));
     case Item::ClientServer: FramePostPartnerConnect(); return RcuWordReply(0);
     case Item::TopicItemList:
-        for (const TopicName& name : kTopics) {
+        for (const RcuTopic& name : kTopics) {
             if (name.topic == topic)
                 return RcuNameList(NamesOf(name.items));
         }

@@ -60,7 +60,21 @@ LRESULT SendTelegram(std::uint8_t length, std::uint8_t* data) {
     return status != PartnerTelegramStatus::NotSent;
 }
 
+// Every message that leaves the queue passes here, in whatever loop it is taken.
+LRESULT CALLBACK DropPostedAddresses(int code, WPARAM removal, LPARAM lParam) {
+    auto* message = reinterpret_cast<MSG*>(lParam);
+    if (code == HC_ACTION && message->hwnd && message->hwnd == AppFrame() &&
+        (message->message == CTLM_SAVEPROJECT || message->message == CTLM_SENDTELEGRAM))
+        message->message = WM_NULL;
+    return CallNextHookEx(nullptr, code, removal, lParam);
+}
+
 }  // namespace
+
+void GuardControllerMessages() {
+    static const HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, DropPostedAddresses, nullptr, GetCurrentThreadId());
+    (void)hook;
+}
 
 std::optional<LRESULT> OnControllerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

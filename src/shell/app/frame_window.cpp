@@ -71,6 +71,7 @@ std::string ReadTitle() {
 }
 
 void StartDdeServices() {
+    GuardControllerMessages();
     RcuInitServer();
     DdeInitClient(0);
     DdeInitServer();

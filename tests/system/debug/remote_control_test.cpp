@@ -6,6 +6,7 @@
 
 #include "resources/ids/frame.h"
 #include "resources/ids/messages.h"
+#include "resources/ids/project_file.h"
 #include "resources/ids/remote_control.h"
 #include "system/debug/debug_test.h"
 #include "system/debug/remote_peers.h"
@@ -187,6 +188,17 @@ TEST_F(RemoteControlTest, AskedToKeepRunningTheProgramOutlivesItsClient) {
     EXPECT_EQ(WaitForExit(), 0u);
 }
 
+// The client's goodbye ends the program as the user would: a changed project is offered for saving first.
+TEST_F(RemoteControlTest, AChangedProjectIsOfferedWhenTheClientLeaves) {
+    const std::string path = StartWithSmallProject();
+    RcuClient rcu("RCUCONNECT");
+    ASSERT_TRUE(rcu.Poke("RCUFILESTATE", FileState(1, path)));
+    ChangeAuthor("Somebody else");
+    rcu.Disconnect();
+    AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
+    EXPECT_EQ(WaitForExit(), 0u);
+}
+
 TEST_F(RemoteControlTest, FuzDataLoadsSetsAndReadsAsText) {
     const std::string path = StartWithSmallProject();
     RcuClient fuzzy("FUZZY");
@@ -295,8 +307,11 @@ TEST_F(RemoteControlTest, ThePartnerHearsOfStatesSavesAndTelegrams) {
     buffer.Read(answer, 3);
     EXPECT_EQ(std::string(answer), "abc");
 
-    // A stray answer is nobody's.
+    // A stray answer is nobody's, and addresses from another program are not followed.
     Frame().Post(WMU_PARTNERTGMREPLY, 0x0203, 0x12345678);
+    Frame().Post(CTLM_SENDTELEGRAM, 5, 0x10);
+    Frame().Post(CTLM_SAVEPROJECT, 0, 0x10);
+    EXPECT_EQ(partner.Listen().size(), 0u);
     partner.SetAnswer(RawPartner::Answer::Negative);
     Command(IDM_SAVE);
     partner.TakePokes(1);
