@@ -20,6 +20,8 @@ LRESULT CALLBACK SpsheetStaticWndProc(HWND window, UINT message, WPARAM wParam, 
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
+void SpsheetSetOpenRange(RuleBlock&, double, double) {}
+
 HWND RbGetSpreadsheetWindow(const RuleBlock&) {
     return nullptr;
 }

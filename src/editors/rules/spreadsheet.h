@@ -33,6 +33,9 @@ void SpsheetUpdateForLv(const LingVar& variable, RuleBlock& block, bool termsCha
 // The rule in a row and an output column (both 1-based), which move to the nearest filled cell.
 std::optional<int> SpsheetCellToRule(const RuleBlock& block, int& row, int& column);
 
+// Opens the rules of the block for learning within low..high: those of the selected rows of its open editor, or all.
+void SpsheetSetOpenRange(RuleBlock& block, double low, double high);
+
 // Shows the kernel's latest rule values in every open spreadsheet.
 void SpsheetRefreshAllValues();
 
