@@ -268,5 +268,51 @@ TEST_F(Revisions, ADamagedFileIsRefusedAndKeptAsItIs) {
     Quit();
 }
 
+TEST_F(Revisions, TheListAndTheCommentTakeTheirKeys) {
+    Start({.project = CopyIn(kCrane)});
+    const Ui dialog = OpenDialog();
+    NewFile(dialog, "PLANT.REV");
+    dialog[IDC_REV_LIST].Focus();
+    PressKey(VK_INSERT);
+    const Ui save = WaitForDialog(IDC_REVSAVE_COMMENT);
+    save[IDC_REVSAVE_COMMENT].Focus();
+    TypeText("line");
+    PressKey(VK_RETURN);
+    TypeText("two");
+    EXPECT_EQ(save[IDC_REVSAVE_COMMENT].Text(), "line\r\ntwo");
+    PressKey(VK_TAB);
+    EXPECT_EQ(FocusedWindow(), save[IDC_REVSAVE_SAVE]);
+    PressKey(VK_TAB, {VK_SHIFT});
+    EXPECT_EQ(FocusedWindow(), save[IDC_REVSAVE_COMMENT]);
+    EXPECT_EQ(save[IDC_REVSAVE_COMMENT].Text(), "line\r\ntwo");
+    save[IDC_REVSAVE_SAVE].Press();
+    ASSERT_EQ(Rows(dialog), 1);
+
+    SelectRow(dialog, 0);
+    dialog[IDC_REV_LIST].Focus();
+    PressKey(VK_TAB);
+    EXPECT_EQ(FocusedWindow(), dialog[IDC_REV_NEWFILE]);
+    dialog[IDC_REV_LIST].Focus();
+    PressKey(VK_DELETE);
+    AnswerBox(IDS_PENDREL_WARNING, IDS_REV_ASK_DELETE, IDNO);
+    EXPECT_EQ(Rows(dialog), 1);
+    dialog[IDC_REV_LIST].Focus();
+    PressKey(VK_RETURN);
+    WaitUntil(
+        "the dialog to go", [&] { return !dialog.Exists() || Program::Current().OpenBox(); }, Boxes::Allow);
+    if (Program::Current().OpenBox())
+        AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
+    dialog.WaitUntilGone();
+}
+
+TEST_F(Revisions, ATextLibraryThatDoesNotLoadIsNamed) {
+    const std::string folder = CopyProgramFolder("Damaged");
+    const std::string library = folder + "Language\\English\\RPENDREL.DLL";
+    ASSERT_TRUE(WriteWholeFile(library, "no library at all"));
+    Launch({.programFolder = folder});
+    EXPECT_TRUE(Contains(AnswerAnyBox(), library));
+    EXPECT_EQ(WaitForExit(), 0u);
+}
+
 }  // namespace
 }  // namespace qv::test
