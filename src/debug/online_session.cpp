@@ -67,12 +67,16 @@ void DbgSetTimerState(DbgTimerState state) {
 }
 
 bool DbgConnectTarget(DbgMode mode) {
-    DbgWriteTempProject();
+    // A switch between the online modes keeps the copy from when online debugging began.
+    const bool began = Dbg().tempProjectPath.empty();
+    if (began)
+        DbgWriteTempProject();
     if (Dbg().onlineTarget < 0)
         Dbg().onlineTarget = TreeGetOnlineTarget();
     if (Engine().TSOnline(AppFrame(), mode == DBGMODE_ONLINEEDIT ? ONL_CONNECT2 : ONL_CONNECT, Dbg().onlineTarget))
         return true;
-    DbgDeleteTempProject();
+    if (began)
+        DbgDeleteTempProject();
     PartnerNotifyState(PARTNER_ONLINEFAILED);
     return false;
 }
@@ -89,7 +93,10 @@ void DbgRefreshOnline() {
     if (refresh.underWay)
         return;
     const ScopedValue underWay(refresh.underWay, true);
-    Engine().TSProjectMessage(PRJMSG_ONLINETICK, 0);
+    if (!Engine().TSProjectMessage(PRJMSG_ONLINETICK, 0)) {
+        DbgFallBackToInteractive();
+        return;
+    }
 
     // Any request can find the link broken, which stops the timer.
     const Project& project = AppProject();

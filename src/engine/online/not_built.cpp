@@ -1,21 +1,15 @@
-// The online link, the trace and the serial link are not written yet: every request fails.
-#include "engine/online/online_link.h"
+// The serial link, the channel libraries and the trace are not written yet: every request fails.
+#include "engine/online/channel_host.h"
 #include "engine/online/serial_link.h"
 #include "engine/online/trace.h"
 
 namespace qv {
 
-intptr_t TSOnline(HWND, int, int) {
-    return 0;
+std::unique_ptr<ChannelTransport> SuppOpenSerialTransport() {
+    return nullptr;
 }
-void OnlineCycle() {}
-void OnlineDropImage() {}
-void SuppSetChannelErrorCallback(ChannelErrorCallback) {}
-void SuppSetChannelLibrary(const char*) {}
-void TgtSetTiming(OnlineChannel, unsigned) {}
-void SuppCloseChannel() {}
-std::string SuppGetPortText() {
-    return {};
+std::unique_ptr<ChannelTransport> SuppOpenLibraryTransport(const std::string&) {
+    return nullptr;
 }
 
 bool TSStartTrace(int, bool, int, int) {

@@ -7,14 +7,29 @@
 #include <string>
 
 #include "engine/api/shell_options.h"
+#include "engine/image/runtime_table.h"
+#include "engine/kernel/kernel.h"
 
 namespace qv {
+
+// What the online link needs of the engine around it.
+class OnlineHost {
+public:
+    virtual ~OnlineHost() = default;
+    virtual Kernel& kernel() = 0;
+    virtual ImageHost& images() = 0;
+    // One inference pass that the windows hear of.
+    virtual void ComputeAndNotify() = 0;
+};
+
+void OnlineSetHost(OnlineHost& host);
 
 // Runs an ONL_ action. A connection hands the kernel its TargetLink.
 intptr_t TSOnline(HWND owner, int action, int argument);
 
-// Reads the connected target's inputs and computes with them.
-void OnlineCycle();
+// Reads the connected target's inputs and computes with them. False once the target could not be read: the online
+// debug mode cannot go on.
+bool OnlineCycle();
 
 // The image that was built for a download is out of date.
 void OnlineDropImage();

@@ -110,7 +110,19 @@ private:
     }
 };
 
+class DesktopOnline final : public OnlineHost {
+public:
+    Kernel& kernel() override { return TheEngine().kernel(); }
+    ImageHost& images() override { return DesktopImageHost(); }
+    void ComputeAndNotify() override { TheEngine().FuzzyTask(true); }
+};
+
 }  // namespace
+
+OnlineHost& DesktopOnlineHost() {
+    static DesktopOnline host;
+    return host;
+}
 
 EngineCore& TheEngine() {
     static DesktopHost host;

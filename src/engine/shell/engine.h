@@ -3,6 +3,7 @@
 
 #include "engine/bus/engine_core.h"
 #include "engine/image/runtime_table.h"
+#include "engine/online/online_link.h"
 
 namespace qv {
 
@@ -11,5 +12,8 @@ EngineCore& TheEngine();
 
 // Shows the image builders' boxes, asks for the password and has the frame save the project text.
 ImageHost& DesktopImageHost();
+
+// What the online link uses of the engine.
+OnlineHost& DesktopOnlineHost();
 
 }  // namespace qv

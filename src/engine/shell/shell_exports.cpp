@@ -93,6 +93,7 @@ intptr_t NodeText() {
 
 int TSInit(WindowHandle mdiClient) {
     SuppSetMdiClient(mdiClient);
+    OnlineSetHost(DesktopOnlineHost());
     return 1;
 }
 
@@ -128,7 +129,7 @@ intptr_t TSProjectMessage(uint32_t code, intptr_t argument) {
     case PRJMSG_LOADED: Stamp().ProjectLoaded(ImgTimeNow()); break;
     case PRJMSG_NOADDON: Settings().addonMissing = true; break;
     case PRJMSG_PRJNAME: Settings().projectId = MakeProjectId(TextOf(argument)); break;
-    case PRJMSG_ONLINETICK: OnlineCycle(); break;
+    case PRJMSG_ONLINETICK: return OnlineCycle();
     case PRJMSG_SYSMODAL: UtSetRemoteControlled(argument != 0); break;
     case PRJMSG_GUIBUILD: SetGuiBuildText(TextOf(argument)); break;
     case PRJMSG_STARTUP:

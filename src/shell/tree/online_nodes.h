@@ -3,7 +3,12 @@
 
 #include <windows.h>
 
+#include "shell/tree/tree_control.h"
+
 namespace qv {
+
+// The tree window hands over its control and the online root when it is made, and null when it goes.
+void TreeAttachOnline(TreeControl* control, HTREEITEM root);
 
 enum TreeOnlineChange {
     TREEONL_BUILD = 23,       // adds the nodes of the open channel

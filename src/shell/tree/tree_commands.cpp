@@ -260,7 +260,7 @@ const Command kCommands[] = {
     {{IDM_CLOSEANALYZER, IDM_TPLOTCONFIGURE}, IsAnalyzer, RunOnAnalyzer},
     {{IDM_ONLINEWIZARD, IDM_ONLINECONNECT, IDM_ONLINEDISCONNECT}, Any, RunOnlineCommand},
     {{IDM_TARGETUPLOAD, IDM_TARGETPASSWORD, IDM_TARGETPROPERTIES, IDM_TARGETVIEW, IDM_TARGETEDIT, IDM_TARGETDOWNLOAD},
-     OneOf<TreeKind::Online>,
+     OneOf<TreeKind::ProjectTarget, TreeKind::OtherTarget, TreeKind::SubTarget>,
      RunTargetCommand},
 };
 

@@ -89,6 +89,16 @@ HTREEITEM TreeControl::ParentOf(HTREEITEM item) const {
     return Contains(item) ? TreeView_GetParent(window_, item) : nullptr;
 }
 
+std::string TreeControl::LabelOf(HTREEITEM item) const {
+    char text[MAX_PATH] = {};
+    TVITEMA description{};
+    description.mask = TVIF_TEXT;
+    description.hItem = item;
+    description.pszText = text;
+    description.cchTextMax = static_cast<int>(std::size(text));
+    return Contains(item) && TreeView_GetItem(window_, &description) ? text : "";
+}
+
 std::vector<HTREEITEM> TreeControl::ChildrenOf(HTREEITEM item) const {
     std::vector<HTREEITEM> children;
     if (!Contains(item))

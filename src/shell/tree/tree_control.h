@@ -32,6 +32,7 @@ public:
     // That of the project for an item that does not exist.
     TreeItemData DataOf(HTREEITEM item) const;
     HTREEITEM ParentOf(HTREEITEM item) const;
+    std::string LabelOf(HTREEITEM item) const;
     std::vector<HTREEITEM> ChildrenOf(HTREEITEM item) const;
     // Null when there are fewer children.
     HTREEITEM ChildAt(HTREEITEM item, int index) const;

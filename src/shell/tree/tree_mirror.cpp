@@ -29,7 +29,7 @@ TreeMirror::TreeMirror(Project& project, TreeControl& tree)
     : project_(project), tree_(tree), root_(tree.Insert(TVI_ROOT, {TreeKind::Project}, TitleOf(project))) {
     for (const auto& [kind, label] : kFolders)
         folders_[kind] = tree_.Insert(root_, {kind}, UtLoadString(label));
-    tree_.Insert(TVI_ROOT, {TreeKind::Online}, UtLoadString(IDS_TREE_ONLINE));
+    onlineRoot_ = tree_.Insert(TVI_ROOT, {TreeKind::Online}, UtLoadString(IDS_TREE_ONLINE));
     tree_.Expand(root_);
     project_.Subscribe(*this);
 }

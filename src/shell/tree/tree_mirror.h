@@ -17,6 +17,7 @@ public:
     ~TreeMirror();
 
     HTREEITEM root() const { return root_; }
+    HTREEITEM onlineRoot() const { return onlineRoot_; }
     HTREEITEM TreeGetRbSubfolder(const RuleBlock& block, RbSide side) const;
 
 private:
@@ -52,6 +53,7 @@ private:
     Project& project_;
     TreeControl& tree_;
     HTREEITEM root_;
+    HTREEITEM onlineRoot_ = nullptr;
     std::map<TreeKind, HTREEITEM> folders_;
     std::unordered_map<const void*, HTREEITEM> items_;  // of the variables, rule blocks and remarks
 };

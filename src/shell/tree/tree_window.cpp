@@ -91,10 +91,12 @@ LRESULT TreeWindow::OnCreate() {
     Engine().DBGControlLogonWindow(window(), LOGON_STOPS_WALK);
     parts_.emplace(window(), project_);
     theTree = this;
+    TreeAttachOnline(&control(), parts_->mirror.onlineRoot());
     return 0;
 }
 
 LRESULT TreeWindow::OnDestroy() {
+    TreeAttachOnline(nullptr, nullptr);
     theTree = nullptr;
     tip_.Cancel();
     parts_.reset();
@@ -233,7 +235,7 @@ LRESULT TreeWindow::OnRightClick() {
 void TreeWindow::TreeShowContextMenu(HTREEITEM item, POINT screenPoint) {
     tip_.Cancel();
     const TreeItemData data = control().DataOf(item);
-    if (data.kind == TreeKind::Online)
+    if (data.isOnline())
         return TreeShowOnlineMenu(window(), ToClient(window(), screenPoint));
     const HMENU menu = MenuGetTreePopup(static_cast<int>(data.kind));
     GreyCommands(menu, TreeGreyedCommands(project_, data, DbgIsRunning()));

@@ -199,16 +199,20 @@ bool TargetAccess::StoreProjectText(std::span<const uint8_t> text, int* missing)
             *missing = static_cast<int>(text.size() - *size);
         return false;
     }
+    using Step = TargetAccessHost::Step;
     const size_t block = static_cast<size_t>(Channel::BlockSize());
-    for (size_t done = 0; done < text.size();) {
-        const size_t n = std::min(block, text.size() - done);
-        if (!channel_.Write(false, ACCESS_BYTES, TT_QVLZIP, static_cast<int>(done), static_cast<int>(n),
-                            text.data() + done))
-            return false;
-        done += n;
-        if (!host_.Progress(done, text.size()))
-            return false;
-    }
+    const auto step = [&](size_t& position) {
+        if (position >= text.size())
+            return Step::Done;
+        const size_t n = std::min(block, text.size() - position);
+        if (!channel_.Write(false, ACCESS_BYTES, TT_QVLZIP, static_cast<int>(position), static_cast<int>(n),
+                            text.data() + position))
+            return Step::Failed;
+        position += n;
+        return Step::GoOn;
+    };
+    if (!host_.RunTransfer(TargetAccessHost::Transfer::Store, text.size(), step))
+        return false;
     return WriteStateWord(QVS_QVLUSED, static_cast<uint16_t>(text.size()));
 }
 
@@ -217,15 +221,20 @@ std::optional<Bytes> TargetAccess::LoadProjectText() {
     if (!used)
         return std::nullopt;
     Bytes text(*used);
+    using Step = TargetAccessHost::Step;
     const size_t block = static_cast<size_t>(Channel::BlockSize());
-    for (size_t done = 0; done < text.size();) {
-        const size_t n = std::min(block, text.size() - done);
-        if (!channel_.Read(ACCESS_BYTES, TT_QVLZIP, static_cast<int>(done), static_cast<int>(n), text.data() + done))
-            return std::nullopt;
-        done += n;
-        if (!host_.Progress(done, text.size()))
-            return std::nullopt;
-    }
+    const auto step = [&](size_t& position) {
+        if (position >= text.size())
+            return Step::Done;
+        const size_t n = std::min(block, text.size() - position);
+        if (!channel_.Read(ACCESS_BYTES, TT_QVLZIP, static_cast<int>(position), static_cast<int>(n),
+                           text.data() + position))
+            return Step::Failed;
+        position += n;
+        return Step::GoOn;
+    };
+    if (!host_.RunTransfer(TargetAccessHost::Transfer::Load, text.size(), step))
+        return std::nullopt;
     return text;
 }
 

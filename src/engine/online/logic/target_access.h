@@ -49,8 +49,18 @@ public:
     // A table that a download cannot write; the download stops.
     virtual void RefusedTable(int table) = 0;
 
-    // Of the file transfers, after each block: done bytes of total. False stops the transfer.
-    virtual bool Progress(size_t /*done*/, size_t /*total*/) { return true; }
+    // Runs a transfer of the project text step by step until a step says that it is done or failed; the desktop
+    // shows it under a percent bar.
+    enum class Step { Failed = 0, GoOn = 1, Done = 2 };
+    enum class Transfer { Store, Load };
+    using StepFunction = std::function<Step(size_t& position)>;
+    virtual bool RunTransfer(Transfer /*kind*/, size_t /*total*/, const StepFunction& step) {
+        size_t position = 0;
+        Step result = Step::GoOn;
+        while ((result = step(position)) == Step::GoOn) {
+        }
+        return result == Step::Done;
+    }
 
     virtual std::string ProjectId() const = 0;
     virtual TimeStamp ProjectStamp() const = 0;

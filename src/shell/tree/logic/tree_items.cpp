@@ -69,7 +69,10 @@ TreeImage TreeImageOf(const TreeItemData& item) {
     case TreeKind::Plot3d: return TreeImage::Plot3d;
     case TreeKind::RuleAnalyzersFolder:
     case TreeKind::RuleAnalyzer: return TreeImage::RuleAnalyzer;
-    case TreeKind::Online: return TreeImage::Disconnected;
+    case TreeKind::Online: return item.image >= 0 ? static_cast<TreeImage>(item.image) : TreeImage::Disconnected;
+    case TreeKind::ProjectTarget:
+    case TreeKind::OtherTarget:
+    case TreeKind::SubTarget: return static_cast<TreeImage>(item.image);
     }
     return TreeImage::None;
 }

@@ -34,7 +34,11 @@ enum class TreeKind {
     TransferPlot,
     Plot3d,
     RuleAnalyzer,
-    Online,
+    Online,  // the online root, this PC with its project, and the channel
+    // The targets on the channel; the context menus follow this order.
+    ProjectTarget,  // carries the PC's project
+    OtherTarget,
+    SubTarget,  // one of several targets of one name
 };
 
 // An item names its own record and those of the items above it.
@@ -45,6 +49,12 @@ struct TreeItemData {
     RuleBlock* block = nullptr;
     Remark* remark = nullptr;
 
+    // The online nodes: the target as TSOnline counts them, whether it carries the PC's project, and the picture.
+    int target = -1;
+    bool carriesProject = false;
+    int image = -1;
+
+    bool isOnline() const { return kind >= TreeKind::Online; }
     bool isBlockVariable() const { return kind == TreeKind::BlockInput || kind == TreeKind::BlockOutput; }
     // The analyzers with their folders, and the online nodes.
     bool isOfDebugRun() const { return kind >= TreeKind::AnalyzersFolder; }
@@ -58,7 +68,15 @@ struct TreeItemData {
 enum class TreeImage {
     None = -1,
     RuleAnalyzer = 0,
+    SubTargetInUse = 1,
+    SubTarget = 2,
+    TargetMonitored = 3,  // in use in mode 5
+    TargetEdited = 4,     // in use in mode 6
+    Computer = 5,
+    Channel = 6,
     Disconnected = 7,
+    Target = 8,
+    Connected = 9,
     NegativeTerm = 10,
     BlockOutput = 11,
     BlockInput = 12,

@@ -1,0 +1,148 @@
+// The target program on a shared folder, as a process of its own: qvtarget <folder> [settings]. It answers the
+// requests that come as files and takes orders from QVCTL.TXT in the same folder, one a line:
+//   input <value> <code>   die   silent   answer   lose-link   change-set   add <name>|-   remove <n>   trigger
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "engine/online/logic/shared_folder.h"
+#include "support/target/target_program.h"
+
+namespace qv {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kControlFile = "QVCTL.TXT";
+constexpr auto kPoll = std::chrono::milliseconds(1);
+constexpr int kDefaultLifetimeSeconds = 600;
+
+void Usage() {
+    std::cerr << "qvtarget <folder> [--targets A,A,-] [--io 0x0101] [--dtio 1|8|d] [--kbm n] [--qvl n] [--trc n]\n"
+                 "         [--big] [--doubles] [--no-request] [--version n] [--stay-cold] [--request-delay ms]\n"
+                 "         [--period ms] [--offset value] [--lifetime s]\n";
+}
+
+// Follows the orders of the control file; false when the program is to end.
+bool FollowOrders(const std::filesystem::path& folder, TargetProgram& program) {
+    const std::optional<Bytes> orders = TakeFile(folder / kControlFile);
+    if (!orders)
+        return true;
+    std::istringstream lines(std::string(orders->begin(), orders->end()));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string order;
+        words >> order;
+        if (order == "input") {
+            int value = 0;
+            unsigned code = 0;
+            words >> value >> code;
+            program.SetInput(value, static_cast<uint16_t>(code));
+        } else if (order == "die") {
+            return false;
+        } else if (order == "silent") {
+            program.StopAnswering(true);
+        } else if (order == "answer") {
+            program.StopAnswering(false);
+        } else if (order == "lose-link") {
+            program.ReportLinkLoss();
+        } else if (order == "change-set") {
+            program.ChangeSet();
+        } else if (order == "add") {
+            std::string name;
+            words >> name;
+            program.AddTarget(name == "-" ? "" : name);
+        } else if (order == "remove") {
+            int target = -1;
+            words >> target;
+            program.RemoveTarget(target);
+        } else if (order == "trigger") {
+            program.TriggerTrace();
+        }
+    }
+    return true;
+}
+
+int Run(int argc, char** argv) {
+    if (argc < 2) {
+        Usage();
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    TargetSettings settings;
+    std::string targets = "-";
+    int lifetime = kDefaultLifetimeSeconds;
+    for (int i = 2; i < argc; ++i) {
+        const std::string option = argv[i];
+        const auto number = [&] { return i + 1 < argc ? std::strtol(argv[++i], nullptr, 0) : 0L; };
+        if (option == "--targets" && i + 1 < argc)
+            targets = argv[++i];
+        else if (option == "--io")
+            settings.ioSize = static_cast<uint16_t>(number());
+        else if (option == "--dtio" && i + 1 < argc)
+            settings.dataType = static_cast<uint16_t>(argv[++i][0]);
+        else if (option == "--kbm")
+            settings.kbmSize = static_cast<uint16_t>(number());
+        else if (option == "--qvl")
+            settings.qvlSize = static_cast<uint16_t>(number());
+        else if (option == "--trc")
+            settings.trcSize = static_cast<uint16_t>(number());
+        else if (option == "--big")
+            settings.bigEndian = true;
+        else if (option == "--doubles")
+            settings.doubles = true;
+        else if (option == "--no-request")
+            settings.requestStep = false;
+        else if (option == "--version")
+            settings.version = static_cast<uint16_t>(number());
+        else if (option == "--stay-cold")
+            settings.staysCold = true;
+        else if (option == "--request-delay")
+            settings.requestDelayMs = static_cast<int>(number());
+        else if (option == "--period")
+            settings.passPeriodMs = static_cast<int>(number());
+        else if (option == "--offset")
+            settings.offsetValue = static_cast<int>(number());
+        else if (option == "--lifetime")
+            lifetime = static_cast<int>(number());
+        else {
+            Usage();
+            return 2;
+        }
+    }
+    TargetProgram program(settings);
+    std::istringstream names(targets);
+    for (std::string name; std::getline(names, name, ',');)
+        program.AddTarget(name == "-" ? "" : name);
+
+    // It ends by itself, so that a test that fails leaves nothing running.
+    const auto end = Clock::now() + std::chrono::seconds(lifetime);
+    auto last = Clock::now();
+    while (Clock::now() < end) {
+        if (!FollowOrders(folder, program))
+            return 0;
+        if (const std::optional<Bytes> request = TakeFile(folder / kSharedRequestFile)) {
+            if (const std::optional<Bytes> reply = program.Handle(*request))
+                WriteWholeFileAtomically(folder / kSharedReplyFile, *reply);
+        }
+        const auto now = Clock::now();
+        const int elapsed = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count());
+        if (elapsed > 0) {
+            program.Advance(elapsed);
+            last = now;
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace qv
+
+int main(int argc, char** argv) {
+    return qv::Run(argc, argv);
+}
