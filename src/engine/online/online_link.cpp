@@ -436,7 +436,8 @@ intptr_t Download(int index) {
         list.ReadRingAgain(TheChannel(), online.access, index);
     }
     written = written && list.Names(index);
-    Post(written, index);
+    // Reading the ring again may have regrouped the names, so the whole list is shown anew.
+    Post(written, written ? -1 : index);
     list.selected = written ? index : -1;
     return written && accepted;
 }
@@ -620,9 +621,12 @@ void CheckLink() {
 
 void ShowRate() {
     CycleDisplay& display = online.display;
+    // The cycle that starts the measurement ends no period.
     if (!display.rate) {
         display.rate.emplace(kCycleFieldWidth);
         display.since = GetTickCount();
+        display.cycles = 0;
+        return;
     }
     ++display.cycles;
     const DWORD elapsed = GetTickCount() - display.since;
@@ -696,8 +700,10 @@ bool OnlineCycle() {
                          [] { onlineHost->ComputeAndNotify(); });
     if (outcome == CycleOutcome::Mismatch)
         ReportMismatch();
+    // Taken before the link is checked: a lost link disconnects the kernel, which then takes changes again.
+    const bool applied = outcome != CycleOutcome::ReadFailed && TheKernel().changeApplied();
     CheckLink();
-    return TheKernel().changeApplied();
+    return applied;
 }
 
 void OnlineDropImage() {

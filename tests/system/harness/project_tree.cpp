@@ -29,14 +29,28 @@ LRESULT ProjectTree::Find(const std::string& path) const {
     LRESULT item = Related(TVGN_ROOT, 0);
     if (path.empty())
         return item;
-    for (const std::string& label : Split(path, "/")) {
-        item = Related(TVGN_CHILD, item);
+    // A path that begins with "|" starts among the items at the top, beside the project's root.
+    const bool fromTop = path.starts_with("|");
+    bool first = true;
+    for (const std::string& label : Split(fromTop ? path.substr(1) : path, fromTop ? "|" : "/")) {
+        if (!fromTop || !first)
+            item = Related(TVGN_CHILD, item);
+        first = false;
         while (item && LabelOf(item) != label)
             item = Related(TVGN_NEXT, item);
         if (!item)
             Fail("the tree has no item " + path);
     }
     return item;
+}
+
+int ProjectTree::Image(const std::string& path) const {
+    TVITEMA query{.mask = TVIF_IMAGE, .hItem = reinterpret_cast<HTREEITEM>(Find(path))};
+    const RemoteMemory remoteQuery(sizeof query);
+    remoteQuery.Write(&query, sizeof query);
+    control_.Send(TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(remoteQuery.address()));
+    remoteQuery.Read(&query, sizeof query);
+    return query.iImage;
 }
 
 std::vector<std::string> ProjectTree::Children(const std::string& path) const {

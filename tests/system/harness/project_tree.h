@@ -1,5 +1,6 @@
 // The project tree as a user meets it. An item is named by its path below the project's root, "Inputs/Sway/zero"; the
-// empty path is the root.
+// empty path is the root. A path that begins with "|" names an item at the top, and "|" parts its labels, which may
+// hold slashes: "|Online Connection|SFS: C:\\QVTEST|FIX - 10:00:00 12/29/2026".
 #pragma once
 
 #include <string>
@@ -18,6 +19,8 @@ public:
     std::string Label(const std::string& path) const { return LabelOf(Find(path)); }
     std::vector<std::string> Children(const std::string& path) const;
     std::string SelectedLabel() const;
+    // Its position in the tree's image list.
+    int Image(const std::string& path) const;
     bool IsExpanded(const std::string& path) const;
     // Scrolls the item into view and gives the middle of its label.
     POINT PointOf(const std::string& path) const;

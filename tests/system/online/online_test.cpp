@@ -1,0 +1,199 @@
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "base/path.h"
+#include "base/text.h"
+#include "engine/online/logic/shared_folder.h"
+#include "platform/kestil/profile.h"
+#include "platform/win/registry.h"
+#include "resources/ids/debug.h"
+#include "resources/ids/engine.h"
+#include "resources/ids/online_nodes.h"
+#include "resources/ids/project_tree.h"
+#include "system/harness/project_tree.h"
+#include "system/harness/system_test.h"
+
+namespace qv::test {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// X and Y from 0 to 100 in codes 0..1000; Y is 20 where X is low and 80 where it is high.
+constexpr const char* kFixProject = R"(PROJECT {
+  NAME = FIX.QVL;
+  SHELL = QUORVEL;
+  SHELLOPTIONS {
+    ONLINE_REFRESHTIME  = 55;
+    ONLINE_TIMEOUTCOUNT = 10;
+    ONLINE_CODE         = ON;
+    ONLINE_TRACE_BUFFER = (OFF, PAR(0));
+    QVL_BUFFER          = (OFF, PAR(1));
+    PASSWORD            = OFF;
+    BTYPE               = 16_BIT;
+  }
+  MODEL {
+    VARIABLE_SECTION {
+      LVAR { NAME = X; BASEVAR = Units;
+        LVRANGE = MIN(0.0), MAX(100.0), MINDEF(0), MAXDEF(1000), DEFAULT_OUTPUT(0.0);
+        TERM { TERMNAME = low; POINTS = (0.0, 1.0), (100.0, 0.0); SHAPE = LINEAR; }
+        TERM { TERMNAME = high; POINTS = (0.0, 0.0), (100.0, 1.0); SHAPE = LINEAR; }
+      }
+      LVAR { NAME = Y; BASEVAR = Units;
+        LVRANGE = MIN(0.0), MAX(100.0), MINDEF(0), MAXDEF(1000), DEFAULT_OUTPUT(50.0);
+        TERM { TERMNAME = small; POINTS = (0.0, 0.0), (20.0, 1.0), (40.0, 0.0), (100.0, 0.0); SHAPE = LINEAR; }
+        TERM { TERMNAME = large; POINTS = (0.0, 0.0), (60.0, 0.0), (80.0, 1.0), (100.0, 0.0); SHAPE = LINEAR; }
+      }
+    }
+    OBJECT_SECTION {
+      INTERFACE { INPUT = (X, CMBF); POS = -200, 0; }
+      INTERFACE { OUTPUT = (Y, COM); POS = 200, 0; }
+      RULEBLOCK { NAME = Follow; INPUT = X; OUTPUT = Y;
+        AGGREGATION = (MIN_MAX, PAR (0.0)); RESULT_AGGR = MAX; POS = 0, 0;
+        RULES {
+          IF X = low THEN Y = small WITH 1.0;
+          IF X = high THEN Y = large WITH 1.0;
+        }
+      }
+    }
+  }
+}
+)";
+
+constexpr const char* kEmptyTarget = "(empty) - 00:00:00 01/01/1970";
+constexpr int kConnectedImage = 9;
+constexpr int kDisconnectedImage = 7;
+
+// The target program on the shared folder, in a process of its own.
+class TargetProcess {
+public:
+    explicit TargetProcess(const std::string& arguments) {
+        CreateDirectoryA(Folder().c_str(), nullptr);
+        std::string commandLine = '"' + TestProgramFolder() + "qvtarget.exe\" \"" + Folder() + "\" " + arguments;
+        STARTUPINFOA startup{.cb = sizeof(STARTUPINFOA)};
+        if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                            &startup, &process_))
+            Fail("qvtarget.exe does not start");
+        CloseHandle(process_.hThread);
+    }
+    ~TargetProcess() {
+        TerminateProcess(process_.hProcess, 0);
+        WaitForSingleObject(process_.hProcess, INFINITE);
+        CloseHandle(process_.hProcess);
+    }
+
+    static std::string Folder() { return SystemTest::WorkPath("CHANNEL"); }
+
+    void Order(const std::string& order) const {
+        const std::string text = order + "\n";
+        WaitUntil("the target to take its orders", [] { return !FileExists(Folder() + "\\QVCTL.TXT"); });
+        WriteWholeFileAtomically(Folder() + "\\QVCTL.TXT", AsBytes(text));
+    }
+
+    bool IsRunning() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
+
+private:
+    PROCESS_INFORMATION process_{};
+};
+
+// The rows of a report list view, with the cells of each joined by tabs.
+Texts ListViewRows(const Ui& list, int columns) {
+    Texts rows(static_cast<size_t>(list.Send(LVM_GETITEMCOUNT)));
+    for (size_t row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            char cell[256] = {};
+            const RemoteMemory text(sizeof cell);
+            LVITEMA query{.iSubItem = column, .pszText = text.address(), .cchTextMax = sizeof cell};
+            const RemoteMemory remoteQuery(sizeof query);
+            remoteQuery.Write(&query, sizeof query);
+            list.Send(LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(remoteQuery.address()));
+            text.Read(cell, sizeof cell - 1);
+            rows[row] += (column ? "\t" : "") + std::string(cell);
+        }
+    }
+    return rows;
+}
+
+class OnlineTest : public SystemTest {
+protected:
+    void StartOnline(Language language = Language::English) {
+        language_ = language;
+        WriteRegistryText(HKEY_CURRENT_USER, kProfileKey, "Channel Folder", TargetProcess::Folder());
+        WriteRegistryNumber(HKEY_CURRENT_USER, JoinPath(kProfileKey, "Preferences"), "Online Channel", 3);
+        Start({.project = WriteWorkFile("FIX.QVL", kFixProject), .language = language});
+    }
+
+    ProjectTree Tree() const { return ProjectTree(Frame()); }
+    std::string Online() const { return "|" + ResourceText(IDS_TREE_ONLINE, "RQVWIN.DLL", language_); }
+    std::string Channel() const { return Online() + "|SFS: " + TargetProcess::Folder(); }
+    std::string SubNode(int number) const {
+        return ResourceText(IDS_TREE_TARGET, "RQVWIN.DLL", language_) + " " + std::to_string(number);
+    }
+
+    void Connect() const {
+        Command(IDM_ONLINECONNECT);
+        WaitUntil("the channel node", [&] { return Tree().Children(Online()).size() == 2; });
+    }
+
+    void OnTarget(const std::string& node, int command) const {
+        Tree().Select(Channel() + "|" + node);
+        Command(command);
+    }
+
+    Ui Watch() const { return Frame().Child("Quorvel_debug"); }
+
+    Language language_ = Language::English;
+};
+
+TEST_F(OnlineTest, DownloadsToATargetAndShowsItsValuesLive) {
+    const TargetProcess target("--targets A,A,- --period 10");
+    StartOnline();
+    Connect();
+    EXPECT_EQ(Tree().Image(Online()), kConnectedImage);
+    EXPECT_EQ(Tree().Children(Channel()), Texts{kEmptyTarget});
+    EXPECT_EQ(Tree().Children(Channel() + "|" + kEmptyTarget), (Texts{SubNode(1), SubNode(2), SubNode(3)}));
+
+    OnTarget(kEmptyTarget, IDM_TARGETDOWNLOAD);
+    WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    // The first two run the same tables; the third is a controller of its own.
+    const Texts nodes = Tree().Children(Channel());
+    ASSERT_EQ(nodes.size(), 2u);
+    EXPECT_EQ(nodes[0], kEmptyTarget);
+    EXPECT_TRUE(nodes[1].starts_with("FIX - ")) << nodes[1];
+    EXPECT_EQ(Tree().Children(Channel() + "|" + nodes[1]), (Texts{SubNode(1), SubNode(2)}));
+    EXPECT_EQ(Tree().Children(Channel() + "|" + nodes[0]), Texts{});
+
+    target.Order("input 0 250");
+    WaitUntil("the target's input", [&] { return Watch()[IDC_WATCH_INPUTS].Items().at(0) == "X\t25.0000"; });
+    EXPECT_EQ(Watch()[IDC_WATCH_OUTPUTS].Items().at(0), "Y\t35.0000");
+    Screenshot("online_mode6_en");
+
+    // A target that dies takes the link with it; debugging goes on with the PC's values.
+    target.Order("die");
+    AnswerBox(IDS_CAPTION_CHANNEL, IDS_CHANNEL_PORT_ERROR);
+    WaitUntil(
+        "interactive debugging", [&] { return IsCommandChecked(IDM_DEBUGINTERACTIVE); }, Boxes::Allow);
+    EXPECT_EQ(Tree().Children(Online()), Texts{});
+    EXPECT_EQ(Tree().Image(Online()), kDisconnectedImage);
+}
+
+TEST_F(OnlineTest, ShowsATargetsPropertiesInGerman) {
+    const TargetProcess target("--targets - --kbm 0");
+    StartOnline(Language::German);
+    Connect();
+    Screenshot("online_nodes_de");
+    OnTarget(kEmptyTarget, IDM_TARGETPROPERTIES);
+    const Ui dialog = WaitForDialog(1004);
+    const Texts rows = ListViewRows(dialog[1004], 2);
+    EXPECT_NE(std::ranges::find(rows, "Tabellenspeicher frei\t0 Bytes (0 %)"), rows.end());
+    Screenshot("online_properties_de", dialog);
+    dialog.Command(IDOK);
+
+    Command(IDM_ONLINEDISCONNECT);
+    EXPECT_EQ(Tree().Children(Online()), Texts{});
+    EXPECT_EQ(Tree().Image(Online()), kDisconnectedImage);
+}
+
+}  // namespace
+}  // namespace qv::test
