@@ -30,10 +30,6 @@ bool SpsheetOpen(RuleBlock&, int, int) {
     return false;
 }
 
-std::optional<int> SpsheetCellToRule(const RuleBlock&, int&, int&) {
-    return std::nullopt;
-}
-
 void SpsheetClose(RuleBlock&) {}
 void SpsheetRebuild(RuleBlock&, bool, bool) {}
 void SpsheetUpdateForLv(const LingVar&, RuleBlock&, bool, bool, int) {}

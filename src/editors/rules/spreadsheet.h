@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include <optional>
+#include "editors/rules/logic/sheet_rows.h"
 
 namespace qv {
 
@@ -29,9 +29,6 @@ void SpsheetClose(RuleBlock& block);
 void SpsheetRebuild(RuleBlock& block, bool grown, bool keepView);
 // After the variable of a column got another name or other terms.
 void SpsheetUpdateForLv(const LingVar& variable, RuleBlock& block, bool termsChanged, bool isInput, int index);
-
-// The rule in a row and an output column (both 1-based), which move to the nearest filled cell.
-std::optional<int> SpsheetCellToRule(const RuleBlock& block, int& row, int& column);
 
 // Opens the rules of the block for learning within low..high: those of the selected rows of its open editor, or all.
 void SpsheetSetOpenRange(RuleBlock& block, double low, double high);
