@@ -1,33 +1,33 @@
 // The spreadsheet rule editor: its messages, header texts, popups, tool bar and dialogs.
 #pragma once
 
-#define IDS_SHEET_NO_VARIABLES    337  // opening a block without inputs or outputs
-#define IDS_SHEET_HEAD_IF         342  // header texts, at most 16 characters
-#define IDS_SHEET_HEAD_THEN       343
-#define IDS_SHEET_HEAD_DOS        344
-#define IDS_SHEET_HEAD_COUNTS     345
-#define IDS_SHEET_HEAD_PERCENT    346
-#define IDS_SHEET_AGGR_VALUE      347  // the values popup, at most 59 characters
-#define IDS_SHEET_COMP_VALUE      348
-#define IDS_SHEET_DOS_VALUE       349
-#define IDS_SHEET_STAT_MIN        350  // the statistics popup, at most 19 characters
-#define IDS_SHEET_STAT_COUNT      351
-#define IDS_SHEET_STAT_MAX        352
-#define IDS_SHEET_RULE_LIMIT      353  // the limit
-#define IDS_SHEET_DELETE_ROWS     354
-#define IDS_SHEET_NO_SORT_STATS   355
-#define IDS_SHEET_NO_SORT_MODE    356
-#define IDS_SHEET_NO_NEW_RULE     357
-#define IDS_SHEET_NO_IF_CHANGE    358
-#define IDS_SHEET_SPARE_ROW       359
-#define IDS_SHEET_LAST_RULE       360
-#define IDS_SHEET_NO_DELETE       361
-#define IDS_SHEET_DUPLICATE       362  // the other row's number
-#define IDS_SHEET_LEARNING        363
-#define IDS_SHEET_LEARN_ALL       364
-#define IDS_SHEET_ADD             370
-#define IDS_SHEET_CLEAR           371
-#define IDS_SHEET_DELETING        878
+#define IDS_SHEET_NO_VARIABLES  337  // opening a block without inputs or outputs
+#define IDS_SHEET_HEAD_IF       342  // header texts, at most 16 characters
+#define IDS_SHEET_HEAD_THEN     343
+#define IDS_SHEET_HEAD_DOS      344
+#define IDS_SHEET_HEAD_COUNTS   345
+#define IDS_SHEET_HEAD_PERCENT  346
+#define IDS_SHEET_AGGR_VALUE    347  // the values popup, at most 59 characters
+#define IDS_SHEET_COMP_VALUE    348
+#define IDS_SHEET_DOS_VALUE     349
+#define IDS_SHEET_STAT_MIN      350  // the statistics popup, at most 19 characters
+#define IDS_SHEET_STAT_COUNT    351
+#define IDS_SHEET_STAT_MAX      352
+#define IDS_SHEET_RULE_LIMIT    353  // the limit
+#define IDS_SHEET_DELETE_ROWS   354
+#define IDS_SHEET_NO_SORT_STATS 355
+#define IDS_SHEET_NO_SORT_MODE  356
+#define IDS_SHEET_NO_NEW_RULE   357
+#define IDS_SHEET_NO_IF_CHANGE  358
+#define IDS_SHEET_SPARE_ROW     359
+#define IDS_SHEET_LAST_RULE     360
+#define IDS_SHEET_NO_DELETE     361
+#define IDS_SHEET_DUPLICATE     362  // the other row's number
+#define IDS_SHEET_LEARNING      363
+#define IDS_SHEET_LEARN_ALL     364
+#define IDS_SHEET_ADD           370
+#define IDS_SHEET_CLEAR         371
+#define IDS_SHEET_DELETING      878
 
 // Commands of the cell popups, sent to the cell area
 #define IDM_CELL_CLEAR     197
@@ -38,21 +38,23 @@
 #define IDM_CELL_PLOT      500  // + time plot
 #define IDM_CELL_PLOT_LAST 509
 
-// Tool-bar buttons; their texts are 1400 + id (tip) and 1500 + id (status line)
-#define IDC_SHEET_MATRIX     100
-#define IDC_SHEET_WIZARD     101
-#define IDC_SHEET_DELETE     102
-#define IDC_SHEET_SETDOS     103
-#define IDC_SHEET_PARTIAL    104
-#define IDC_SHEET_FULL       105
-#define IDC_SHEET_OPERATORS  106
-#define IDC_SHEET_SORT       107
-#define IDC_SHEET_COMPRESSED 108
-#define IDC_SHEET_ABSOLUTE   109
-#define IDC_SHEET_RELATIVE   110
-#define IDC_SHEET_RESET      111
-#define IDC_SHEET_LEARN      112
-#define IDC_SHEET_HELP       113
+// Tool-bar buttons; the texts of each are IDS_SHEET_FIRST_STATUS and IDS_SHEET_FIRST_TIP + (id - 100)
+#define IDS_SHEET_FIRST_STATUS 1500
+#define IDS_SHEET_FIRST_TIP    1600
+#define IDC_SHEET_MATRIX       100
+#define IDC_SHEET_WIZARD       101
+#define IDC_SHEET_DELETE       102
+#define IDC_SHEET_SETDOS       103
+#define IDC_SHEET_PARTIAL      104
+#define IDC_SHEET_FULL         105
+#define IDC_SHEET_OPERATORS    106
+#define IDC_SHEET_SORT         107
+#define IDC_SHEET_COMPRESSED   108
+#define IDC_SHEET_ABSOLUTE     109
+#define IDC_SHEET_RELATIVE     110
+#define IDC_SHEET_RESET        111
+#define IDC_SHEET_LEARN        112
+#define IDC_SHEET_HELP         113
 
 #define HELP_SPREADSHEET  151
 #define HELP_RULE_UTILITY 152

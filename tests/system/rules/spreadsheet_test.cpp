@@ -1,0 +1,185 @@
+// The spreadsheet rule editor in the running program. RB1.QVL has the inputs A and B and the output Z, each with three
+// terms, and the block RB1 with two rules: (low, low) -> small with DoS 0.5 and (high, medium) -> big.
+#include <algorithm>
+
+#include "editors/rules/logic/sheet_geometry.h"
+#include "platform/win/gdi.h"
+#include "platform/win/geometry.h"
+#include "debug/logic/modes.h"
+#include "resources/ids/commands.h"
+#include "resources/ids/spreadsheet.h"
+#include "support/texts.h"
+#include "system/harness/system_test.h"
+
+namespace qv::test {
+namespace {
+
+constexpr char kProject[] = "tests/fixtures/rules/RB1.QVL";
+
+class SpreadsheetTest : public SystemTest {
+protected:
+    void Open(Language language = Language::English) {
+        Start({.project = CopyIn(kProject), .language = language});
+        Frame().Child("Quorvel_showrule").Click({5, 5});
+        Command(IDM_SPREADSHEET);
+        sheet = Frame().Child("Quorvel_spsheet");
+        bar = sheet.Child("Quorvel_spsheetbutton");
+        cells = sheet.Child("Quorvel_spsheetstatic");
+        Measure();
+    }
+
+    // The editor's columns, measured with the program's font.
+    void Measure() {
+        const LOGFONTA description{11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif"};
+        UniqueFont font(CreateFontIndirectA(&description));
+        ClientDc dc(cells);
+        Selected chosen(dc, font);
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(dc, &metrics);
+        geometry = SheetGeometry::Measure(metrics.tmAveCharWidth, metrics.tmHeight, 2, 1, false);
+        geometry.Fit(Width(ClientRect(sheet)));
+    }
+
+    // Undo brings the project editor forward.
+    void Activate() const { Ui(GetParent(sheet)).Send(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(HWND(sheet))); }
+
+    POINT At(int row, CellKind kind, int column = 0) const {
+        const SheetSpan span = geometry.Cell(kind, column);
+        return {(span.left + std::min(span.right, span.left + geometry.narrow)) / 2,
+                row * geometry.rowHeight + geometry.rowHeight / 2};
+    }
+
+    // The rules of the saved project, one line each.
+    Texts SavedRules() const {
+        Command(IDM_SAVE);
+        const std::string text = ReadWorkFile("RB1.QVL");
+        const size_t start = text.find("RULES {");
+        Texts rules;
+        std::string rule;
+        for (size_t at = text.find("IF", start); at != std::string::npos && at < text.find('}', start);
+             at = text.find("IF", at + 1)) {
+            const size_t end = text.find(';', at);
+            rule = text.substr(at, end - at);
+            std::string squeezed;
+            for (const char c : rule)
+                if (c != '\n' && c != '\r' && !(c == ' ' && !squeezed.empty() && squeezed.back() == ' '))
+                    squeezed += c;
+            rules.push_back(squeezed);
+            at = end;
+        }
+        return rules;
+    }
+
+    Ui sheet;
+    Ui bar;
+    Ui cells;
+    SheetGeometry geometry;
+};
+
+TEST_F(SpreadsheetTest, BuildsDeletesAndOffersRuleBases) {
+    Open();
+    EXPECT_TRUE(bar.Exists());
+    EXPECT_TRUE(cells.Exists());
+    EXPECT_EQ(SavedRules(), (Texts{"IF A = low AND B = low THEN Z = small WITH 0.500",
+                                   "IF A = high AND B = medium THEN Z = big WITH 1.000"}));
+    Screenshot("spreadsheet_en", sheet);
+
+    bar[IDC_SHEET_FULL].Press();
+    EXPECT_EQ(SavedRules().size(), 27u);
+    bar[IDC_SHEET_DELETE].Press();
+    EXPECT_TRUE(SavedRules().empty());
+    Command(IDM_UNDO);
+    EXPECT_EQ(SavedRules().size(), 27u);
+    Activate();
+
+    // A partial rule base offers the nine IF parts; a rule comes with its THEN term.
+    bar[IDC_SHEET_PARTIAL].Press();
+    EXPECT_TRUE(SavedRules().empty());
+    Screenshot("spreadsheet_partial", sheet);
+    cells.DoubleClick(At(4, CellKind::Then));
+    EXPECT_EQ(SavedRules(), (Texts{"IF A = medium AND B = medium THEN Z = small WITH 1.000"}));
+}
+
+TEST_F(SpreadsheetTest, RulesAreEnteredByDoubleClickInReadingOrder) {
+    Open();
+    // Row 3 (a spare row) takes the IF terms of the row above, then the DoS and THEN term from above.
+    cells.DoubleClick(At(2, CellKind::If, 0));
+    cells.DoubleClick(At(2, CellKind::If, 1));
+    cells.DoubleClick(At(2, CellKind::Then));
+    EXPECT_EQ(AnswerBox(MBCAP_WARNING, IDS_SHEET_DUPLICATE).find('2') != std::string::npos, true);
+    cells.DoubleClick(At(2, CellKind::If, 1));  // clears B
+    cells.DoubleClick(At(2, CellKind::Then));
+    EXPECT_EQ(SavedRules(),
+              (Texts{"IF A = low AND B = low THEN Z = small WITH 0.500",
+                     "IF A = high AND B = medium THEN Z = big WITH 1.000", "IF A = high THEN Z = big WITH 1.000"}));
+
+    // A row inserted at the top keeps its rule there.
+    cells.Click(At(0, CellKind::RowNumber));
+    Command(IDM_SSINSERTROW);
+    cells.DoubleClick(At(0, CellKind::If, 0));
+    cells.DoubleClick(At(0, CellKind::Then));
+    EXPECT_EQ(SavedRules().front(), "IF A = low THEN Z = small WITH 1.000");
+}
+
+TEST_F(SpreadsheetTest, SelectedRowsGoAsOneStep) {
+    Open();
+    bar[IDC_SHEET_FULL].Press();
+    cells.Click(At(0, CellKind::RowNumber));
+    cells.Send(WM_LBUTTONDOWN, MK_SHIFT, MAKELPARAM(At(2, CellKind::RowNumber).x, At(2, CellKind::RowNumber).y));
+    cells.Send(WM_LBUTTONDOWN, MK_CONTROL, MAKELPARAM(At(5, CellKind::RowNumber).x, At(5, CellKind::RowNumber).y));
+    Command(IDM_DELETE);
+    AnswerBox(MBCAP_QUESTION, IDS_SHEET_DELETE_ROWS, IDYES);
+    EXPECT_EQ(SavedRules().size(), 23u);
+    Command(IDM_UNDO);
+    EXPECT_EQ(SavedRules().size(), 27u);
+    Screenshot("spreadsheet_full", sheet);
+}
+
+TEST_F(SpreadsheetTest, WhileDebuggingShowsTheFiringsAndKeepsTheLastRule) {
+    Open();
+    Command(DbgCommandOf(DBGMODE_INTERACTIVE));
+    Activate();
+    for (const int button : {IDC_SHEET_WIZARD, IDC_SHEET_DELETE, IDC_SHEET_PARTIAL, IDC_SHEET_FULL})
+        EXPECT_FALSE(bar[button].IsEnabled()) << button;
+    EXPECT_TRUE(bar[IDC_SHEET_SORT].IsEnabled());
+
+    Command(IDM_RULESTATISTICS);
+    bar = sheet.Child("Quorvel_spsheetbutton");
+    cells = sheet.Child("Quorvel_spsheetstatic");
+    EXPECT_TRUE(bar[IDC_SHEET_RESET].IsEnabled());
+    bar.Command(IDC_SHEET_SORT);
+    AnswerBox(MBCAP_INFORMATION, IDS_SHEET_NO_SORT_STATS);
+    bar.Command(IDC_SHEET_RELATIVE);
+    Screenshot("spreadsheet_debugging", sheet);
+
+    Activate();
+    const POINT number = At(0, CellKind::RowNumber);
+    cells.Send(WM_LBUTTONDOWN, 0, MAKELPARAM(number.x, number.y));
+    Command(IDM_DELETE);
+    AnswerBox(MBCAP_QUESTION, IDS_SHEET_DELETE_ROWS, IDYES);
+    Screenshot("spreadsheet_one_rule", sheet);
+    Activate();
+    cells.Send(WM_LBUTTONDOWN, 0, MAKELPARAM(number.x, number.y));
+    Command(IDM_DELETE);
+    AnswerBox(MBCAP_INFORMATION, IDS_SHEET_LAST_RULE);
+
+    Command(IDM_TBSPSHEET);
+    bar = sheet.Child("Quorvel_spsheetbutton");
+    EXPECT_FALSE(bar[IDC_SHEET_MATRIX].IsVisible());
+}
+
+TEST_F(SpreadsheetTest, LooksRightInGerman) {
+    Open(Language::German);
+    Screenshot("spreadsheet_de", sheet);
+    bar.Command(IDC_SHEET_SORT);
+    const Ui sort = WaitForDialog(IDC_SORT_LIST);
+    EXPECT_EQ(Ui(sort[IDC_SORT_LIST]).Items(), (Texts{"A", "B", "Z"}));
+    sort[IDC_SORT_BY_DOS].Press();
+    EXPECT_EQ(Ui(sort[IDC_SORT_LIST]).Items(), (Texts{"Z"}));
+    Screenshot("sort_de", sort);
+    sort[IDC_SORT_GO].Press();
+    EXPECT_EQ(SavedRules().front(), "IF A = high AND B = medium THEN Z = big WITH 1.000");
+}
+
+}  // namespace
+}  // namespace qv::test
