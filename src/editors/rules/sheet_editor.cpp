@@ -20,6 +20,7 @@
 #include "resources/ids/common.h"
 #include "resources/ids/messages.h"
 #include "resources/ids/objects.h"
+#include "resources/ids/rule_blocks.h"
 #include "resources/ids/spreadsheet.h"
 #include "shell/objects/objects.h"
 #include "shell/objects/rule_editors.h"
@@ -871,7 +872,7 @@ HWND RbGetSpreadsheetWindow(const RuleBlock& block) {
 
 bool SpsheetOpen(RuleBlock& block, int x, int y) {
     if (block.inputs.empty() || block.outputs.empty()) {
-        block.project.prompter().Show({MBCAP_ERROR, IDS_SHEET_NO_VARIABLES, PromptIcon::Error, PromptButtons::Ok, {}});
+        block.project.prompter().Show({MBCAP_ERROR, IDS_RB_NO_VARIABLES, PromptIcon::Error, PromptButtons::Ok, {}});
         return false;
     }
     const std::optional<LayoutRect> stored =

@@ -1,7 +1,6 @@
 // The spreadsheet rule editor: its messages, header texts, popups, tool bar and dialogs.
 #pragma once
 
-#define IDS_SHEET_NO_VARIABLES  337  // opening a block without inputs or outputs
 #define IDS_SHEET_HEAD_IF       342  // header texts, at most 16 characters
 #define IDS_SHEET_HEAD_THEN     343
 #define IDS_SHEET_HEAD_DOS      344
