@@ -75,7 +75,7 @@ ScaleVariables ScalesOf(const Plot3d& plot) {
 }
 
 // The room that a scale's labels and its variable's name take beside the plot.
-int LabelWidth(HDC dc, const LingVar& variable, bool firstIsMin) {
+int Plot3dLabelWidth(HDC dc, const LingVar& variable, bool firstIsMin) {
     const double range = variable.max - variable.min;
     int widest = 0;
     for (int tick = 0; tick <= kTicks; ++tick)
@@ -279,7 +279,7 @@ struct MarkerPlace {
     HBITMAP picture;
 };
 
-std::optional<MarkerPlace> PlaceMarker(const Plot3d& plot, Marker marker, const CursorFractions& at) {
+std::optional<MarkerPlace> Plot3dCursorRect(const Plot3d& plot, Marker marker, const CursorFractions& at) {
     const Plot3dShared& shared = Plot3dResources();
     const SIZE size = PictureSize(shared.markerLeft.get());
     const double azimuth = plot.view.azimuth;
@@ -324,14 +324,14 @@ void Painter::Cursor() const {
     for (const Marker marker : {Marker::Left, Marker::Right, Marker::Output}) {
         if (marker == plot_.hiddenMarker)
             continue;
-        if (const std::optional<MarkerPlace> place = PlaceMarker(plot_, marker, at))
+        if (const std::optional<MarkerPlace> place = Plot3dCursorRect(plot_, marker, at))
             DrawPicture(dc_, place->picture, {place->rect.left, place->rect.top});
     }
 }
 
 // ---- Computing
 
-void Draw(Plot3d& plot, HDC picture, HDC screen, const RECT& client, int strips) {
+void Plot3dRedraw(Plot3d& plot, HDC picture, HDC screen, const RECT& client, int strips) {
     const Painter memory(plot, picture, client);
     memory.Frame(true);
     if (screen)
@@ -350,7 +350,7 @@ void Draw(Plot3d& plot, HDC picture, HDC screen, const RECT& client, int strips)
 }
 
 // Line by line from the back, each strip drawn as soon as the line in front of it is there.
-void Compute(Plot3d& plot, HDC picture, HDC screen, const RECT& client) {
+void Plot3dCompute(Plot3d& plot, HDC picture, HDC screen, const RECT& client) {
     EscapePoll esc;
     const int n = plot.cellsPerAxis;
     const Plot3dScan scan = Plot3dScanOrder(plot.view.quadrant, n);
@@ -456,9 +456,9 @@ void Plot3dArea::Paint() {
         HDC direct = screen ? static_cast<HDC>(*screen) : nullptr;
         if (plot_.recompute) {
             plot_.recompute = false;
-            Compute(plot_, picture, direct, client);
+            Plot3dCompute(plot_, picture, direct, client);
         } else {
-            Draw(plot_, picture, direct, client, plot_.stopLine >= 0 ? plot_.stopLine : plot_.cellsPerAxis);
+            Plot3dRedraw(plot_, picture, direct, client, plot_.stopLine >= 0 ? plot_.stopLine : plot_.cellsPerAxis);
         }
     }
     BitBlt(out, 0, 0, Width(client), Height(client), picture, 0, 0, SRCCOPY);
@@ -473,7 +473,7 @@ void Plot3dArea::BeginDrag(POINT point) {
     if (plot_.view.showCursor && plot_.cursor && DbgIsOperationAllowed(DBGOP_SETINPUT)) {
         const ScaleVariables scales = ScalesOf(plot_);
         for (const Marker marker : {Marker::Left, Marker::Right}) {
-            const std::optional<MarkerPlace> place = PlaceMarker(plot_, marker, *plot_.cursor);
+            const std::optional<MarkerPlace> place = Plot3dCursorRect(plot_, marker, *plot_.cursor);
             const RECT& r = place->rect;
             if (point.x < r.left || point.x > r.right || point.y < r.top || point.y > r.bottom)
                 continue;
@@ -580,8 +580,8 @@ void Plot3dSetProjection(Plot3d& plot) {
     const ScaleVariables scales = ScalesOf(plot);
     const int quadrant = plot.view.quadrant;
     const int lineHeight = LineHeight();
-    const int left = client.left + LabelWidth(dc, *scales.left, quadrant == 1 || quadrant == 4);
-    const int right = client.right - LabelWidth(dc, *scales.right, quadrant == 1 || quadrant == 2);
+    const int left = client.left + Plot3dLabelWidth(dc, *scales.left, quadrant == 1 || quadrant == 4);
+    const int right = client.right - Plot3dLabelWidth(dc, *scales.right, quadrant == 1 || quadrant == 2);
     plot.projection = Plot3dProjection(left, client.top + lineHeight * 3 / 2, std::max(left + 1, right),
                                        std::max(client.top + lineHeight * 3 / 2 + 1, client.bottom - 2 * lineHeight),
                                        plot.view.tilt, plot.view.azimuth);

@@ -35,15 +35,6 @@ const Plot3d* Existing(int plot) {
 
 }  // namespace
 
-Plot3d* Plot3dFind(HWND window) {
-    Plot3d* found = nullptr;
-    Plots().ForEach([&](int, Plot3d& plot) {
-        if (window && (plot.window == window || plot.dialog == window || plot.area == window))
-            found = &plot;
-    });
-    return found;
-}
-
 void Plot3dOpen(bool pickDefaults) {
     PlotList<Plot3d, HWND>& plots = Plots();
     if (plots.full()) {

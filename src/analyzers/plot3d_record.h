@@ -75,9 +75,6 @@ struct Plot3dParams {
     Plot3d* plot;
 };
 
-// The plot whose MDI child, dialog or drawing area this is; null for none, as during WM_MDICREATE.
-Plot3d* Plot3dFind(HWND window);
-
 // From the MDI child's WM_DESTROY, once the dialog is gone: the later plots move down one number.
 void Plot3dRemove(HWND window);
 

@@ -43,12 +43,17 @@ void Fill(HDC dc, int left, int top, int right, int bottom, int colour) {
     FillRect(dc, &rect, BrushOf(colour));
 }
 
-POINT ToPane(const TransferPlot& plot, double x, double y) {
+POINT TrplotToPane(const TransferPlot& plot, double x, double y) {
     return {Trunc(UtInterpolate(plot.xMin, plot.xMax, 0, plot.paneWidth, x)),
             Trunc(UtInterpolate(plot.yMin, plot.yMax, 0, plot.paneHeight, y))};
 }
 
-void SetupGrid(TransferPlot& plot) {
+TracePoint TrplotFromPane(const TransferPlot& plot, POINT point) {
+    return {UtInterpolate(0, plot.paneWidth, plot.xMin, plot.xMax, point.x),
+            UtInterpolate(0, plot.paneHeight, plot.yMin, plot.yMax, point.y)};
+}
+
+void TrplotSetupGrid(TransferPlot& plot) {
     plot.cols = TrplotCellCount(plot.xMin, plot.xMax, plot.step);
     plot.rows = TrplotCellCount(plot.yMin, plot.yMax, plot.step);
     TrplotSetCrossCell(plot);
@@ -56,7 +61,7 @@ void SetupGrid(TransferPlot& plot) {
 }
 
 // Paints the uncomputed rest white and marks it so, from row `row` of column `col` on.
-void MarkRest(TransferPlot& plot, HDC dc, int col, int row) {
+void TrplotMarkRest(TransferPlot& plot, HDC dc, int col, int row) {
     const int left = Trunc(col * plot.cellWidth);
     const int right = Trunc((col + 1) * plot.cellWidth);
     Fill(dc, left, Trunc(row * plot.cellHeight), std::min(right, plot.paneWidth), plot.paneHeight, kTrplotNotComputed);
@@ -66,7 +71,7 @@ void MarkRest(TransferPlot& plot, HDC dc, int col, int row) {
 
 // Column by column, each run of equal colours as one rectangle. Computing, Esc stops; redrawing, the first cell that
 // was never computed does.
-void DrawMap(TransferPlot& plot, HDC dc, bool compute) {
+void TrplotDrawMap(TransferPlot& plot, HDC dc, bool compute) {
     EscapePoll esc;
     int left = 0;
     for (int col = 0; col < plot.cols; ++col) {
@@ -85,7 +90,7 @@ void DrawMap(TransferPlot& plot, HDC dc, bool compute) {
             }
             if (compute ? esc.Pressed() : colour == kTrplotNotComputed) {
                 Fill(dc, left, runTop, right, top, runColour);
-                return MarkRest(plot, dc, col, row);
+                return TrplotMarkRest(plot, dc, col, row);
             }
         }
         Fill(dc, left, runTop, right, plot.paneHeight, runColour);
@@ -101,7 +106,7 @@ void EnsurePicture(TransferPlot& plot) {
     const MemoryDc picture(plot.picture.get());
     const RECT all{0, 0, plot.paneWidth, plot.paneHeight};
     FillRect(picture, &all, GetSysColorBrush(COLOR_WINDOW));
-    DrawMap(plot, picture, false);
+    TrplotDrawMap(plot, picture, false);
 }
 
 bool MaySetInputs(const TransferPlot& plot) {
@@ -135,10 +140,6 @@ LRESULT MapPane::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         SetCursor(MaySetInputs(plot_) ? TrplotResources().whiteCross : LoadCursorA(nullptr, IDC_ARROW));
         return TRUE;
-    case WM_MOUSEACTIVATE:
-        if (AppActiveChild() != plot_.window)
-            plot_.activatingClick = true;
-        break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: ButtonDown(); return 0;
     case WM_LBUTTONUP: ButtonUp(PointFrom(lParam)); return 0;
@@ -170,14 +171,14 @@ void MapPane::Paint() {
         const std::vector<TracePoint> path = plot_.trace->Path();
         const Selected pen(out, GetStockObject(BLACK_PEN));
         for (size_t i = 0; i < path.size(); ++i) {
-            const POINT at = ToPane(plot_, path[i].x, path[i].y);
+            const POINT at = TrplotToPane(plot_, path[i].x, path[i].y);
             if (i > 0)
-                DrawLine(out, ToPane(plot_, path[i - 1].x, path[i - 1].y), at);
+                DrawLine(out, TrplotToPane(plot_, path[i - 1].x, path[i - 1].y), at);
             SetPixelV(out, at.x, at.y, RGB(255, 255, 255));
         }
         return;
     }
-    const POINT cross = ToPane(plot_, plot_.axes.x->value, plot_.axes.y->value);
+    const POINT cross = TrplotToPane(plot_, plot_.axes.x->value, plot_.axes.y->value);
     const Selected pen(out, TrplotResources().crossPen.get());
     if (cross.y != 0)
         DrawLine(out, {0, cross.y}, {plot_.paneWidth, cross.y});
@@ -203,8 +204,7 @@ void MapPane::ButtonUp(POINT point) {
         return;
     LingVar& x = *plot_.axes.x;
     LingVar& y = *plot_.axes.y;
-    const double xValue = UtInterpolate(0, plot_.paneWidth, plot_.xMin, plot_.xMax, point.x);
-    const double yValue = UtInterpolate(0, plot_.paneHeight, plot_.yMin, plot_.yMax, point.y);
+    const auto [xValue, yValue] = TrplotFromPane(plot_, point);
     LvSetValue(x, xValue);
     LvSetValue(y, yValue);
     TrplotSetCrossCell(plot_);
@@ -280,7 +280,7 @@ void ProfilePane::PaintAlongX(HDC dc, int height) const {
         const int zero = Trunc(height - height * std::fabs(plot_.outMin) / (plot_.outMax - plot_.outMin));
         DrawLine(dc, {0, zero}, {plot_.paneWidth, zero});
         const Selected blue(dc, TrplotResources().crossPen.get());
-        const int x = ToPane(plot_, plot_.axes.x->value, plot_.axes.y->value).x;
+        const int x = TrplotToPane(plot_, plot_.axes.x->value, plot_.axes.y->value).x;
         DrawLine(dc, {x, 0}, {x, height});
     }
 }
@@ -312,7 +312,7 @@ void ProfilePane::PaintAlongY(HDC dc, int width) const {
         const int zero = Trunc(std::fabs(plot_.outMin) * width / (plot_.outMax - plot_.outMin));
         DrawLine(dc, {zero, 0}, {zero, plot_.paneHeight});
         const Selected blue(dc, TrplotResources().crossPen.get());
-        const int y = ToPane(plot_, plot_.axes.x->value, plot_.axes.y->value).y;
+        const int y = TrplotToPane(plot_, plot_.axes.x->value, plot_.axes.y->value).y;
         DrawLine(dc, {0, y}, {width, y});
     }
 }
@@ -400,7 +400,7 @@ void TrplotCompute(TransferPlot& plot) {
     if (!plot.axes.x || !plot.map)
         return;
     plot.notComputed = plot.recompute = false;
-    SetupGrid(plot);
+    TrplotSetupGrid(plot);
     plot.picture.reset();
     const ClientDc dc(plot.map);
     plot.picture.reset(CreateCompatibleBitmap(dc, std::max(1, plot.paneWidth), std::max(1, plot.paneHeight)));
@@ -411,7 +411,7 @@ void TrplotCompute(TransferPlot& plot) {
         Engine().TSConfigTrPlotComputation(plot.axes.x->id, plot.axes.y->id, plot.axes.output->id, plot.cols, plot.rows,
                                            kTrplotColours)) {
         const WaitCursor wait;
-        DrawMap(plot, picture, true);
+        TrplotDrawMap(plot, picture, true);
         PlotSetBackInputs(*plot.axes.x, *plot.axes.y);
     }
     InvalidateRect(plot.map, nullptr, FALSE);

@@ -449,10 +449,13 @@ void TrplotDialog::OnSetCrisp(const SetCrispCommand& command) {
 void TrplotDialog::OnSetRange(LvId id) {
     if (!plot_.autoRecompute)
         return;
+    TrplotLoadRanges(plot_);
     const PlotAxes& axes = plot_.axes;
     if (id == axes.x->id || id == axes.y->id || id == axes.output->id) {
         if (plot_.tracing())
             TrplotRestartTrace(plot_);
+        // The cells no longer stand where the new labels say.
+        plot_.recomputation.Changed();
         InvalidateRect(window(), nullptr, TRUE);
     }
 }
@@ -528,6 +531,11 @@ LRESULT TrplotWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MDIACTIVATE:
         if (reinterpret_cast<HWND>(lParam) == window())
             SetMenuStates(plot_);
+        break;
+    case WM_PARENTNOTIFY:
+        // Told before the MDI client activates this window, and before the map sees the button.
+        if (LOWORD(wParam) == WM_LBUTTONDOWN && AppActiveChild() != window())
+            plot_.activatingClick = true;
         break;
     case WM_DESTROY:
         plot_.trace.reset();

@@ -83,6 +83,29 @@ TEST_F(PlotTest, DraggingTheMarkerOfAScaleSetsItsInput) {
     EXPECT_EQ(std::stod(Shown(IDC_WATCH_INPUTS, 0)), value);
 }
 
+TEST_F(PlotTest, TheTraceMarksEachOperatingPointUntilItIsCleared) {
+    Debug();
+    Command(IDM_PLOT3D);
+    const Ui dialog = Dialog(Plot3d());
+    const Ui area = dialog[IDC_3D_AREA];
+    constexpr COLORREF kGreen = RGB(0, 255, 0);
+    EXPECT_FALSE(dialog[IDC_3D_CLEARTRACE].IsEnabled());
+    Plot3d().Command(IDM_3DCLEARTRACE);
+    EXPECT_TRUE(PointsOf(area, kGreen).empty()) << "no trace while it is off";
+
+    dialog[IDC_3D_TRACE].Press();
+    EXPECT_TRUE(dialog[IDC_3D_CLEARTRACE].IsEnabled());
+    Type(0, "3");
+    Type(1, "6");
+    EXPECT_EQ(Shown(IDC_WATCH_INPUTS, 1), "6.0000");
+    Screenshot("plot3d_trace");
+    EXPECT_FALSE(PointsOf(area, kGreen).empty());
+    dialog[IDC_3D_LEFT].Press();
+    EXPECT_FALSE(PointsOf(area, kGreen).empty()) << "the trace turns with the plot";
+    dialog[IDC_3D_CLEARTRACE].Press();
+    EXPECT_TRUE(PointsOf(area, kGreen).empty());
+}
+
 TEST_F(PlotTest, ThePlotSpeaksGerman) {
     Debug(TwoInputs(), Language::German);
     Command(IDM_PLOT3D);

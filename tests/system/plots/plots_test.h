@@ -27,6 +27,13 @@ protected:
     Ui Watch() const { return Frame().Child("Quorvel_debug"); }
     // The value that the debug window shows for an input or output.
     std::string Shown(int list, size_t row) const { return Split(Watch()[list].Items().at(row), "\t").at(1); }
+    // Enter reaches the field only while its window is the active one.
+    void Type(int row, const std::string& value) const {
+        Frame().Child("MDIClient").Send(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(HWND(Watch())));
+        Watch()[IDC_WATCH_INPUTS].Select(row);
+        Watch()[IDC_WATCH_VALUE].Enter(value);
+    }
+
     Ui Plot3d(int n = 0) const { return Frame().All("Quorvel_3dplot").at(n); }
     Ui Transfer(int n = 0) const { return Frame().All("Quorvel_transplot").at(n); }
     static Ui Dialog(Ui plot) { return plot.Child("#32770"); }

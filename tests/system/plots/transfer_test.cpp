@@ -1,6 +1,7 @@
 #include <string>
 
 #include "platform/win/geometry.h"
+#include "platform/win/window.h"
 #include "system/plots/plots_test.h"
 
 namespace qv::test {
@@ -34,6 +35,20 @@ TEST_F(PlotTest, ATransferPlotMapsTheOutputOverTwoInputsAndAClickSetsBoth) {
     EXPECT_FALSE(dialog[IDC_TR_PROFILE_X].IsVisible());
     EXPECT_FALSE(dialog[IDC_TR_PROFILE_Y].IsVisible());
     Screenshot("trplot_trace");
+}
+
+TEST_F(PlotTest, TheClickThatBringsAPlotToTheFrontSetsNothing) {
+    Debug();
+    Command(IDM_TRPLOT);
+    const Ui map = Dialog(Transfer())[IDC_TR_MAP];
+    Command(IDM_PLOT3D);
+    PlaceWindow(Plot3d(), {420, 260, 820, 560});
+    const RECT area = ClientRect(map);
+    map.Click({Width(area) / 2, Height(area) / 2});
+    EXPECT_EQ(Frame().Child("MDIClient").Send(WM_MDIGETACTIVE), reinterpret_cast<LRESULT>(HWND(Transfer())));
+    EXPECT_EQ(Shown(IDC_WATCH_INPUTS, 0), "1.0000");
+    map.Click({Width(area) / 2, Height(area) / 2});
+    EXPECT_NEAR(std::stod(Shown(IDC_WATCH_INPUTS, 0)), 5, 0.1);
 }
 
 TEST_F(PlotTest, TheTransferPlotSpeaksGerman) {
