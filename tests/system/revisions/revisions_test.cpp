@@ -7,6 +7,8 @@
 #include "base/text.h"
 #include "docwriter/logic/revision_file.h"
 #include "platform/lzari/lzari.h"
+#include "platform/win/handles.h"
+#include "platform/win/window.h"
 #include "resources/ids/kestil.h"
 #include "resources/ids/pendrel.h"
 #include "resources/ids/project_file.h"
@@ -41,7 +43,10 @@ protected:
 
     void Save(const Ui& dialog, const std::string& label, const std::string& comment) const {
         dialog[IDC_REV_SAVE].Press();
-        const Ui save = WaitForDialog(IDC_REVSAVE_COMMENT);
+        Complete(WaitForDialog(IDC_REVSAVE_COMMENT), label, comment);
+    }
+
+    static void Complete(const Ui& save, const std::string& label, const std::string& comment) {
         save[IDC_REVSAVE_LABEL].SetText(label);
         save[IDC_REVSAVE_COMMENT].SetText(comment);
         save[IDC_REVSAVE_SAVE].Press();
@@ -67,6 +72,25 @@ protected:
         std::vector<char> all(sizeof item + kSize);
         memory.Read(all.data(), all.size());
         return std::string(all.data() + sizeof item);
+    }
+
+    static POINT LabelCentre(const Ui& dialog, int row) {
+        RECT label{.left = LVIR_LABEL};
+        const RemoteMemory memory(sizeof label);
+        memory.Write(&label, sizeof label);
+        dialog[IDC_REV_LIST].Send(LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(memory.address()));
+        memory.Read(&label, sizeof label);
+        return {(label.left + label.right) / 2, (label.top + label.bottom) / 2};
+    }
+
+    static void WaitForMenu() {
+        WaitUntil("a popup menu", [] {
+            for (const HWND window : Program::Current().VisibleTopWindows()) {
+                if (WindowClassName(window) == "#32768")
+                    return true;
+            }
+            return false;
+        });
     }
 
     std::string Author() const {
@@ -303,6 +327,79 @@ TEST_F(Revisions, TheListAndTheCommentTakeTheirKeys) {
     if (Program::Current().OpenBox())
         AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
     dialog.WaitUntilGone();
+}
+
+TEST_F(Revisions, TheMouseOpensTheMenusAndDoubleClickRestores) {
+    for (const Language language : {Language::English, Language::German}) {
+        const bool english = language == Language::English;
+        Start({.project = CopyIn(kCrane), .language = language});
+        const Ui dialog = OpenDialog();
+        NewFile(dialog, "PLANT.REV");
+        // Beside the list, the file's commands.
+        const RECT list = dialog[IDC_REV_LIST].Bounds();
+        dialog.Click({list.left + 20, list.bottom + 4}, MouseButton::Right);
+        WaitForMenu();
+        Screenshot(english ? "revisions_file_menu_en" : "revisions_file_menu_de");
+        PressKey('S');
+        Complete(WaitForDialog(IDC_REVSAVE_COMMENT), "Menu", "From the menu");
+        ASSERT_EQ(Rows(dialog), 1);
+
+        // On the selected row, the row's commands.
+        const POINT label = LabelCentre(dialog, 0);
+        dialog[IDC_REV_LIST].Click(label, MouseButton::Right);
+        WaitForMenu();
+        Screenshot(english ? "revisions_row_menu_en" : "revisions_row_menu_de");
+        PressKey(english ? 'V' : 'A');
+        const Ui view = WaitForDialog(IDC_REVVIEW_TEXT);
+        EXPECT_EQ(view[IDC_REVVIEW_TEXT].Text(), "From the menu\r\n\r\n");
+        view[IDC_REVVIEW_CLOSE].Press();
+
+        dialog[IDC_REV_LIST].DoubleClick(label);
+        WaitUntil(
+            "the dialog to go", [&] { return !dialog.Exists() || Program::Current().OpenBox(); }, Boxes::Allow);
+        if (Program::Current().OpenBox())
+            AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
+        dialog.WaitUntilGone();
+        EXPECT_TRUE(Contains(Frame().Text(), "CRANE.QVL")) << Frame().Text();
+        DeleteFileA(WorkPath("PLANT.REV").c_str());
+    }
+}
+
+TEST_F(Revisions, AFileThatCannotBeReplacedStaysAsItWas) {
+    Start({.project = CopyIn(kCrane)});
+    const Ui dialog = OpenDialog();
+    NewFile(dialog, "PLANT.REV");
+    Save(dialog, "One", "first");
+    Save(dialog, "Two", "second");
+    const std::string path = WorkPath("PLANT.REV");
+    const std::string before = ReadWorkFile("PLANT.REV");
+    {
+        // Another program reads the file, and lets no one rename it meanwhile.
+        const UniqueHandle held =
+            OwnFile(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(held);
+        dialog[IDC_REV_SAVE].Press();
+        const Ui save = WaitForDialog(IDC_REVSAVE_COMMENT);
+        save[IDC_REVSAVE_LABEL].SetText("Three");
+        save[IDC_REVSAVE_SAVE].Press();
+        AnswerBox(IDS_PENDREL_WARNING, IDS_REV_ADD_FAILED);
+        save.WaitUntilGone();
+        SelectRow(dialog, 0);
+        dialog[IDC_REV_DELETE].Press();
+        AnswerBox(IDS_PENDREL_WARNING, IDS_REV_ASK_DELETE, IDYES);
+        AnswerBox(IDS_PENDREL_WARNING, IDS_REV_DELETE_FAILED);
+        dialog[IDC_REV_PASSWORD].Press();
+        EnterNewPassword("Secret7");
+        AnswerBox(IDS_PENDREL_WARNING, IDS_REV_PASSWORD_FAILED);
+        EXPECT_EQ(Rows(dialog), 2);
+    }
+    EXPECT_EQ(ReadWorkFile("PLANT.REV"), before);
+    EXPECT_FALSE(FileExists(WorkPath("PLANT.re!")));
+    // Once the file is free, the same steps succeed.
+    Save(dialog, "Three", "third");
+    EXPECT_EQ(Rows(dialog), 3);
+    EXPECT_EQ(Projects("PLANT.REV").size(), 3u);
+    dialog[IDC_REV_CLOSE].Press();
 }
 
 TEST_F(Revisions, ATextLibraryThatDoesNotLoadIsNamed) {
