@@ -82,6 +82,7 @@ TEST_F(RemoteControlTest, AClientLoadsComputesAndEndsTheProgram) {
     RcuClient rcu("RCUCONNECT");
     ASSERT_TRUE(rcu.IsConnected());
     EXPECT_FALSE(RcuClient("RCUCONNECT").IsConnected());
+    EXPECT_FALSE(RcuClient("FUZZY").IsConnected());
 
     // Records that do not fit what they say of themselves.
     const std::pair<std::string, Bytes> malformed[] = {
@@ -152,6 +153,12 @@ TEST_F(RemoteControlTest, AClientLoadsComputesAndEndsTheProgram) {
     EXPECT_FALSE(rcu.Poke("RCUGETFUZZYITFC", RecordBuilder().U16(0)));
     EXPECT_EQ(Hex(rcu.Request("RCUGETFUZZYITFC").value()), "00 00");
     EXPECT_TRUE(rcu.Request("TopicItemList", CF_TEXT).value().size() > 100);
+
+    // The partner's commands: 2 names its folder, others are not known.
+    ASSERT_TRUE(rcu.Poke("K72COMMAND", RecordBuilder().U16(2).U16(10).Text("C:\\QVTEST")));
+    EXPECT_EQ(Hex(rcu.Request("K72COMMAND").value()), "01 00");
+    ASSERT_TRUE(rcu.Poke("K72COMMAND", RecordBuilder().U16(3).U16(2).Text("x")));
+    EXPECT_EQ(Hex(rcu.Request("K72COMMAND").value()), "00 00");
 
     Frame().Post(WM_CLOSE);
     AnswerBox(MBCAP_INFORMATION, IDS_CLOSE_WHILE_REMOTE);
