@@ -178,6 +178,48 @@ TEST_F(OnlineTest, DownloadsToATargetAndShowsItsValuesLive) {
     EXPECT_EQ(Tree().Image(Online()), kDisconnectedImage);
 }
 
+TEST_F(OnlineTest, MonitorsATargetOfTheProjectAndDisconnectsOffline) {
+    const TargetProcess target("--targets A,A --period 10");
+    StartOnline();
+    Connect();
+    OnTarget(kEmptyTarget, IDM_TARGETDOWNLOAD);
+    WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    const std::string node = Tree().Children(Channel()).at(0);
+
+    // With two targets of the project, the user chooses one by its sub-node.
+    OnTarget(node + "|" + SubNode(2), IDM_TARGETVIEW);
+    WaitUntil("monitoring", [&] { return IsCommandChecked(IDM_DEBUGONLINEVIEW); });
+    target.Order("input 0 750");
+    WaitUntil("the target's input", [&] { return Watch()[IDC_WATCH_INPUTS].Items().at(0) == "X\t75.0000"; });
+    EXPECT_EQ(Watch()[IDC_WATCH_OUTPUTS].Items().at(0), "Y\t65.0000");
+
+    Command(IDM_DEBUGONLINEVIEW);
+    WaitUntil("the end of debugging", [&] { return !IsCommandChecked(IDM_DEBUGONLINEVIEW); });
+    Command(IDM_ONLINEDISCONNECT);
+    EXPECT_EQ(Tree().Children(Online()), Texts{});
+    EXPECT_EQ(Tree().Image(Online()), kDisconnectedImage);
+}
+
+class RefusedDownload : public OnlineTest, public testing::WithParamInterface<Language> {};
+
+TEST_P(RefusedDownload, SaysWhichTestFailedAndWritesNothing) {
+    const TargetProcess target("--targets - --io 0x0201");
+    StartOnline(GetParam());
+    Connect();
+    OnTarget(kEmptyTarget, IDM_TARGETDOWNLOAD);
+    const Ui dialog = WaitForDialog(1004);
+    const Texts rows = ListViewRows(dialog[1004], 4);
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_TRUE(rows[1].ends_with("\t1\t2\t" + ResourceText(901, "REXECUTE.DLL", GetParam()))) << rows[1];
+    for (const size_t other : {0, 2, 3, 4, 5, 6, 7})
+        EXPECT_TRUE(rows[other].ends_with("\tOk")) << rows[other];
+    Screenshot(GetParam() == Language::English ? "online_download_refused_en" : "online_download_refused_de", dialog);
+    dialog.Command(IDOK);
+    EXPECT_EQ(Tree().Children(Channel()), Texts{kEmptyTarget}) << "not a byte was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RefusedDownload, testing::Values(Language::English, Language::German));
+
 TEST_F(OnlineTest, ShowsATargetsPropertiesInGerman) {
     const TargetProcess target("--targets - --kbm 0");
     StartOnline(Language::German);

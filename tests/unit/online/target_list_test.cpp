@@ -115,6 +115,33 @@ TEST_F(Targets, SwitchOnlyWithinTheSelectedRing) {
     EXPECT_EQ(list.currentName, "FIX*");
 }
 
+// An edit while online goes to the target at once, and its first one marks the target's project as changed.
+TEST_F(Targets, TakeEditsLiveAndShowThatTheirProjectChanged) {
+    ASSERT_TRUE(Load());
+    ASSERT_TRUE(Refresh(true));
+    ASSERT_TRUE(DownloadTo(0));
+    ASSERT_TRUE(channel.Select(0));
+    list.selected = 0;
+    access.SetCommitHook([&] { list.RenameSelectedRing(); });
+    engine.kernel.ConnectTarget(&access);
+    program.SetInput(0, 250);
+    program.Pass();
+    const uint16_t before = program.IoValue(0, 1);
+
+    const LvId y = engine.tables().variables[1].id;
+    const std::vector<TermPoint> later = {{0, 0}, {300, 65535}, {400, 0}, {1000, 0}};
+    ASSERT_TRUE(engine.kernel.SetTermPoints(y, 0, later, {}));
+    program.Pass();
+    engine.kernel.SetCrispCode(0, 250);
+    engine.kernel.FuzzyTask();
+    EXPECT_NE(program.IoValue(0, 1), before);
+    EXPECT_EQ(program.IoValue(0, 1), engine.tables().crispValues[1]);
+    EXPECT_EQ(list.records[0].name, "FIX*");
+    EXPECT_EQ(list.records[1].name, "FIX*") << "it runs the same tables";
+    EXPECT_EQ(list.records[2].name, "(empty) - 00:00:00 01/01/1970");
+    EXPECT_EQ(program.ProjectId(1), "FIX");
+}
+
 TEST(Compatibility, MarksEveryFailedTestThatWasAsked) {
     const StateWords image = {QVS_VERSION | QVS_CY, 0x0101, '1', 65535, 300, 0, 0, 100};
     StateWords target = {QVS_VERSION | QVS_CG, 0x0201, '1', 4000, 0, 0, 0, 0};
