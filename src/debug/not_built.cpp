@@ -1,7 +1,6 @@
-// Features that the debug modes and the shell already call but that do not exist yet: the online wizards, the trace
-// dialog and the add-on bridge. Each answers as when it is not in use.
+// Features that the debug modes and the shell already call but that do not exist yet: the online wizards and the
+// trace dialog. Each answers as when it is not in use.
 
-#include "debug/addon_bridge.h"
 #include "debug/online_wizards.h"
 #include "debug/trace_dialog.h"
 
@@ -27,19 +26,5 @@ bool TraceGetTargetOption() {
 }
 void TraceSetTimer(bool) {}
 void TraceRefreshDialog() {}
-
-void AddonEditLearnRange(HWND, LingVar&, Term*) {}
-
-bool AddonEditRuleOpenRange(HWND, RuleBlock&, int) {
-    return false;
-}
-
-bool AddonEditAllRuleOpenRanges(HWND, RuleBlock&) {
-    return false;
-}
-
-bool AddonImportSamples() {
-    return false;
-}
 
 }  // namespace qv

@@ -1,3 +1,6 @@
+#include "resources/ids/addon_bridge.h"
+#include "resources/ids/objects.h"
+#include "support/linear_project.h"
 #include "system/frame/addon/recording_addon.h"
 #include "system/frame/frame_test.h"
 
@@ -57,6 +60,83 @@ TEST_F(WithAddon, ItsRunStartsAndEndsADebugModeOfItsOwn) {
     EXPECT_TRUE(Contains(Calls(), "SetProject CRANE 2 1\n")) << Calls();
     EXPECT_FALSE(Contains(Calls(), "Command 12002"));
     WaitUntil("the debug mode to end", [&] { return Frame().All("Quorvel_debug").empty(); });
+}
+
+class SampleImport : public WithAddon {
+protected:
+    // A project whose input has a term open for learning, so that the add-on's run goes ahead.
+    void StartLearning() {
+        LinearProject project;
+        project.Input("In", 10).Output("Out", 10).Follow("Out", {"In"});
+        std::string text = project.Text();
+        text.replace(text.find("; SHAPE"), 1, " : OPEN (0, 5);");
+        Start({.project = WriteWorkFile("LEARN.QVL", text)});
+        Command(IDM_DEBUGINTERACTIVE);
+    }
+
+    // Runs the add-on's command on the file and gives what the add-on heard of it.
+    std::string Import(const std::string& path) {
+        Command(IDM_ADDON);
+        AnswerAnyBox();  // what learning does to the grid
+        ChooseFile(path);
+        const std::string calls = Calls();
+        return calls.substr(std::min(calls.find("SamplesBegin"), calls.size()));
+    }
+
+    // A plain file of equally long records, "00.0 00.0" upwards.
+    static std::string WriteSamples(int records, const std::string& badRecord = "") {
+        std::string content = "#In Out\r\n";
+        for (int record = 0; record < records; ++record)
+            content += record == 6 && !badRecord.empty() ? badRecord
+                                                         : Format("%04.1f %04.1f\r\n", record / 10.0, record / 10.0);
+        return WriteWorkFile("SAMPLES.DAT", content);
+    }
+
+    // One record, then blanks, so that the estimate from the first record comes to `estimate`.
+    static std::string WriteEstimated(int fitting) {
+        std::string content = "#In Out\r\n01.0 01.0\r\n";
+        content.resize(11 * fitting + 5, ' ');
+        return WriteWorkFile("SAMPLES.DAT", content);
+    }
+};
+
+TEST_F(SampleImport, EveryRecordReachesTheAddOnBeforeItsCommandRuns) {
+    StartLearning();
+    const std::string path = WriteSamples(60);
+    const std::string heard = Import(path);
+    // 60 records fit the file, and the estimate allows a tenth more.
+    EXPECT_TRUE(heard.starts_with("SamplesBegin " + path + " 1 1 66 1/-1,2/-1 In,Out\nSamplesAdd 0 0\n")) << heard;
+    EXPECT_TRUE(Contains(heard, "SamplesAdd 59 5.9\nSamplesEnd 60 0\nCommand 12002\n")) << heard;
+    EXPECT_FALSE(Contains(heard, "SamplesAdd 60"));
+}
+
+TEST_F(SampleImport, ABadRecordOrAnAddOnThatHasEnoughEndsTheReading) {
+    StartLearning();
+    const std::string bad = WriteSamples(60, "00.6 word\r\n");
+    Command(IDM_ADDON);
+    AnswerAnyBox();  // what learning does to the grid
+    ChooseFile(bad);
+    AnswerAnyBox();  // the record that cannot be read
+    EXPECT_TRUE(Contains(Calls(), "SamplesAdd 5 0.5\nSamplesEnd 6 1\n")) << Calls();
+    EXPECT_FALSE(Contains(Calls(), "Command 12002"));
+
+    ASSERT_TRUE(WriteWholeFile(kAddonStopSamples, "30"));
+    const std::string heard = Import(WriteSamples(60));
+    EXPECT_TRUE(Contains(heard, "SamplesAdd 30 3\nSamplesEnd 30 0\nCommand 12002\n")) << heard;
+}
+
+TEST_F(SampleImport, TheLimitAppliesToTheEstimate) {
+    StartLearning();
+    // 4547 fitting records give an estimate of 5001.
+    Command(IDM_ADDON);
+    AnswerAnyBox();  // what learning does to the grid
+    ChooseFile(WriteEstimated(4547));
+    EXPECT_TRUE(Contains(AnswerBox(MBCAP_ERROR, IDS_ADDON_TOO_MANY_SAMPLES), "5000"));
+    EXPECT_FALSE(Contains(Calls(), "SamplesBegin"));
+
+    const std::string heard = Import(WriteEstimated(4546));
+    EXPECT_TRUE(Contains(heard, " 1 1 5000 ")) << heard;
+    EXPECT_TRUE(Contains(heard, "SamplesAdd 0 1\nSamplesEnd 1 0\n")) << heard;
 }
 
 TEST_F(WithAddon, AProjectFromATemporaryFileTakesItsNameOnlyOnceItIsLoaded) {

@@ -1,5 +1,6 @@
 #include "platform/kestil/profile.h"
 #include "platform/win/registry.h"
+#include "resources/ids/addon_bridge.h"
 #include "resources/ids/messages.h"
 #include "system/frame/addon/recording_addon.h"
 #include "system/variables/fixture.h"
@@ -305,6 +306,56 @@ TEST_F(EditorTest, AnAddonBringsTheLearningButton) {
     for (const bool open : {true, false}) {
         editor[IDC_LVED_LEARN].Press();
         EXPECT_EQ(Saved("speed").terms[kMedium]->learnRange.open, open);
+    }
+}
+
+TEST_F(EditorTest, TheLearningRangeOfATermIsCheckedAndSaved) {
+    WriteRegistryText(HKEY_LOCAL_MACHINE, kProfileKey, "Add-on Library", TestProgramFolder() + kAddonFile);
+    OpenSpeed();
+    editor.Command(IDM_LEARNTERM);
+    Ui dialog = WaitForDialog(IDC_LEARN_OPEN);
+    // A closed term offers the variable's range, which it takes only when the box is checked.
+    EXPECT_FALSE(dialog[IDC_LEARN_OPEN].IsChecked());
+    EXPECT_FALSE(dialog[IDC_LEARN_LOW].IsEnabled());
+    EXPECT_EQ(dialog[IDC_LEARN_LOW].Text() + " " + dialog[IDC_LEARN_HIGH].Text(), "0 100");
+    dialog[IDC_LEARN_OPEN].Press();
+    EXPECT_TRUE(dialog[IDC_LEARN_HIGH].IsEnabled());
+
+    for (const auto& [low, high] : {std::pair{"40", "40"}, {"-1", "60"}, {"x", "60"}, {"40", "100.5"}}) {
+        dialog[IDC_LEARN_LOW].SetText(low);
+        dialog[IDC_LEARN_HIGH].SetText(high);
+        dialog[IDOK].Press();
+        AnswerBox(MBCAP_ERROR, IDS_ADDON_BAD_RANGE);
+        EXPECT_EQ(GetDlgCtrlID(FocusedWindow()), IDC_LEARN_LOW) << low << " " << high;
+    }
+    EXPECT_FALSE(Frame().Text().ends_with('*'));
+    Screenshot("Learning.Term", dialog);
+    dialog[IDC_LEARN_LOW].SetText("20");
+    dialog[IDC_LEARN_HIGH].SetText("60");
+    dialog[IDOK].Press();
+
+    const LearnRange saved = Saved("speed").terms[kMedium]->learnRange;
+    EXPECT_TRUE(saved.open);
+    EXPECT_EQ(saved.low, 20);
+    EXPECT_EQ(saved.high, 60);
+}
+
+TEST_F(EditorTest, AllTermsStartWithTheRangeThatTheOpenTermsShare) {
+    WriteRegistryText(HKEY_LOCAL_MACHINE, kProfileKey, "Add-on Library", TestProgramFolder() + kAddonFile);
+    const std::pair<std::string, std::string> cases[] = {{"(0, 10)", "10"}, {"(0, 20)", "100"}};
+    for (const auto& [second, expectedHigh] : cases) {
+        StartWithVariant({{"(50.0, 0.0), (100.0, 0.0);", "(50.0, 0.0), (100.0, 0.0) : OPEN (0, 10);"},
+                          {"(75.0, 0.0), (100.0, 0.0);", "(75.0, 0.0), (100.0, 0.0) : OPEN " + second + ";"}});
+        editor = OpenEditor("speed");
+        editor.Command(IDM_LEARNALLTERMS);
+        const Ui dialog = WaitForDialog(IDC_LEARN_OPEN);
+        EXPECT_TRUE(dialog[IDC_LEARN_OPEN].IsChecked());
+        EXPECT_EQ(dialog[IDC_LEARN_LOW].Text() + " " + dialog[IDC_LEARN_HIGH].Text(), "0 " + expectedHigh);
+        dialog[IDC_LEARN_HIGH].SetText("30");
+        dialog[IDOK].Press();
+        for (const auto& term : Saved("speed").terms)
+            EXPECT_EQ(term->learnRange.high, 30) << term->name;
+        Quit();
     }
 }
 

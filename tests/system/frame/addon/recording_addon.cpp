@@ -3,7 +3,9 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "base/file.h"
 #include "base/text.h"
@@ -130,14 +132,23 @@ int WINAPI AddonInit(int) {
     return !FileExists(kAddonRefusal);
 }
 
-void WINAPI AddonSamplesBegin(const char* path, int inputColumns, int otherColumns, int records, const int*, const int*,
-                              const char* const*) {
-    Record(Format("SamplesBegin %s %d %d %d", path, inputColumns, otherColumns, records));
+// "SamplesBegin <path> <inputs> <others> <records> <id>/<term>,... <name>,..."
+void WINAPI AddonSamplesBegin(const char* path, int inputColumns, int otherColumns, int records, const int* ids,
+                              const int* termIndices, const char* const* names) {
+    std::string columns;
+    for (int column = 0; column < inputColumns + otherColumns; ++column)
+        columns += Format("%s%d/%d", column ? "," : "", ids[column], termIndices[column]);
+    std::string header;
+    for (const char* const* name = names; *name; ++name)
+        header += (name == names ? "" : ",") + std::string(*name);
+    Record(Format("SamplesBegin %s %d %d %d %s %s", path, inputColumns, otherColumns, records, columns.c_str(),
+                  header.c_str()));
 }
 
 int WINAPI AddonSamplesAdd(const double* values, int record) {
     Record(Format("SamplesAdd %d %g", record, values[0]));
-    return 1;
+    const std::optional<std::string> stop = ReadWholeFile(kAddonStopSamples);
+    return !stop || std::atoi(stop->c_str()) != record;
 }
 
 void WINAPI AddonSamplesEnd(int records, int failed) {

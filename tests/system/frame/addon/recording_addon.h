@@ -7,6 +7,9 @@ namespace qv::test {
 constexpr char kAddonFile[] = "recording_addon.dll";
 constexpr char kAddonLog[] = "C:\\QVTEST\\addon.log";
 
+// While this file holds a record's number, the add-on wants no samples from that one on.
+constexpr char kAddonStopSamples[] = "C:\\QVTEST\\addon.stop";
+
 // While this file exists, the add-on refuses to start.
 constexpr char kAddonRefusal[] = "C:\\QVTEST\\addon.refuse";
 
