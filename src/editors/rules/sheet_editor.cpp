@@ -514,8 +514,9 @@ void SheetEditor::SetRuleDos(const RuleDosRecord& record, bool show) {
     const SheetCell cell = SpsheetRuleToCell(block(), record.ruleIndex);
     if (cell.row == 0)
         return;
-    // The cell follows the rule, whatever the record's redraw flag says.
-    model_.rows[cell.row - 1].dos[cell.column - 1] = static_cast<float>(block().rules[record.ruleIndex].dos);
+    // The cell follows the rule, which the worksheet changes unless the record asks to be shown but not drawn.
+    if (!show || record.refresh)
+        model_.rows[cell.row - 1].dos[cell.column - 1] = static_cast<float>(record.dos);
     if (record.refresh == 0)
         return;
     if (show)

@@ -18,8 +18,8 @@ constexpr char kProject[] = "tests/fixtures/rules/RB1.QVL";
 
 class SpreadsheetTest : public SystemTest {
 protected:
-    void Open(Language language = Language::English) {
-        Start({.project = CopyIn(kProject), .language = language});
+    void Open(Language language = Language::English, const Replacements& changes = {}) {
+        Start({.project = changes.empty() ? CopyIn(kProject) : CopyInChanged(kProject, changes), .language = language});
         Frame().Child("Quorvel_showrule").Click({5, 5});
         Command(IDM_SPREADSHEET);
         sheet = Frame().Child("Quorvel_spsheet");
@@ -68,6 +68,15 @@ protected:
             at = end;
         }
         return rules;
+    }
+
+    // Walks down an open popup menu and chooses the item.
+    void ChooseFromPopup(int item) const {
+        WaitUntil("the popup opens", [] { return IsWindowVisible(FindWindowA("#32768", nullptr)); });
+        for (int step = 0; step <= item; ++step)
+            cells.Post(WM_KEYDOWN, VK_DOWN);
+        cells.Post(WM_KEYDOWN, VK_RETURN);
+        WaitUntil("the popup closes", [] { return !IsWindowVisible(FindWindowA("#32768", nullptr)); });
     }
 
     Ui sheet;
@@ -121,6 +130,22 @@ TEST_F(SpreadsheetTest, RulesAreEnteredByDoubleClickInReadingOrder) {
     EXPECT_EQ(SavedRules().front(), "IF A = low THEN Z = small WITH 1.000");
 }
 
+TEST_F(SpreadsheetTest, PopupsSetTheDosOnTheEnginesGridAndTheThenTerm) {
+    Open();
+    const POINT dos = At(0, CellKind::Dos);
+    cells.Post(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(dos.x, dos.y));
+    ChooseFromPopup(7);  // 1.0 0.9 ... 0.3
+    Screenshot("spreadsheet_dos", sheet);
+    EXPECT_EQ(SavedRules().front(), "IF A = low AND B = low THEN Z = small WITH 0.297");
+
+    // F2 opens the popup of the cursor cell.
+    const POINT then = At(0, CellKind::Then);
+    cells.Send(WM_LBUTTONDOWN, 0, MAKELPARAM(then.x, then.y));
+    sheet.Post(WM_KEYDOWN, VK_F2);
+    ChooseFromPopup(1);
+    EXPECT_EQ(SavedRules().front(), "IF A = low AND B = low THEN Z = mid WITH 0.297");
+}
+
 TEST_F(SpreadsheetTest, SelectedRowsGoAsOneStep) {
     Open();
     bar[IDC_SHEET_FULL].Press();
@@ -166,6 +191,22 @@ TEST_F(SpreadsheetTest, WhileDebuggingShowsTheFiringsAndKeepsTheLastRule) {
     Command(IDM_TBSPSHEET);
     bar = sheet.Child("Quorvel_spsheetbutton");
     EXPECT_FALSE(bar[IDC_SHEET_MATRIX].IsVisible());
+}
+
+TEST_F(SpreadsheetTest, OneInputAndTwoOutputsWithStatisticsStillFit) {
+    Open(Language::English, {{"INPUT = (B, CMBF);", "OUTPUT = (B, COM);"},
+                             {"INPUT = A, B;", "INPUT = A;"},
+                             {"OUTPUT = Z;", "OUTPUT = B, Z;"},
+                             {"            AND B = low\n", ""},
+                             {"            AND B = medium\n", ""}});
+    Command(DbgCommandOf(DBGMODE_INTERACTIVE));
+    Command(IDM_RULESTATISTICS);
+    Activate();
+    Screenshot("spreadsheet_two_outputs", sheet);
+    // Narrower than its columns, the sheet scrolls instead of squeezing them.
+    SetWindowPos(sheet, nullptr, 0, 0, 200, 300, SWP_NOMOVE | SWP_NOZORDER);
+    RedrawWindow(sheet, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    EXPECT_TRUE(sheet.Child("Quorvel_spsheetstatic").IsVisible());
 }
 
 TEST_F(SpreadsheetTest, LooksRightInGerman) {
