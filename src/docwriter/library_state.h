@@ -21,6 +21,9 @@ struct PendrelState {
 
 PendrelState& Pendrel();
 
+// Whether both paths name one file, whatever their case and form.
+bool IsSameFile(const std::string& a, const std::string& b);
+
 // Pendrel's boxes, under its own captions.
 void PendrelWarning(HWND owner, UINT textId, const FormatArguments& arguments = {});
 bool PendrelAsk(HWND owner, UINT captionId, UINT textId, const FormatArguments& arguments = {});

@@ -33,6 +33,15 @@ PendrelState& Pendrel() {
     return state;
 }
 
+bool IsSameFile(const std::string& a, const std::string& b) {
+    const auto full = [](const std::string& path) {
+        char text[MAX_PATH];
+        const DWORD length = GetFullPathNameA(path.c_str(), sizeof text, text, nullptr);
+        return length && length < sizeof text ? std::string(text, length) : path;
+    };
+    return EqualsNoCase(full(a), full(b));
+}
+
 void PendrelWarning(HWND owner, UINT textId, const FormatArguments& arguments) {
     UtMessageBoxId(owner, MB_ICONWARNING | MB_OK, IDS_PENDREL_WARNING, textId, arguments);
 }

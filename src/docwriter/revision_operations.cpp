@@ -91,14 +91,6 @@ bool Replace(HWND owner, const RevisionFileEdit& edit, UINT failureId) {
     return true;
 }
 
-bool IsSameFile(const std::string& a, const std::string& b) {
-    char fullA[MAX_PATH];
-    char fullB[MAX_PATH];
-    const bool known =
-        GetFullPathNameA(a.c_str(), MAX_PATH, fullA, nullptr) && GetFullPathNameA(b.c_str(), MAX_PATH, fullB, nullptr);
-    return known ? EqualsNoCase(fullA, fullB) : EqualsNoCase(a, b);
-}
-
 }  // namespace
 
 std::optional<OpenedRevisions> RevReadIndex(HWND owner, bool forcePassword, bool quiet) {

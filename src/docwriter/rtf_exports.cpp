@@ -44,16 +44,6 @@ RtfWriter& Writer() {
     return TheDocument().writer;
 }
 
-std::string FullPath(const std::string& path) {
-    char full[MAX_PATH];
-    const DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
-    return length && length < sizeof full ? std::string(full, length) : path;
-}
-
-bool IsSameFile(const std::string& a, const std::string& b) {
-    return EqualsNoCase(FullPath(a), FullPath(b));
-}
-
 std::string Text(const char* text) {
     return text ? text : "";
 }
