@@ -295,33 +295,30 @@ bool Plot3dDialog::OnCommand(int id, int notification) {
     return true;
 }
 
+// A selection equal to the current variable or step changes nothing.
 void Plot3dDialog::OnSelector(int id) {
-    const bool before = plot_.recompute;
-    plot_.recompute = false;
+    bool changed = false;
     if (id == IDC_3D_STEP) {
         const int entry = List(IDC_3D_STEP).Selection();
-        if (entry >= 0 && kPlot3dSteps[entry] != plot_.step)
+        changed = entry >= 0 && kPlot3dSteps[entry] != plot_.step;
+        if (changed)
             plot_.SetStep(kPlot3dSteps[entry]);
     } else if (LingVar* chosen = SelectedVariable(Item(id))) {
         LingVar*& axis = id == IDC_3D_X ? plot_.axes.x : id == IDC_3D_Y ? plot_.axes.y : plot_.axes.output;
-        if (axis != chosen) {
-            axis = chosen;
-            plot_.recompute = true;
-            if (id == IDC_3D_OUTPUT) {
-                RECT legend = ClientRect(window());
-                legend.top = legend.bottom - kLegendLabelsHeight;
-                InvalidateRect(window(), &legend, TRUE);
-            }
+        changed = axis != chosen;
+        axis = chosen;
+        if (changed && id == IDC_3D_OUTPUT) {
+            RECT legend = ClientRect(window());
+            legend.top = legend.bottom - kLegendLabelsHeight;
+            InvalidateRect(window(), &legend, TRUE);
         }
     }
-    if (plot_.recompute) {
-        if (plot_.trace)
-            plot_.trace->Clear();
-        Plot3dSetProjection(plot_);
-        Plot3dDropPicture(plot_);
-        InvalidateRect(plot_.area, nullptr, FALSE);
-    }
-    plot_.recompute = plot_.recompute || before;
+    if (!changed)
+        return;
+    if (plot_.trace)
+        plot_.trace->Clear();
+    Recompute();
+    Plot3dDropPicture(plot_);
 }
 
 void Plot3dDialog::OnButton(int id, int notification) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/win/geometry.h"
+#include "platform/win/window.h"
 #include "system/plots/plots_test.h"
 
 namespace qv::test {
@@ -104,6 +105,28 @@ TEST_F(PlotTest, TheTraceMarksEachOperatingPointUntilItIsCleared) {
     EXPECT_FALSE(PointsOf(area, kGreen).empty()) << "the trace turns with the plot";
     dialog[IDC_3D_CLEARTRACE].Press();
     EXPECT_TRUE(PointsOf(area, kGreen).empty());
+}
+
+TEST_F(PlotTest, TheSelectorsFollowTheToolBarOrTakeARowOfTheirOwn) {
+    Debug();
+    Command(IDM_PLOT3D);
+    const Ui dialog = Dialog(Plot3d());
+    EXPECT_GT(dialog[IDC_3D_X].Bounds().top, dialog[IDC_3D_LEFT].Bounds().bottom) << "a narrow window";
+    PlaceWindow(Frame(), {0, 0, 1270, 900});
+    Plot3d().Post(WM_SYSCOMMAND, SC_MAXIMIZE);
+    Program::Current().Settle();
+    EXPECT_EQ(dialog[IDC_3D_X].Bounds().top, 3);
+    EXPECT_GT(dialog[IDC_3D_X].Bounds().left, dialog[IDC_3D_HELP].Bounds().right);
+    Screenshot("plot3d_wide");
+
+    Command(IDM_TBPLOT3D);
+    EXPECT_FALSE(dialog[IDC_3D_LEFT].IsVisible());
+    EXPECT_EQ(dialog[IDC_3D_X].Bounds().top, 5);
+    EXPECT_GT(dialog[IDC_3D_AREA].Bounds().top, dialog[IDC_3D_X].Bounds().bottom);
+    dialog.Command(IDC_3D_SELECTORS);
+    EXPECT_FALSE(dialog[IDC_3D_X].IsVisible());
+    EXPECT_LT(dialog[IDC_3D_AREA].Bounds().top, dialog[IDC_3D_X].Bounds().bottom) << "the area starts at the top";
+    Screenshot("plot3d_bare");
 }
 
 TEST_F(PlotTest, ThePlotSpeaksGerman) {

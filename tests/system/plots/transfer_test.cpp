@@ -51,6 +51,24 @@ TEST_F(PlotTest, TheClickThatBringsAPlotToTheFrontSetsNothing) {
     EXPECT_NEAR(std::stod(Shown(IDC_WATCH_INPUTS, 0)), 5, 0.1);
 }
 
+TEST_F(PlotTest, TheTransferPlotsSelectorsTakeASecondRowInANarrowWindow) {
+    Debug();
+    Command(IDM_TRPLOT);
+    const Ui dialog = Dialog(Transfer());
+    EXPECT_GT(dialog[IDC_TR_OUTPUT].Bounds().top, dialog[IDC_TR_X].Bounds().top);
+    PlaceWindow(Frame(), {0, 0, 1270, 900});
+    Transfer().Post(WM_SYSCOMMAND, SC_MAXIMIZE);
+    Program::Current().Settle();
+    EXPECT_EQ(dialog[IDC_TR_OUTPUT].Bounds().top, dialog[IDC_TR_X].Bounds().top);
+    Screenshot("trplot_wide");
+    const RECT withBars = dialog[IDC_TR_MAP].Bounds();
+    Command(IDM_TBTRPLOT);
+    Transfer().Command(IDM_TRPLOTSELECTORS);
+    EXPECT_FALSE(dialog[IDC_TR_X].IsVisible());
+    EXPECT_LT(dialog[IDC_TR_MAP].Bounds().top, withBars.top) << "the map takes the room of the bars";
+    Screenshot("trplot_bare");
+}
+
 TEST_F(PlotTest, TheTransferPlotSpeaksGerman) {
     Debug(TwoInputs(), Language::German);
     Command(IDM_TRPLOT);
