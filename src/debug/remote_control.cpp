@@ -155,9 +155,9 @@ RcuFuzMap BuildFuzMap() {
 
 // ---- Conversations
 
-// What one conversation has poked and not yet collected.
+// A conversation on RCUCONNECT or FUZZY. Nothing that a client pokes is kept with it: each posted record is a copy
+// of its own, so conversations side by side cannot overwrite or free each other's.
 struct Conversation {
-    Topic topic = Topic::System;
     bool controlling = false;  // connected on RCUCONNECT: the program is remote-controlled while it lasts
 };
 
@@ -361,7 +361,7 @@ void RcuServer::Confirm(HCONV conversation, HSZ topic) {
     connecting_.reset();
     if (!found || *found == Topic::System)
         return;
-    conversations_[conversation] = {*found, connected && *found == Topic::Connect};
+    conversations_[conversation] = {connected && *found == Topic::Connect};
 }
 
 void RcuServer::Disconnect(HCONV conversation, bool clean) {
