@@ -8,6 +8,7 @@
 #include "docwriter/logic/revision_file.h"
 #include "platform/lzari/lzari.h"
 #include "platform/win/handles.h"
+#include "platform/win/registry.h"
 #include "platform/win/window.h"
 #include "resources/ids/kestil.h"
 #include "resources/ids/pendrel.h"
@@ -399,6 +400,20 @@ TEST_F(Revisions, AFileThatCannotBeReplacedStaysAsItWas) {
     Save(dialog, "Three", "third");
     EXPECT_EQ(Rows(dialog), 3);
     EXPECT_EQ(Projects("PLANT.REV").size(), 3u);
+    dialog[IDC_REV_CLOSE].Press();
+}
+
+TEST_F(Revisions, HelpOpensTheDialogsPage) {
+    // A browser that notes what it was asked to show.
+    WriteRegistryText(HKEY_CLASSES_ROOT, "http\\shell\\open\\command", "",
+                      "C:\\windows\\system32\\cmd.exe /c echo %1> " + WorkPath("SHOWN.TXT"));
+    Start({.project = CopyIn(kCrane), .language = Language::German});
+    const Ui dialog = OpenDialog();
+    dialog[IDC_REV_HELP].Press();
+    WaitUntil("the browser", [] { return FileExists(WorkPath("SHOWN.TXT")); });
+    WaitUntil("the browser to finish", [] { return Contains(ReadWorkFile("SHOWN.TXT"), "html"); });
+    const std::string shown = ReadWorkFile("SHOWN.TXT");
+    EXPECT_TRUE(Contains(ToUpper(shown), "\\HELP\\GERMAN\\QVWIN\\300.HTML")) << shown;
     dialog[IDC_REV_CLOSE].Press();
 }
 
