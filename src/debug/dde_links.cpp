@@ -190,7 +190,7 @@ void WatchWhileConnected() {
         client->watch.emplace(SetTimer(nullptr, 0, kWatchPeriodMs, WatchConversations));
 }
 
-void ConnectLink(DdeLink& link, bool advise, HWND owner, std::vector<LinkPair>& failedPairs) {
+void DdeConnectLink(DdeLink& link, bool advise, HWND owner, std::vector<LinkPair>& failedPairs) {
     if (!link.connect || link.conversation)
         return;
     HCONV conversation = DdeFindSharedConv(link);
@@ -336,11 +336,11 @@ void DdeConnectLinks(bool inputs, bool outputs) {
     if (inputs) {
         client->inputLinked = false;
         for (const IoValue& row : InputRows())
-            ConnectLink(LinkOf(row), true, owner, failedPairs);
+            DdeConnectLink(LinkOf(row), true, owner, failedPairs);
     }
     if (outputs) {
         for (const IoValue& row : OutputRows())
-            ConnectLink(LinkOf(row), false, owner, failedPairs);
+            DdeConnectLink(LinkOf(row), false, owner, failedPairs);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "resources/ids/dde_links.h"
 #include "system/debug/debug_test.h"
 #include "system/debug/link_server.h"
+#include "system/harness/dde_client.h"
 
 namespace qv::test {
 namespace {
@@ -59,6 +60,9 @@ TEST_F(DdeLinksTest, ValuesFlowBothWaysAndOnePairSharesOneConversation) {
 
     Command(IDM_DEBUGINTERACTIVE);
     EXPECT_EQ(sheet.TakeLog(), (Texts{"connect", "advstart In", "advstart L", "advstart M", "advstart H"}));
+    // A linked input takes values from its link only, but a poke from elsewhere is still acknowledged.
+    EXPECT_TRUE(DdeClient("DEMO").Poke("Level", "7"));
+    EXPECT_EQ(Shown(IDC_WATCH_INPUTS, 0), "1.0000");
 
     // Every output is poked at the first pass, whatever its value.
     sheet.Set("In", "5");
@@ -134,6 +138,52 @@ TEST_F(DdeLinksTest, TheSheetPastesLinksButNoneToThisProgram) {
     page.Command(IDOK);
     Command(IDM_SAVE);
     EXPECT_TRUE(Contains(ReadWorkFile("DEMO.QVL"), "DDESERVER  =SHEET;")) << ReadWorkFile("DEMO.QVL");
+}
+
+TEST_F(DdeLinksTest, TheListTakesKeysAndShiftCopiesALink) {
+    StartLinked({{"Level", "", "In"}});
+    Command(IDM_DDELINKS);
+    const Ui page = WaitForDialog(IDC_DDE_LIST);
+    const Ui list = page[IDC_DDE_LIST];
+    const auto row = [&](int index) { return Split(list.Items().at(index), "\t").at(1); };
+    EXPECT_EQ(row(0), "<-- SHEET|Book1!In");
+
+    SetKey(VK_SHIFT, true);
+    list.Select(2);
+    SetKey(VK_SHIFT, false);
+    EXPECT_EQ(row(2), "<-- SHEET|Book1!In");
+
+    page[IDC_DDE_ALL_OFF].Press();
+    EXPECT_EQ(row(0), "SHEET|Book1!In");
+    EXPECT_FALSE(page[IDC_DDE_ACTIVE].IsChecked());
+    page[IDC_DDE_ALL_ON].Press();
+    EXPECT_EQ(row(2), "<-- SHEET|Book1!In");
+    EXPECT_EQ(row(1), ResourceText(IDS_DDE_NOT_LINKED));
+
+    list.Focus();
+    PressKey(VK_DELETE);
+    EXPECT_EQ(row(2), ResourceText(IDS_DDE_NOT_LINKED));
+    EXPECT_EQ(page[IDC_DDE_ITEM].Text(), "");
+    PutOnClipboard({{CF_TEXT, std::string("=S|T!i") + '\0'}});
+    list.Focus();
+    PressKey(VK_INSERT, {VK_SHIFT});
+    EXPECT_EQ(row(2), "S|T!i");
+
+    page[IDC_DDE_CLEAR_ALL].Press();
+    EXPECT_EQ(row(0), ResourceText(IDS_DDE_NOT_LINKED));
+    page.Command(IDOK);
+    Command(IDM_SAVE);
+    EXPECT_FALSE(Contains(ReadWorkFile("DEMO.QVL"), "DDE"));
+}
+
+TEST_F(DdeLinksTest, APageWithoutVariablesOfItsKindHasNothingToEdit) {
+    Start({.project = WriteWorkFile("DEMO.QVL", LinearProject().Input("In", 10).Text())});
+    Command(IDM_DDELINKS);
+    const Ui sheetWindow = GetAncestor(WaitForDialog(IDC_DDE_LIST), GA_ROOT);
+    Ui(sheetWindow).ShowPage(1);
+    for (const int id : {IDC_DDE_LIST, IDC_DDE_SERVER, IDC_DDE_PASTE, IDC_DDE_ALL_ON, IDC_DDE_CLEAR_ALL})
+        EXPECT_FALSE(Ui(sheetWindow)[id].IsEnabled()) << id;
+    Ui(sheetWindow).Command(IDCANCEL);
 }
 
 TEST_F(DdeLinksTest, TheSheetSpeaksGerman) {

@@ -2,6 +2,7 @@
 #include "platform/win/registry.h"
 #include "resources/ids/addon_bridge.h"
 #include "resources/ids/messages.h"
+#include "resources/ids/objects.h"
 #include "system/frame/addon/recording_addon.h"
 #include "system/variables/fixture.h"
 
@@ -357,6 +358,22 @@ TEST_F(EditorTest, AllTermsStartWithTheRangeThatTheOpenTermsShare) {
             EXPECT_EQ(term->learnRange.high, 30) << term->name;
         Quit();
     }
+}
+
+TEST_F(EditorTest, OnlyAVariableWithAnInterfaceLearnsAndTheDialogsSpeakGerman) {
+    WriteRegistryText(HKEY_LOCAL_MACHINE, kProfileKey, "Add-on Library", TestProgramFolder() + kAddonFile);
+    Start({.project = CopyIn(kPlant), .language = Language::German});
+    const Ui level = OpenIntermediateEditor("level");
+    for (const int command : {IDM_LEARNTERM, IDM_LEARNALLTERMS}) {
+        level.Command(command);
+        const Ui dialog = WaitForDialog(IDC_LEARN_OPEN);
+        Screenshot(command == IDM_LEARNTERM ? "Learning.TermGerman" : "Learning.AllTermsGerman", dialog);
+        dialog[IDC_LEARN_OPEN].SetChecked(true);
+        dialog[IDOK].Press();
+        AnswerBox(MBCAP_INFORMATION, IDS_LEARNING_NEEDS_INTERFACE);
+        dialog[IDCANCEL].Press();
+    }
+    EXPECT_FALSE(Frame().Text().ends_with('*'));
 }
 
 TEST_F(EditorTest, ListAndToolBarGiveTheirRoomToThePlot) {
