@@ -1,4 +1,4 @@
-// The serial link, the channel libraries and the trace are not written yet: every request fails.
+// The serial link and the trace are not written yet: every request fails.
 #include "engine/online/channel_host.h"
 #include "engine/online/serial_link.h"
 #include "engine/online/trace.h"
@@ -6,9 +6,6 @@
 namespace qv {
 
 std::unique_ptr<ChannelTransport> SuppOpenSerialTransport() {
-    return nullptr;
-}
-std::unique_ptr<ChannelTransport> SuppOpenLibraryTransport(const std::string&) {
     return nullptr;
 }
 

@@ -123,7 +123,7 @@ Channel& TheChannel() {
 
 bool Refresh(bool full) {
     bool ok = false;
-    if (online.list->Refresh(TheChannel(), online.access, full, PcNodeText(), ok))
+    if (online.list->RefreshTargets(TheChannel(), online.access, full, PcNodeText(), ok))
         Post(ok, -1);
     online.list->linkFlag = ok;
     return ok;
@@ -214,7 +214,7 @@ intptr_t Connect(int argument) {
     TargetList& list = *online.list;
     if (list.connected) {
         // A switch to another member of the ring; the same target counts as switched.
-        return list.Switch(TheChannel(), argument);
+        return list.SwitchTarget(TheChannel(), argument);
     }
     if (argument != -1 && !list.Names(argument)) {
         Beep();
@@ -238,7 +238,7 @@ intptr_t Connect(int argument) {
     if (!PasswordGiven(SuppGetOwnerWindow(), record, index == list.selected))
         return FailConnect();
     online.access.SetTables(&TheKernel().tables());
-    online.access.SetCommitHook(RenameChangedTargets);
+    online.access.TgtSetCommitHook(RenameChangedTargets);
     TheKernel().ConnectTarget(&online.access);
     list.selected = index;
     list.connected = true;
@@ -324,7 +324,7 @@ ChannelFacts Facts() {
 }
 
 // Returns the mismatch bits, or none when there is nothing to compare.
-std::optional<unsigned> Compare(int index) {
+std::optional<unsigned> CheckTarget(int index) {
     if (!Settings().options.onlineCode || !TheKernel().loaded()) {
         Beep();
         return std::nullopt;
@@ -380,7 +380,7 @@ bool WaitForAcceptance(int index) {
     }
 }
 
-intptr_t Download(int index) {
+intptr_t DownloadProject(int index) {
     TargetList& list = *online.list;
     if (!list.linkFlag || !list.Names(index)) {
         Beep();
@@ -391,7 +391,7 @@ intptr_t Download(int index) {
     // Edits since an earlier check must go with this download.
     downloadImage.reset();
     const ScopeExit dropImage([] { downloadImage.reset(); });
-    const std::optional<unsigned> mismatch = Compare(index);
+    const std::optional<unsigned> mismatch = CheckTarget(index);
     TargetRecord& record = list.records[index];
     online.targetTraceSize = record.state[QVS_TRCSIZE];
     if (!downloadImage || !mismatch)
@@ -423,7 +423,7 @@ intptr_t Download(int index) {
 
     const DWORD start = GetTickCount();
     online.host.ShowTables(true);
-    bool written = TheChannel().Select(index) && online.access.WriteImage(kFullTableList, image);
+    bool written = TheChannel().Select(index) && online.access.TgtWriteImage(kFullTableList, image);
     online.host.ShowTables(false);
     const DWORD elapsed = GetTickCount() - start;
     SLSetText(kStatusMode, Format("%02lu:%02lu.%03lu", elapsed / 60000ul, elapsed / 1000ul % 60, elapsed % 1000ul),
@@ -463,7 +463,7 @@ intptr_t Upload(HWND owner, int argument) {
         return 0;
 
     const WaitCursor wait;
-    const std::optional<Bytes> compressed = online.access.LoadProjectText();
+    const std::optional<Bytes> compressed = online.access.TgtLoadProjectText();
     const std::optional<std::string> packed = compressed ? SuppTempFileName("CPR", 0) : std::nullopt;
     const std::optional<std::string> text = packed ? SuppTempFileName("QVL", 0) : std::nullopt;
     const ScopeExit removePacked([&] {
@@ -501,7 +501,7 @@ intptr_t StoreSource() {
         return 0;
     }
     int missing = 0;
-    if (online.access.StoreProjectText(*text, &missing))
+    if (online.access.TgtStoreProjectText(*text, &missing))
         return 1;
     if (missing > 0)
         UtMessageBoxId(SuppGetOwnerWindow(), MB_ICONHAND, IDS_CAPTION_COMPILER, IDS_ONL_TEXT_TOO_LARGE,
@@ -527,7 +527,7 @@ intptr_t SetPassword(int index) {
         return 1;
     if ((*code)[0] == 0)
         code = SuppDefaultCode(record.projectId, record.stamp);
-    return online.access.WritePrjId(record.stamp, record.projectId, *code);
+    return online.access.TgtWritePrjId(record.stamp, record.projectId, *code);
 }
 
 intptr_t Properties(int index) {
@@ -574,25 +574,25 @@ intptr_t Run(HWND owner, int action, int argument) {
             Beep();
             return 0;
         }
-        return online.access.Signal();
+        return online.access.TgtSignal();
     case ONL_SETPASSWORD: return SetPassword(argument);
     case ONL_PROPERTIES: return Properties(argument);
     case ONL_CONNECT:
     case ONL_CONNECT2: return Connect(argument);
     case ONL_DISCONNECT: return DisconnectAction();
     case ONL_COMPARE: {
-        const std::optional<unsigned> mismatch = Compare(argument);
+        const std::optional<unsigned> mismatch = CheckTarget(argument);
         return mismatch && *mismatch == 0;
     }
-    case ONL_DOWNLOAD: return Download(argument);
+    case ONL_DOWNLOAD: return DownloadProject(argument);
     case ONL_STORESOURCE: return StoreSource();
     case ONL_CHANNELFLAG: return list.property2;
     case ONL_STAMPDIFFERS: return StampDiffers();
     case ONL_STAMPUPDATE: {
         if (!StampDiffers())
             return 0;
-        list.linkFlag = online.access.WritePrjId(static_cast<uint32_t>(Settings().projectStamp), Settings().projectId,
-                                                 std::nullopt);
+        list.linkFlag = online.access.TgtWritePrjId(static_cast<uint32_t>(Settings().projectStamp),
+                                                    Settings().projectId, std::nullopt);
         return list.linkFlag;
     }
     case ONL_KEEPPASSWORDS:

@@ -79,7 +79,7 @@ TreeImage ImageOf(bool sub, bool carries, bool inUse) {
 }
 
 // Inserts a node below `item`, or brings `item` itself up to date.
-TreeImage SetTargetNode(HTREEITEM item, const std::string& text, int target, bool sub, bool insert, bool inUse) {
+TreeImage TreeSetTargetNode(HTREEITEM item, const std::string& text, int target, bool sub, bool insert, bool inUse) {
     TreeControl& tree = *state.control;
     const bool carries = Online(ONL_MATCHNAME, target) != 0;
     if (carries)
@@ -99,21 +99,21 @@ std::string SubNodeText(int number) {
     return Format("%s %d", UtLoadString(IDS_TREE_TARGET).c_str(), number);
 }
 
-void AddTarget(const std::string& name, int target) {
+void TreeAddTarget(const std::string& name, int target) {
     TreeControl& tree = *state.control;
     const std::vector<HTREEITEM> nodes = tree.ChildrenOf(state.channelNode);
     const auto match = std::ranges::find_if(nodes, [&](HTREEITEM node) { return tree.LabelOf(node) == name; });
     if (match == nodes.end()) {
-        SetTargetNode(state.channelNode, name, target, false, true, false);
+        TreeSetTargetNode(state.channelNode, name, target, false, true, false);
         return;
     }
     const HTREEITEM node = *match;
     const int subNodes = static_cast<int>(tree.ChildrenOf(node).size());
     if (subNodes == 0) {
-        SetTargetNode(node, SubNodeText(1), tree.DataOf(node).target, true, true, false);
+        TreeSetTargetNode(node, SubNodeText(1), tree.DataOf(node).target, true, true, false);
         tree.Expand(node);
     }
-    SetTargetNode(node, SubNodeText(std::max(subNodes, 1) + 1), target, true, true, false);
+    TreeSetTargetNode(node, SubNodeText(std::max(subNodes, 1) + 1), target, true, true, false);
 }
 
 void SetRootImage(TreeImage image) {
@@ -136,7 +136,7 @@ void Build() {
     tree.Expand(state.pcNode);
     const int count = static_cast<int>(Online(ONL_COUNT));
     for (int target = 0; target < count; ++target)
-        AddTarget(TargetName(target), target);
+        TreeAddTarget(TargetName(target), target);
     SetRootImage(TreeImage::Connected);
     tree.Expand(state.root);
     tree.Expand(state.channelNode);
@@ -172,10 +172,10 @@ void Refresh(std::optional<int> only) {
             const int subTarget = tree.DataOf(sub).target;
             if (only && subTarget != *only)
                 continue;
-            inUse |=
-                SetTargetNode(sub, TargetName(subTarget), subTarget, true, false, false) == TreeImage::SubTargetInUse;
+            inUse |= TreeSetTargetNode(sub, TargetName(subTarget), subTarget, true, false, false) ==
+                     TreeImage::SubTargetInUse;
         }
-        SetTargetNode(node, TargetName(target), target, false, false, inUse);
+        TreeSetTargetNode(node, TargetName(target), target, false, false, inUse);
         if (only)
             break;
     }

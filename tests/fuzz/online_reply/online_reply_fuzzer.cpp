@@ -53,13 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         words[QVS_SIZE] = 0xA5A5;
         if (channel.Read(ACCESS_WORDS, TT_STATE, 0, 2 * QVS_SIZE, words) && words[QVS_SIZE] != 0xA5A5)
             std::abort();
-        access.ReadPrjId();
+        access.TgtReadPrjId();
         uint16_t monitor[200] = {};
         monitor[199] = 0x5A5A;
-        if (access.ReadMonitor(false, 199, 1, monitor) && monitor[199] != 0x5A5A)
+        if (access.TgtReadMonitor(false, 199, 1, monitor) && monitor[199] != 0x5A5A)
             std::abort();
-        access.Signal();
-        access.LoadProjectText();
+        access.TgtSignal();
+        access.TgtLoadProjectText();
     }
 
     // And the target takes whatever comes without harm.

@@ -220,6 +220,25 @@ TEST_P(RefusedDownload, SaysWhichTestFailedAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, RefusedDownload, testing::Values(Language::English, Language::German));
 
+// The same frames through a library of the user's choice.
+TEST_F(OnlineTest, ReachesTargetsThroughAChannelLibrary) {
+    const TargetProcess target("--targets -");
+    SetEnvironmentVariableA("QVCHAN_FOLDER", TargetProcess::Folder().c_str());
+    WriteRegistryText(HKEY_CURRENT_USER, kProfileKey, "Channel Library", TestProgramFolder() + "qvchan.dll");
+    WriteRegistryNumber(HKEY_CURRENT_USER, JoinPath(kProfileKey, "Preferences"), "Online Channel", 5);
+    Start({.project = WriteWorkFile("FIX.QVL", kFixProject)});
+    Command(IDM_ONLINECONNECT);
+    WaitUntil("the channel node", [&] { return Tree().Children(Online()).size() == 2; });
+    EXPECT_EQ(Tree().Children(Online() + "|Sample channel"), Texts{kEmptyTarget});
+    Tree().Select(Online() + "|Sample channel|" + kEmptyTarget);
+    Command(IDM_TARGETPROPERTIES);
+    const Ui dialog = WaitForDialog(1004);
+    EXPECT_EQ(ListViewRows(dialog[1004], 2).at(0), std::string("Project\t") + kEmptyTarget);
+    dialog.Command(IDOK);
+    Command(IDM_ONLINEDISCONNECT);
+    EXPECT_EQ(Tree().Children(Online()), Texts{});
+}
+
 TEST_F(OnlineTest, ShowsATargetsPropertiesInGerman) {
     const TargetProcess target("--targets - --kbm 0");
     StartOnline(Language::German);

@@ -66,12 +66,12 @@ TEST(AccessWords, ConvertElementSizesAndByteOrder) {
 
 TEST(Channel, ReadsAnEmptyTargetAndRefusesWhatItCannotCarry) {
     Link link({.ioSize = 0x0201, .kbmSize = 4000, .bigEndian = true});
-    const StateWords state = link.access.ReadState().value();
+    const StateWords state = link.access.TgtReadState().value();
     EXPECT_EQ(StateIndex(state), QVS_CG);
     EXPECT_EQ(state[QVS_IOSZE], 0x0201);
     EXPECT_EQ(state[QVS_DTIO], '1');
     EXPECT_EQ(state[QVS_KBMSIZE], 4000);
-    const TargetIdentity identity = link.access.ReadPrjId().value();
+    const TargetIdentity identity = link.access.TgtReadPrjId().value();
     EXPECT_EQ(identity.projectId, kEmptyTargetId);
     EXPECT_TRUE(SuppIsDefaultCode(identity.code, kEmptyTargetId, 0));
 
@@ -91,7 +91,7 @@ TEST(Channel, CutsTransfersIntoBlocks) {
     const Bytes bytes(kChannelBlock + 1, 7);
     for (const int count : {0, kChannelBlock, kChannelBlock + 1}) {
         link.log = {};
-        EXPECT_TRUE(link.access.WriteChunked(ACCESS_BYTES, TT_KBM, 1000, count, bytes.data(), false));
+        EXPECT_TRUE(link.access.TgtWriteChunked(ACCESS_BYTES, TT_KBM, 1000, count, bytes.data(), false));
         EXPECT_EQ(link.log.writes, (count + kChannelBlock - 1) / kChannelBlock) << count;
     }
     Bytes back(kChannelBlock + 1);
@@ -144,7 +144,7 @@ TEST(Channel, TakesABadReplyForALostLinkAndSaysSoOnce) {
         EXPECT_TRUE(link.channel.LinkChanged()) << c.name;
         EXPECT_FALSE(link.channel.LinkChanged()) << c.name << ": only once";
         link.wire->SetReplyFault(nullptr);
-        EXPECT_FALSE(link.access.ReadState()) << c.name << ": lost until opened again";
+        EXPECT_FALSE(link.access.TgtReadState()) << c.name << ": lost until opened again";
     }
 }
 
@@ -164,7 +164,7 @@ TEST(Channel, RefusesATransactionInsideAnotherAndClosesTwice) {
 TEST(Channel, ReportsTheTargetsOwnLinkLoss) {
     Link link;
     link.program.ReportLinkLoss();
-    EXPECT_FALSE(link.access.ReadState());
+    EXPECT_FALSE(link.access.TgtReadState());
     EXPECT_TRUE(link.faults.empty());
     EXPECT_TRUE(link.channel.LinkChanged());
 }
@@ -176,16 +176,16 @@ TEST(Signal, WaitsUntilTheTargetClearsTheRequestBitOrTheUserStops) {
         link.program.Advance(10);
         return std::optional(b);
     });
-    EXPECT_TRUE(link.access.Signal());
+    EXPECT_TRUE(link.access.TgtSignal());
     EXPECT_EQ(link.program.State(0)[QVS_STATE] & kStateRequestBit, 0);
     EXPECT_LT(link.user.questions, 3);
 
     Link stuck({.requestDelayMs = 100000});
-    EXPECT_TRUE(stuck.access.Signal());
+    EXPECT_TRUE(stuck.access.TgtSignal());
     EXPECT_EQ(stuck.user.questions, 3) << "until the user says no";
 
     Link without({.requestStep = false});
-    EXPECT_FALSE(without.access.Signal());
+    EXPECT_FALSE(without.access.TgtSignal());
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ protected:
 // What the engineer saw on the PC is what the target computes, to the last code.
 TEST_P(Download, MakesTheTargetComputeWhatThePcComputesForEveryInputCode) {
     RuntimeImage image = Image();
-    ASSERT_TRUE(access.WriteImage(kFullTableList, image));
-    EXPECT_EQ(StateIndex(access.ReadState().value()), QVS_CG);
+    ASSERT_TRUE(access.TgtWriteImage(kFullTableList, image));
+    EXPECT_EQ(StateIndex(access.TgtReadState().value()), QVS_CG);
     ASSERT_TRUE(program.Running(0));
     EXPECT_EQ(program.ProjectId(0), "FIX");
 
@@ -96,14 +96,14 @@ class DownloadOf16Bit : public Download {};
 TEST_P(DownloadOf16Bit, LeavesTheLiveValuesAloneAndWritesNoEmptyTable) {
     program.SetInput(0, 0);  // nothing to set on an empty target
     RuntimeImage image = Image();
-    ASSERT_TRUE(access.WriteImage(kFullTableList, image));
+    ASSERT_TRUE(access.TgtWriteImage(kFullTableList, image));
     program.SetInput(0, 250);
     program.Pass();
     const uint16_t y = program.IoValue(0, 1);
 
     // The i/o bytes of a second download come from the image, which holds zeros.
     log = {};
-    ASSERT_TRUE(access.WriteImage(kFullTableList, image));
+    ASSERT_TRUE(access.TgtWriteImage(kFullTableList, image));
     EXPECT_EQ(program.IoValue(0, 0), 250);
     EXPECT_EQ(program.IoValue(0, 1), y);
     int tablesWithBytes = 0;
@@ -120,9 +120,9 @@ TEST_P(DownloadOf16Bit, WaitsForATargetThatStaysColdUntilItIsLetToTakeTheTables)
     coldChannel.Select(0);
     TargetAccess coldAccess(coldChannel, host);
     RuntimeImage image = Image();
-    ASSERT_TRUE(coldAccess.WriteImage(kFullTableList, image));
+    ASSERT_TRUE(coldAccess.TgtWriteImage(kFullTableList, image));
     EXPECT_EQ(StateIndex(cold.State(0)), QVS_CY);
-    EXPECT_EQ(StateIndex(coldAccess.ReadState().value()), QVS_CG) << "reading state 3 lets it accept";
+    EXPECT_EQ(StateIndex(coldAccess.TgtReadState().value()), QVS_CG) << "reading state 3 lets it accept";
     EXPECT_TRUE(cold.Running(0));
 }
 
@@ -130,35 +130,35 @@ TEST_P(DownloadOf16Bit, RefusesTheWholeMemoryAsATableOfTheImage) {
     RuntimeImage image = Image();
     const QvTable list[] = {TT_TABOFS, TT_KBM, TT_STATE};
     log = {};
-    EXPECT_FALSE(access.WriteImage(list, image));
+    EXPECT_FALSE(access.TgtWriteImage(list, image));
     EXPECT_EQ(host.refused, std::vector<int>{TT_KBM});
     EXPECT_EQ(log.writes, 1);
 }
 
 // The first change of a connection renames the project in the target, once.
 TEST_P(DownloadOf16Bit, CommitsTheFirstChangeOnce) {
-    ASSERT_TRUE(access.StoreProjectText(Bytes(300, 0x33)));
+    ASSERT_TRUE(access.TgtStoreProjectText(Bytes(300, 0x33)));
     EXPECT_EQ(program.State(0)[QVS_QVLUSED], 300);
-    EXPECT_EQ(access.LoadProjectText().value(), Bytes(300, 0x33));
+    EXPECT_EQ(access.TgtLoadProjectText().value(), Bytes(300, 0x33));
     RuntimeImage image = Image();
-    ASSERT_TRUE(access.WriteImage(kFullTableList, image));
+    ASSERT_TRUE(access.TgtWriteImage(kFullTableList, image));
     ASSERT_TRUE(access.WriteStateWord(QVS_QVLUSED, 300));
 
     int hooks = 0;
-    access.SetCommitHook([&] { ++hooks; });
+    access.TgtSetCommitHook([&] { ++hooks; });
     const KtVariable& y = engine.tables().variables[1];
     EXPECT_TRUE(access.TgtWriteXcom(false, y, y.terms.count()));
     EXPECT_TRUE(access.TgtWriteDefuz(false, y));
     EXPECT_EQ(hooks, 1);
     EXPECT_EQ(program.State(0)[QVS_QVLUSED], 0) << "the stored text is no longer the project";
-    const TargetIdentity identity = access.ReadPrjId().value();
+    const TargetIdentity identity = access.TgtReadPrjId().value();
     EXPECT_EQ(identity.stamp, 1000u);
     EXPECT_TRUE(SuppIsDefaultCode(identity.code, "FIX", 1000));
 }
 
 TEST_P(DownloadOf16Bit, TellsHowMuchOfAProjectTextDoesNotFit) {
     int missing = 0;
-    EXPECT_FALSE(access.StoreProjectText(Bytes(program.settings().qvlSize + 5), &missing));
+    EXPECT_FALSE(access.TgtStoreProjectText(Bytes(program.settings().qvlSize + 5), &missing));
     EXPECT_EQ(missing, 5);
 }
 

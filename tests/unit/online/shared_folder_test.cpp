@@ -64,7 +64,7 @@ TEST(SharedFolder, CarriesTheFramesAndLeavesNoFileBehind) {
         ASSERT_TRUE(channel.Select(0));
         Host host;
         TargetAccess access(channel, host);
-        EXPECT_EQ(access.ReadPrjId().value().projectId, kEmptyTargetId);
+        EXPECT_EQ(access.TgtReadPrjId().value().projectId, kEmptyTargetId);
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder));
     std::filesystem::remove_all(folder);

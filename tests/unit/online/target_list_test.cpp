@@ -44,14 +44,14 @@ protected:
 
     bool Refresh(bool full) {
         bool ok = false;
-        list.Refresh(channel, access, full, pcName, ok);
+        list.RefreshTargets(channel, access, full, pcName, ok);
         return ok;
     }
 
     bool DownloadTo(int target) {
         RuntimeImage image =
             ImgBuild(engine.imageContext(), kFullTableList, IMG_STATE_COLDRED, IMGF_NOPASSWORD).value();
-        if (!channel.Select(target) || !access.WriteImage(kFullTableList, image))
+        if (!channel.Select(target) || !access.TgtWriteImage(kFullTableList, image))
             return false;
         TargetRecord& record = list.records[target];
         if (!TargetList::ReadTarget(channel, access, target, record))
@@ -92,7 +92,7 @@ TEST_F(Targets, AreListedWithTheirNamesAndEqualNamesInRings) {
     EXPECT_TRUE(Refresh(false));
     EXPECT_EQ(list.matchCount, 2);
     bool ok = false;
-    EXPECT_FALSE(list.Refresh(channel, access, false, pcName, ok));
+    EXPECT_FALSE(list.RefreshTargets(channel, access, false, pcName, ok));
     EXPECT_TRUE(ok);
 }
 
@@ -101,12 +101,12 @@ TEST_F(Targets, SwitchOnlyWithinTheSelectedRing) {
     ASSERT_TRUE(Refresh(true));
     ASSERT_TRUE(DownloadTo(0));
     list.selected = 0;
-    EXPECT_TRUE(list.Switch(channel, 0)) << "the same target";
-    EXPECT_FALSE(list.Switch(channel, 2));
-    EXPECT_FALSE(list.Switch(channel, -1));
-    EXPECT_FALSE(list.Switch(channel, 3));
+    EXPECT_TRUE(list.SwitchTarget(channel, 0)) << "the same target";
+    EXPECT_FALSE(list.SwitchTarget(channel, 2));
+    EXPECT_FALSE(list.SwitchTarget(channel, -1));
+    EXPECT_FALSE(list.SwitchTarget(channel, 3));
     EXPECT_EQ(list.selected, 0);
-    EXPECT_TRUE(list.Switch(channel, 1));
+    EXPECT_TRUE(list.SwitchTarget(channel, 1));
     EXPECT_EQ(list.selected, 1);
 
     list.RenameSelectedRing();
@@ -122,7 +122,7 @@ TEST_F(Targets, TakeEditsLiveAndShowThatTheirProjectChanged) {
     ASSERT_TRUE(DownloadTo(0));
     ASSERT_TRUE(channel.Select(0));
     list.selected = 0;
-    access.SetCommitHook([&] { list.RenameSelectedRing(); });
+    access.TgtSetCommitHook([&] { list.RenameSelectedRing(); });
     engine.kernel.ConnectTarget(&access);
     program.SetInput(0, 250);
     program.Pass();

@@ -19,7 +19,7 @@ CycleOutcome OnlineCycleCore::Run(TargetAccess& access, Kernel& kernel, bool mon
     const KernelTables& tables = kernel.tables();
     const KtMonitor& monitor = tables.monitor;
     values_.assign(monitor.valueCount, 0);
-    if (!access.ReadMonitor(monitor.extraBuffer, monitor.valueCount, tables.codeWidth, values_.data())) {
+    if (!access.TgtReadMonitor(monitor.extraBuffer, monitor.valueCount, tables.codeWidth, values_.data())) {
         kernel.SetChangeApplied(false);
         return CycleOutcome::ReadFailed;
     }

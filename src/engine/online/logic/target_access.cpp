@@ -19,7 +19,7 @@ bool HasNoPassword(const TargetIdentity& identity) {
 
 }  // namespace
 
-std::optional<StateWords> TargetAccess::ReadState() {
+std::optional<StateWords> TargetAccess::TgtReadState() {
     StateWords state{};
     if (!channel_.Read(ACCESS_WORDS, TT_STATE, 0, kStateBytes, state.data()))
         return std::nullopt;
@@ -41,7 +41,7 @@ bool TargetAccess::WriteStateWord(int word, uint16_t value) {
     return channel_.Write(false, ACCESS_WORDS, TT_STATE, 2 * word, 2, &value);
 }
 
-std::optional<TargetIdentity> TargetAccess::ReadPrjId() {
+std::optional<TargetIdentity> TargetAccess::TgtReadPrjId() {
     uint8_t bytes[kPrjIdSize] = {};
     if (!channel_.Read(ACCESS_BYTES, TT_PRJID, 0, kPrjIdSize, bytes))
         return std::nullopt;
@@ -53,12 +53,12 @@ std::optional<TargetIdentity> TargetAccess::ReadPrjId() {
     return identity;
 }
 
-bool TargetAccess::WritePrjId(std::optional<uint32_t> stamp, std::optional<std::string> id,
-                              std::optional<AccessCode> code) {
+bool TargetAccess::TgtWritePrjId(std::optional<uint32_t> stamp, std::optional<std::string> id,
+                                 std::optional<AccessCode> code) {
     const uint32_t newStamp = stamp.value_or(static_cast<uint32_t>(host_.ProjectStamp()));
     const std::string newId = id.value_or(host_.ProjectId()).substr(0, kProjectIdLength);
     if (!code) {
-        const std::optional<TargetIdentity> target = ReadPrjId();
+        const std::optional<TargetIdentity> target = TgtReadPrjId();
         if (!target)
             return false;
         code = HasNoPassword(*target) ? SuppDefaultCode(newId, newStamp)
@@ -71,7 +71,7 @@ bool TargetAccess::WritePrjId(std::optional<uint32_t> stamp, std::optional<std::
     return channel_.Write(false, ACCESS_BYTES, TT_PRJID, 0, kPrjIdSize, writer.bytes().data());
 }
 
-bool TargetAccess::WriteChunked(uint16_t access, int table, int offset, int count, const void* buffer, bool more) {
+bool TargetAccess::TgtWriteChunked(uint16_t access, int table, int offset, int count, const void* buffer, bool more) {
     const std::optional<AccessSizes> sizes = DecodeAccess(access);
     const int block = Channel::BlockSize();
     // A block smaller than one element would never move on.
@@ -106,7 +106,7 @@ bool TargetAccess::ReadChunked(uint16_t access, int table, int offset, int count
     return true;
 }
 
-bool TargetAccess::ReadMonitor(bool extraBuffer, int valueCount, int codeWidth, uint16_t* buffer) {
+bool TargetAccess::TgtReadMonitor(bool extraBuffer, int valueCount, int codeWidth, uint16_t* buffer) {
     const uint16_t access = static_cast<uint16_t>(2 << 8 | codeWidth);
     const int perRead = Channel::BlockSize() / codeWidth;
     if (perRead <= 0 || valueCount < 0)
@@ -126,7 +126,7 @@ bool TargetAccess::ReadMonitor(bool extraBuffer, int valueCount, int codeWidth, 
     return !extraBuffer || channel_.Write(false, access, TT_MONITOR, 0, codeWidth, &flag);
 }
 
-bool TargetAccess::Signal() {
+bool TargetAccess::TgtSignal() {
     std::optional<uint16_t> state = ReadStateWord(QVS_STATE);
     if (!state || !WriteStateWord(QVS_STATE, *state | kStateRequestBit))
         return false;
@@ -156,7 +156,7 @@ constexpr int kLastImageTable = 21;
 
 }  // namespace
 
-bool TargetAccess::WriteImage(TableList list, RuntimeImage& image) {
+bool TargetAccess::TgtWriteImage(TableList list, RuntimeImage& image) {
     const ImageHeader& header = image.header;
     const bool bytesPerCode = header[TT_IO].count > 0 ? header[TT_IO].byteSize == header[TT_IO].count
                                                       : image.tables[TT_STATE].values[QVS_DTIO] == '8';
@@ -171,8 +171,8 @@ bool TargetAccess::WriteImage(TableList list, RuntimeImage& image) {
         host_.WritingTable(table);
         if (place.byteOffset < 0 || place.byteSize < 0 ||
             static_cast<size_t>(place.byteOffset + place.byteSize) > image.bytes.size() ||
-            !WriteChunked(*ImageAccess(table, bytesPerCode), TT_KBM, place.byteOffset, place.byteSize,
-                          image.bytes.data() + place.byteOffset, false))
+            !TgtWriteChunked(*ImageAccess(table, bytesPerCode), TT_KBM, place.byteOffset, place.byteSize,
+                             image.bytes.data() + place.byteOffset, false))
             return false;
     }
     // Cold yellow: the target takes the new tables once they are all there.
@@ -186,10 +186,10 @@ bool TargetAccess::WriteImage(TableList list, RuntimeImage& image) {
     for (const uint16_t word : words)
         writer.U16(word);
     std::copy(writer.bytes().begin(), writer.bytes().end(), image.bytes.begin() + state.byteOffset);
-    return WriteChunked(ACCESS_WORDS, TT_KBM, state.byteOffset, kStateBytes, words.data(), false);
+    return TgtWriteChunked(ACCESS_WORDS, TT_KBM, state.byteOffset, kStateBytes, words.data(), false);
 }
 
-bool TargetAccess::StoreProjectText(std::span<const uint8_t> text, int* missing) {
+bool TargetAccess::TgtStoreProjectText(std::span<const uint8_t> text, int* missing) {
     const std::optional<uint16_t> size =
         WriteStateWord(QVS_QVLUSED, 0) ? ReadStateWord(QVS_QVLSIZE) : std::optional<uint16_t>();
     if (!size)
@@ -216,7 +216,7 @@ bool TargetAccess::StoreProjectText(std::span<const uint8_t> text, int* missing)
     return WriteStateWord(QVS_QVLUSED, static_cast<uint16_t>(text.size()));
 }
 
-std::optional<Bytes> TargetAccess::LoadProjectText() {
+std::optional<Bytes> TargetAccess::TgtLoadProjectText() {
     const std::optional<uint16_t> used = ReadStateWord(QVS_QVLUSED);
     if (!used)
         return std::nullopt;
@@ -238,16 +238,16 @@ std::optional<Bytes> TargetAccess::LoadProjectText() {
     return text;
 }
 
-void TargetAccess::SetCommitHook(std::function<void()> hook) {
+void TargetAccess::TgtSetCommitHook(std::function<void()> hook) {
     commitPending_ = true;
     commitHook_ = std::move(hook);
 }
 
-bool TargetAccess::Commit() {
+bool TargetAccess::TgtCommit() {
     if (!commitPending_)
         return true;
     commitPending_ = false;
-    bool written = WritePrjId(std::nullopt, std::nullopt, std::nullopt);
+    bool written = TgtWritePrjId(std::nullopt, std::nullopt, std::nullopt);
     // The project text in the target no longer is the project that runs there.
     if (written)
         written = WriteStateWord(QVS_QVLUSED, 0);
@@ -279,7 +279,8 @@ bool TargetAccess::TgtWriteFourPoints(const KtVariable& input, int term) {
     if (index < 0 || static_cast<size_t>(index + kFourPoints) > table.size())
         return false;
     const int width = tables_->codeWidth;
-    return channel_.Write(false, CodeAccess(), TT_4PMBF, index * width, kFourPoints * width, &table[index]) && Commit();
+    return channel_.Write(false, CodeAccess(), TT_4PMBF, index * width, kFourPoints * width, &table[index]) &&
+           TgtCommit();
 }
 
 bool TargetAccess::TgtWriteTermPoints(const KtVariable& input, int term) {
@@ -288,9 +289,9 @@ bool TargetAccess::TgtWriteTermPoints(const KtVariable& input, int term) {
     const std::vector<Code>& points = input.terms.items[term].points;
     const int width = tables_->codeWidth;
     const int slot = (input.classOffset + term) * kPointSlotValues;
-    return WriteChunked(CodeAccess(), TT_MBF, slot * width, static_cast<int>(points.size()) * width, points.data(),
-                        false) &&
-           Commit();
+    return TgtWriteChunked(CodeAccess(), TT_MBF, slot * width, static_cast<int>(points.size()) * width, points.data(),
+                           false) &&
+           TgtCommit();
 }
 
 bool TargetAccess::TgtWriteShape(const KtVariable& input, int term) {
@@ -298,7 +299,7 @@ bool TargetAccess::TgtWriteShape(const KtVariable& input, int term) {
         return false;
     const KtTermItem& item = input.terms.items[term];
     const uint8_t bytes[2] = {static_cast<uint8_t>(item.kind), item.parameter};
-    return channel_.Write(false, ACCESS_BYTES, TT_SHAPES, (input.classOffset + term) * 2, 2, bytes) && Commit();
+    return channel_.Write(false, ACCESS_BYTES, TT_SHAPES, (input.classOffset + term) * 2, 2, bytes) && TgtCommit();
 }
 
 bool TargetAccess::TgtWriteDefuz(bool more, const KtVariable& output) {
@@ -306,7 +307,7 @@ bool TargetAccess::TgtWriteDefuz(bool more, const KtVariable& output) {
         return false;
     const uint8_t letter = static_cast<uint8_t>(output.method);
     return channel_.Write(more, ACCESS_BYTES, TT_DEFUZ, tables_->IndexOf(output) - tables_->inputCount, 1, &letter) &&
-           Commit();
+           TgtCommit();
 }
 
 bool TargetAccess::WriteOutputTable(QvTable table, const std::vector<Code>& source, bool more, const KtVariable& output,
@@ -319,7 +320,7 @@ bool TargetAccess::WriteOutputTable(QvTable table, const std::vector<Code>& sour
     if (static_cast<size_t>(first + count) > source.size())
         return false;
     const int width = tables_->codeWidth;
-    return WriteChunked(CodeAccess(), table, first * width, count * width, &source[first], more) && Commit();
+    return TgtWriteChunked(CodeAccess(), table, first * width, count * width, &source[first], more) && TgtCommit();
 }
 
 bool TargetAccess::TgtWriteXcom(bool more, const KtVariable& output, int term) {
@@ -340,7 +341,7 @@ int TargetAccess::RuleOffset(int block, int position) const {
 bool TargetAccess::TgtWriteRuleByte(int block, int position, uint8_t value) {
     if (!tables_ || block < 0 || block >= static_cast<int>(tables_->ruleBlocks.size()))
         return false;
-    return channel_.Write(false, ACCESS_BYTES, TT_RT, RuleOffset(block, position), 1, &value) && Commit();
+    return channel_.Write(false, ACCESS_BYTES, TT_RT, RuleOffset(block, position), 1, &value) && TgtCommit();
 }
 
 std::optional<uint8_t> TargetAccess::TgtReadRuleByte(int block, int position) {

@@ -73,36 +73,36 @@ public:
     // The kernel tables whose values the kernel's writes send; null while nothing is loaded.
     void SetTables(const KernelTables* tables) { tables_ = tables; }
 
-    std::optional<StateWords> ReadState();
+    std::optional<StateWords> TgtReadState();
     std::optional<uint16_t> ReadStateWord(int word);
     bool WriteStateWord(int word, uint16_t value);
-    std::optional<TargetIdentity> ReadPrjId();
+    std::optional<TargetIdentity> TgtReadPrjId();
 
     // Without a stamp or id the project's; without a code the target's own, moved to the new stamp, or the default
     // code of the new id when the target has no password.
-    bool WritePrjId(std::optional<uint32_t> stamp, std::optional<std::string> id, std::optional<AccessCode> code);
+    bool TgtWritePrjId(std::optional<uint32_t> stamp, std::optional<std::string> id, std::optional<AccessCode> code);
 
     // Transfers of any length, cut into blocks. Offsets and counts are target bytes.
-    bool WriteChunked(uint16_t access, int table, int offset, int count, const void* buffer, bool more);
+    bool TgtWriteChunked(uint16_t access, int table, int offset, int count, const void* buffer, bool more);
     bool ReadChunked(uint16_t access, int table, int offset, int count, void* buffer);
 
     // The monitored values, into 16-bit words.
-    bool ReadMonitor(bool extraBuffer, int valueCount, int codeWidth, uint16_t* buffer);
+    bool TgtReadMonitor(bool extraBuffer, int valueCount, int codeWidth, uint16_t* buffer);
 
     // Sets the request bit and waits, as long as the user agrees, until the target has served it.
-    bool Signal();
+    bool TgtSignal();
 
     // The download: every table of `list` but TT_IO at its place in the table memory, then TT_STATE in state 3.
-    bool WriteImage(TableList list, RuntimeImage& image);
+    bool TgtWriteImage(TableList list, RuntimeImage& image);
 
     // The compressed project text into TT_QVLZIP, with QVS_QVLUSED zero while it is written. `missing` tells how
     // many bytes did not fit, when that was why it failed.
-    bool StoreProjectText(std::span<const uint8_t> text, int* missing = nullptr);
-    std::optional<Bytes> LoadProjectText();
+    bool TgtStoreProjectText(std::span<const uint8_t> text, int* missing = nullptr);
+    std::optional<Bytes> TgtLoadProjectText();
 
     // The first change after a connection marks the target's project as changed.
-    void SetCommitHook(std::function<void()> hook);
-    bool Commit();
+    void TgtSetCommitHook(std::function<void()> hook);
+    bool TgtCommit();
 
     // TargetLink
     bool TgtWriteCrisp(const KtVariable& variable) override;

@@ -29,8 +29,8 @@ bool HasNoPassword(const TargetRecord& record) {
 bool TargetList::ReadTarget(Channel& channel, TargetAccess& access, int index, TargetRecord& record) {
     if (!channel.Select(index))
         return false;
-    const std::optional<StateWords> state = access.ReadState();
-    const std::optional<TargetIdentity> identity = state ? access.ReadPrjId() : std::nullopt;
+    const std::optional<StateWords> state = access.TgtReadState();
+    const std::optional<TargetIdentity> identity = state ? access.TgtReadPrjId() : std::nullopt;
     if (!identity)
         return false;
     record.state = *state;
@@ -41,7 +41,8 @@ bool TargetList::ReadTarget(Channel& channel, TargetAccess& access, int index, T
     return true;
 }
 
-bool TargetList::Refresh(Channel& channel, TargetAccess& access, bool full, const std::string& pcNodeText, bool& ok) {
+bool TargetList::RefreshTargets(Channel& channel, TargetAccess& access, bool full, const std::string& pcNodeText,
+                                bool& ok) {
     ok = false;
     const std::optional<std::pair<int, bool>> scan = channel.Scan();
     if (!scan)
@@ -140,7 +141,7 @@ void TargetList::RenameSelectedRing() {
     currentName = records[selected].name;
 }
 
-bool TargetList::Switch(Channel& channel, int index) {
+bool TargetList::SwitchTarget(Channel& channel, int index) {
     if (!Names(index))
         return false;
     if (index == selected)

@@ -37,7 +37,7 @@ public:
 
     // Reads the list again: all of it when `full` or the set changed, else only the targets that hold no project.
     // Returns whether the frame is to be told, and the refresh's result in `ok`.
-    bool Refresh(Channel& channel, TargetAccess& access, bool full, const std::string& pcNodeText, bool& ok);
+    bool RefreshTargets(Channel& channel, TargetAccess& access, bool full, const std::string& pcNodeText, bool& ok);
 
     void LinkRings();
     int CountNamed(const std::string& name) const;
@@ -51,7 +51,7 @@ public:
     void RenameSelectedRing();
 
     // While connected, to another target of the selected ring. The same target is no switch and succeeds.
-    bool Switch(Channel& channel, int index);
+    bool SwitchTarget(Channel& channel, int index);
 
     std::vector<TargetRecord> records;
     int matchCount = -1;
