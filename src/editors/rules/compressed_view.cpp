@@ -105,7 +105,9 @@ private:
         }
         columns_ = Columns();
         const int count = static_cast<int>(columns_.size());
-        const int width = (Width(ClientRect(window())) - kNumberWidth) / count;
+        // Within the list's sunken edge, so that the columns fit without a scroll bar.
+        const int room = Width(ClientRect(window())) - 2 * GetSystemMetrics(SM_CXEDGE);
+        const int width = (room - kNumberWidth) / count;
         InsertColumn(list_, 0, "#", kNumberWidth);
         int index = 1;
         for (const RbSide side : {RbSide::Inputs, RbSide::Outputs}) {
