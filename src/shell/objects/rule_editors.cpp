@@ -51,6 +51,7 @@ void RbCloseAllEditors() {
     for (RuleBlock* block : AppProject().ruleBlocks()) {
         SpsheetClose(*block);
         MatrixClose(*block);
+        SsCompClose(*block);
     }
 }
 
