@@ -208,8 +208,11 @@ TEST_F(Revisions, APasswordIsAskedWhenTheFileIsOpened) {
     Save(dialog, "One", "");
     dialog[IDC_REV_PASSWORD].Press();
     EnterNewPassword("Secret7");
-    const std::string header = ReadWorkFile("PLANT.REV").substr(0, 12);
-    EXPECT_NE(header[0], '#');
+    const std::string rewritten = ReadWorkFile("PLANT.REV");
+    EXPECT_NE(rewritten[0], '#');
+    // The rewritten record holds the project's name without its extension.
+    EXPECT_TRUE(Contains(rewritten, "#CRANE#")) << rewritten.substr(0, 100);
+    EXPECT_FALSE(Contains(rewritten, "CRANE.QVL"));
     dialog[IDC_REV_CLOSE].Press();
 
     // The same file again: its password is known.
