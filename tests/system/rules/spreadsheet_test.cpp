@@ -146,6 +146,34 @@ TEST_F(SpreadsheetTest, PopupsSetTheDosOnTheEnginesGridAndTheThenTerm) {
     EXPECT_EQ(SavedRules().front(), "IF A = low AND B = low THEN Z = mid WITH 0.297");
 }
 
+TEST_F(SpreadsheetTest, DosCommandsActOnTheSelectedRows) {
+    Open();
+    bar[IDC_SHEET_FULL].Press();
+    const POINT first = At(0, CellKind::RowNumber);
+    const POINT third = At(2, CellKind::RowNumber);
+    cells.Send(WM_LBUTTONDOWN, 0, MAKELPARAM(first.x, first.y));
+    cells.Send(WM_LBUTTONDOWN, MK_CONTROL, MAKELPARAM(third.x, third.y));
+    bar.Post(WM_COMMAND, IDC_SHEET_SETDOS);
+    const Ui random = WaitForDialog(IDC_RU_VALUE);
+    Screenshot("rule_random_en", random);
+    random[IDC_RU_VALUE].SetText("0.3");
+    random[IDOK].Press();
+    const Texts rules = SavedRules();
+    ASSERT_EQ(rules.size(), 27u);
+    EXPECT_EQ(std::ranges::count_if(rules, [](const std::string& rule) { return rule.ends_with("WITH 0.297"); }), 2);
+    EXPECT_TRUE(rules[1].ends_with("WITH 1.000"));
+
+    // Rules of DoS up to 0.5 go, in every row once the selection is gone.
+    cells.Send(WM_LBUTTONDOWN, 0, MAKELPARAM(At(5, CellKind::Then).x, At(5, CellKind::Then).y));
+    sheet.Post(WM_COMMAND, IDM_SSUTILITIES);
+    const Ui utility = WaitForDialog(IDC_RU_DELETE_LOW);
+    utility[IDC_RU_DELETE_LOW].Press();
+    utility[IDC_RU_VALUE].SetText("0.5");
+    Screenshot("rule_utility_en", utility);
+    utility[IDOK].Press();
+    EXPECT_EQ(SavedRules().size(), 25u);
+}
+
 TEST_F(SpreadsheetTest, SelectedRowsGoAsOneStep) {
     Open();
     bar[IDC_SHEET_FULL].Press();
@@ -218,7 +246,19 @@ TEST_F(SpreadsheetTest, LooksRightInGerman) {
     sort[IDC_SORT_BY_DOS].Press();
     EXPECT_EQ(Ui(sort[IDC_SORT_LIST]).Items(), (Texts{"Z"}));
     Screenshot("sort_de", sort);
-    sort[IDC_SORT_GO].Press();
+    sort[IDCANCEL].Press();
+    bar.Post(WM_COMMAND, IDC_SHEET_SETDOS);
+    const Ui random = WaitForDialog(IDC_RU_VALUE);
+    Screenshot("rule_random_de", random);
+    random[IDCANCEL].Press();
+    sheet.Post(WM_COMMAND, IDM_SSUTILITIES);
+    const Ui utility = WaitForDialog(IDC_RU_DELETE_LOW);
+    Screenshot("rule_utility_de", utility);
+    utility[IDCANCEL].Press();
+    bar.Command(IDC_SHEET_SORT);
+    const Ui again = WaitForDialog(IDC_SORT_LIST);
+    again[IDC_SORT_BY_DOS].Press();
+    again[IDC_SORT_GO].Press();
     EXPECT_EQ(SavedRules().front(), "IF A = high AND B = medium THEN Z = big WITH 1.000");
 }
 
