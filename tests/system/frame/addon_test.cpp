@@ -1,4 +1,5 @@
 #include "resources/ids/addon_bridge.h"
+#include "resources/ids/kestil.h"
 #include "resources/ids/objects.h"
 #include "support/linear_project.h"
 #include "system/frame/addon/recording_addon.h"
@@ -103,11 +104,21 @@ protected:
 TEST_F(SampleImport, EveryRecordReachesTheAddOnBeforeItsCommandRuns) {
     StartLearning();
     const std::string path = WriteSamples(60);
-    const std::string heard = Import(path);
+    ASSERT_TRUE(WriteWholeFile(kAddonPauseSamples, ""));
+    Command(IDM_ADDON);
+    AnswerAnyBox();  // what learning does to the grid
+    ChooseFile(path);
+    // The status line counts in steps of 25.
+    Screenshot("SampleImport.StatusLine", Frame());
+    AnswerAnyBox();
+    const std::string heard = Calls().substr(Calls().find("SamplesBegin"));
     // 60 records fit the file, and the estimate allows a tenth more.
     EXPECT_TRUE(heard.starts_with("SamplesBegin " + path + " 1 1 66 1/-1,2/-1 In,Out\nSamplesAdd 0 0\n")) << heard;
-    EXPECT_TRUE(Contains(heard, "SamplesAdd 59 5.9\nSamplesEnd 60 0\nCommand 12002\n")) << heard;
+    EXPECT_TRUE(Contains(
+        heard, "SamplesAdd 59 5.9\nSamplesEnd 60 0 " + ResourceText(IDS_ADDON_READING_SAMPLES) + "\nCommand 12002\n"))
+        << heard;
     EXPECT_FALSE(Contains(heard, "SamplesAdd 60"));
+    EXPECT_EQ(StatusText(), ResourceText(IDS_KESTIL_READY, "RKESTIL.DLL"));
 }
 
 TEST_F(SampleImport, ABadRecordOrAnAddOnThatHasEnoughEndsTheReading) {
@@ -117,12 +128,13 @@ TEST_F(SampleImport, ABadRecordOrAnAddOnThatHasEnoughEndsTheReading) {
     AnswerAnyBox();  // what learning does to the grid
     ChooseFile(bad);
     AnswerAnyBox();  // the record that cannot be read
-    EXPECT_TRUE(Contains(Calls(), "SamplesAdd 5 0.5\nSamplesEnd 6 1\n")) << Calls();
+    EXPECT_TRUE(Contains(Calls(), "SamplesAdd 5 0.5\nSamplesEnd 6 1 ")) << Calls();
     EXPECT_FALSE(Contains(Calls(), "Command 12002"));
 
     ASSERT_TRUE(WriteWholeFile(kAddonStopSamples, "30"));
     const std::string heard = Import(WriteSamples(60));
-    EXPECT_TRUE(Contains(heard, "SamplesAdd 30 3\nSamplesEnd 30 0\nCommand 12002\n")) << heard;
+    EXPECT_TRUE(Contains(heard, "SamplesAdd 30 3\nSamplesEnd 30 0 ")) << heard;
+    EXPECT_TRUE(Contains(heard, "Command 12002")) << heard;
 }
 
 TEST_F(SampleImport, TheLimitAppliesToTheEstimate) {
@@ -136,7 +148,7 @@ TEST_F(SampleImport, TheLimitAppliesToTheEstimate) {
 
     const std::string heard = Import(WriteEstimated(4546));
     EXPECT_TRUE(Contains(heard, " 1 1 5000 ")) << heard;
-    EXPECT_TRUE(Contains(heard, "SamplesAdd 0 1\nSamplesEnd 1 0\n")) << heard;
+    EXPECT_TRUE(Contains(heard, "SamplesAdd 0 1\nSamplesEnd 1 0 ")) << heard;
 }
 
 TEST_F(WithAddon, AProjectFromATemporaryFileTakesItsNameOnlyOnceItIsLoaded) {

@@ -331,6 +331,15 @@ TEST_F(EditorTest, TheLearningRangeOfATermIsCheckedAndSaved) {
     }
     EXPECT_FALSE(Frame().Text().ends_with('*'));
     Screenshot("Learning.Term", dialog);
+
+    // Its help is the add-on's.
+    const std::string browser = WriteWorkFile("BROWSER.BAT", "@echo %~1>" + WorkPath("URL.TXT") + "\r\n");
+    WriteRegistryText(HKEY_CLASSES_ROOT, "http\\shell\\open\\command", "", '"' + browser + R"(" "%1")");
+    dialog[IDC_LEARN_HELP].Press();
+    WaitUntil("the browser", [] { return ReadWholeFile(WorkPath("URL.TXT")).value_or("").ends_with('\n'); });
+    EXPECT_TRUE(Split(ReadWorkFile("URL.TXT"), "\r").at(0).ends_with("English\\ZUDUZED\\157.html"))
+        << ReadWorkFile("URL.TXT");
+
     dialog[IDC_LEARN_LOW].SetText("20");
     dialog[IDC_LEARN_HIGH].SetText("60");
     dialog[IDOK].Press();

@@ -151,8 +151,13 @@ int WINAPI AddonSamplesAdd(const double* values, int record) {
     return !stop || std::atoi(stop->c_str()) != record;
 }
 
+// With the main field of the status line, which tells what the program is doing.
 void WINAPI AddonSamplesEnd(int records, int failed) {
-    Record(Format("SamplesEnd %d %d", records, failed));
+    char status[256] = {};
+    GetWindowTextA(FindWindowExA(frame, nullptr, "Kestil_status", nullptr), status, sizeof status);
+    Record(Format("SamplesEnd %d %d %s", records, failed, status));
+    if (FileExists(kAddonPauseSamples))
+        MessageBoxA(frame, "The samples are in.", "Add-on", MB_OK);
 }
 
 void WINAPI AddonSetEnableState(int state) {

@@ -10,6 +10,9 @@ constexpr char kAddonLog[] = "C:\\QVTEST\\addon.log";
 // While this file holds a record's number, the add-on wants no samples from that one on.
 constexpr char kAddonStopSamples[] = "C:\\QVTEST\\addon.stop";
 
+// While this file exists, the add-on shows a box when it has the samples, so that the status line can be seen.
+constexpr char kAddonPauseSamples[] = "C:\\QVTEST\\addon.pause";
+
 // While this file exists, the add-on refuses to start.
 constexpr char kAddonRefusal[] = "C:\\QVTEST\\addon.refuse";
 
