@@ -2,19 +2,10 @@
 
 #include <algorithm>
 
+#include "editors/rules/logic/scroll_codes.h"
+
 namespace qv {
 namespace {
-
-enum ScrollCode {
-    kLineLeft = 0,
-    kLineRight = 1,
-    kPageLeft = 2,
-    kPageRight = 3,
-    kThumbPosition = 4,
-    kThumbTrack = 5,
-    kLeft = 6,
-    kRight = 7,
-};
 
 constexpr int kLine = 10;
 constexpr int kPage = 100;

@@ -3,20 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editors/rules/logic/scroll_codes.h"
+
 namespace qv {
 namespace {
-
-// The scroll codes of a horizontal scroll bar, as Windows numbers them.
-enum ScrollCode {
-    kLineLeft = 0,
-    kLineRight = 1,
-    kPageLeft = 2,
-    kPageRight = 3,
-    kThumbPosition = 4,
-    kThumbTrack = 5,
-    kLeft = 6,
-    kRight = 7,
-};
 
 constexpr double kAlpha = 80.0;
 constexpr double kBeta = 25.0;

@@ -2,21 +2,11 @@
 
 #include <algorithm>
 
+#include "editors/rules/logic/scroll_codes.h"
 #include "model/records/ling_var.h"
 
 namespace qv {
 namespace {
-
-enum ScrollCode {
-    kLineLeft = 0,
-    kLineRight = 1,
-    kPageLeft = 2,
-    kPageRight = 3,
-    kThumbPosition = 4,
-    kThumbTrack = 5,
-    kLeft = 6,
-    kRight = 7,
-};
 
 constexpr int kWeightLimit = 100;
 constexpr int kWeightLine = 5;
