@@ -1,0 +1,184 @@
+// The dialogs that the spreadsheet editor opens: the degree-of-support dialog, the compressed view and the wizard for
+// the block's rules.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "editors/rules/logic/sheet_geometry.h"
+#include "platform/win/gdi.h"
+#include "resources/ids/spreadsheet.h"
+#include "system/ruleblocks/fixture.h"
+
+namespace qv::test {
+namespace {
+
+// The texts of a report list view in the program, row by row with the cells joined by " | ".
+Texts ListViewRows(HWND list) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(list, &process);
+    const Unique<HANDLE, CloseHandle> target(
+        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process));
+    constexpr size_t kText = 260;
+    const auto remote = static_cast<char*>(
+        VirtualAllocEx(target.get(), nullptr, sizeof(LVITEMA) + kText, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    const auto columns = static_cast<int>(
+        SendMessageA(reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0)), HDM_GETITEMCOUNT, 0, 0));
+    Texts rows;
+    for (int row = 0; row < SendMessageA(list, LVM_GETITEMCOUNT, 0, 0); ++row) {
+        std::string line;
+        for (int column = 0; column < columns; ++column) {
+            LVITEMA item{};
+            item.iSubItem = column;
+            item.pszText = remote + sizeof(LVITEMA);
+            item.cchTextMax = kText;
+            WriteProcessMemory(target.get(), remote, &item, sizeof item, nullptr);
+            SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(remote));
+            char text[kText]{};
+            ReadProcessMemory(target.get(), remote + sizeof(LVITEMA), text, kText - 1, nullptr);
+            line += (column ? " | " : "") + std::string(text);
+        }
+        rows.push_back(line);
+    }
+    VirtualFreeEx(target.get(), remote, 0, MEM_RELEASE);
+    return rows;
+}
+
+class EditorsTest : public RuleBlocksTest {
+protected:
+    void OpenSpreadsheet(const Replacements& changes = {}, Language language = Language::English) {
+        StartWith(changes, language);
+        Block("RB1").Click({5, 5});
+        Command(IDM_SPREADSHEET);
+        sheet_ = Frame().Child("Quorvel_spsheet");
+        bar_ = sheet_.Child("Quorvel_spsheetbutton");
+        cells_ = sheet_.Child("Quorvel_spsheetstatic");
+        const LOGFONTA description{11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif"};
+        UniqueFont font(CreateFontIndirectA(&description));
+        ClientDc dc(cells_);
+        Selected chosen(dc, font);
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(dc, &metrics);
+        geometry_ = SheetGeometry::Measure(metrics.tmAveCharWidth, metrics.tmHeight, 2, 1, false);
+        geometry_.Fit(Width(ClientRect(sheet_)));
+    }
+
+    // F3 on a row's degree of support.
+    Ui OpenDosDialog(int row) const {
+        Ui(GetParent(sheet_)).Send(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(HWND(sheet_)));
+        // Not a real click: two of them at one place would make a double click, which clears the cell.
+        const SheetSpan span = geometry_.Cell(CellKind::Dos, 0);
+        const LPARAM at = MAKELPARAM((span.left + span.right) / 2, row * geometry_.rowHeight + geometry_.rowHeight / 2);
+        cells_.Send(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        cells_.Send(WM_LBUTTONUP, 0, at);
+        PressKey(VK_F3);
+        return WaitForDialog(IDC_DOS_VALUE);
+    }
+
+    void SetDos(int row, const std::string& dos) const {
+        const Ui dialog = OpenDosDialog(row);
+        dialog[IDC_DOS_VALUE].SetText(dos);
+        dialog[IDOK].Press();
+        dialog.WaitUntilGone();
+    }
+
+    Ui sheet_, bar_, cells_;
+    SheetGeometry geometry_;
+};
+
+// RB1's rules: (low, low) small 1.0, (low, high) mid 1.0, (high, low) big 0.5.
+TEST_F(EditorsTest, TheDosDialogStepsOnTheGridAndTakesEnterOnce) {
+    OpenSpreadsheet();
+    Ui dialog = OpenDosDialog(2);
+    EXPECT_EQ(dialog[IDC_DOS_VALUE].Text(), "0.500");
+    EXPECT_EQ(dialog[IDC_DOS_BAR].Send(SBM_GETPOS), 500);
+    Scroll(dialog, IDC_DOS_BAR, SB_LINERIGHT);
+    EXPECT_EQ(dialog[IDC_DOS_VALUE].Text(), "0.508");
+    EXPECT_EQ(FocusedWindow(), dialog[IDOK]);
+    Screenshot("dosdlg_en", dialog);
+
+    // The first Enter only takes the value, the second closes.
+    dialog[IDC_DOS_VALUE].Enter("2");
+    EXPECT_EQ(dialog[IDC_DOS_VALUE].Text(), "1.000");
+    EXPECT_TRUE(dialog.Exists());
+    EXPECT_EQ(FocusedWindow(), dialog[IDOK]);
+    PressKey(VK_RETURN);
+    dialog.WaitUntilGone();
+    const Texts changed = SavedRules();
+    EXPECT_EQ(changed.at(2), "IF A = high AND B = low THEN Z = big WITH 1.000;");
+
+    // Cancel and the close box change nothing; no number gives 0.000.
+    dialog = OpenDosDialog(2);
+    dialog[IDC_DOS_VALUE].Enter("-");
+    EXPECT_EQ(dialog[IDC_DOS_VALUE].Text(), "0.000");
+    EXPECT_TRUE(dialog.Exists());
+    dialog[IDCANCEL].Press();
+    dialog.WaitUntilGone();
+    dialog = OpenDosDialog(2);
+    dialog[IDC_DOS_VALUE].SetText("0.25");
+    dialog.Post(WM_CLOSE);
+    dialog.WaitUntilGone();
+    EXPECT_EQ(SavedRules(), changed);
+}
+
+TEST_F(EditorsTest, TheCompressedViewFollowsTheRulesAndTheVariables) {
+    OpenSpreadsheet({{"Z = mid WITH 1.000", "Z = small WITH 1.000"}, {"Z = big WITH 0.500", "Z = small WITH 1.000"}});
+    bar_[IDC_SHEET_COMPRESSED].Press();
+    const Ui view = Frame().Child("Quorvel_SSCompressed");
+    EXPECT_EQ(view.Text(), "Compressed Rules - RB1");
+    const Ui list = view.Child("SysListView32");
+    EXPECT_EQ(ListViewRows(list), (Texts{"1 | low v high | low | small", "2 | low | high | small"}));
+    Screenshot("compressed_en", view);
+
+    SetDos(0, "0.5");
+    EXPECT_EQ(ListViewRows(list), (Texts{"1 | low | low | small", "2 | low | high | small", "3 | high | low | small"}));
+    SetDos(0, "1");
+    SetDos(2, "0.5");
+    EXPECT_EQ(ListViewRows(list), (Texts{"1 | low | low v high | small", "2 | high | low | small"}));
+
+    // A new input brings its column; without an output the block has nothing to show.
+    Tree().Select("Rule Blocks/RB1/Inputs");
+    Command(IDM_ADDRBINPUT);
+    TypeText("C");
+    PressKey(VK_RETURN);
+    EXPECT_EQ(ListViewRows(list), (Texts{"1 | low | low v high |  | small", "2 | high | low |  | small"}));
+    Tree().Select("Rule Blocks/RB1/Outputs/Z");
+    Command(IDM_DELETE);
+    AnswerBox(MBCAP_QUESTION, IDS_TREE_ASK_REMOVE_FROM_RB, IDYES);
+    view.WaitUntilGone();
+    sheet_.WaitUntilGone();
+}
+
+TEST_F(EditorsTest, TheWizardBuildsTheRulesOfABlockAnewAsOneStep) {
+    OpenSpreadsheet();
+    bar_[IDC_SHEET_WIZARD].Press();
+    const Ui wizard = WaitForDialog(IDC_RBWIZ_WEIGHT);
+    EXPECT_FALSE(wizard[IDC_RBWIZ_BACK].IsEnabled());
+    EXPECT_EQ(wizard[IDC_RBWIZ_PAIR].Text(), "<A> influences <Z>");
+    Scroll(wizard, IDC_RBWIZ_WEIGHT, SB_RIGHT);
+    wizard[IDC_RBWIZ_NEXT].Press();
+    EXPECT_TRUE(wizard[IDC_RBWIZ_BACK].IsEnabled());
+    Scroll(wizard, IDC_RBWIZ_WEIGHT, SB_RIGHT);
+    wizard[IDC_RBWIZ_NEXT].Press();
+    wizard[IDC_RBWIZ_FINISH].Press();
+    AnswerBox(MBCAP_WARNING, IDS_RB_REPLACE_RULES, IDOK);
+    wizard.WaitUntilGone();
+    EXPECT_EQ(SavedRules().size(), 9u);
+    EXPECT_EQ(ValuesOf(Saved(), "AGGREGATION")[0], "(MIN_MAX,PAR(0.000000))");
+
+    Command(IDM_UNDO);
+    EXPECT_EQ(SavedRules().size(), 3u);
+}
+
+TEST_F(EditorsTest, LooksRightInGerman) {
+    OpenSpreadsheet({}, Language::German);
+    const Ui dialog = OpenDosDialog(2);
+    Screenshot("dosdlg_de", dialog);
+    dialog[IDCANCEL].Press();
+    dialog.WaitUntilGone();
+    bar_[IDC_SHEET_COMPRESSED].Press();
+    const Ui view = Frame().Child("Quorvel_SSCompressed");
+    EXPECT_EQ(view.Text(), "Zusammengefasste Regeln - RB1");
+    Screenshot("compressed_de", view);
+}
+
+}  // namespace
+}  // namespace qv::test
