@@ -32,6 +32,7 @@
 #include "shell/services/menus.h"
 #include "shell/services/preferences.h"
 #include "shell/services/rule_values.h"
+#include "shell/tree/project_tree.h"
 
 namespace qv {
 namespace {
@@ -255,7 +256,8 @@ void SheetEditor::InitialPlacement() {
 void SheetEditor::OnMinMaxInfo(MINMAXINFO& info) const {
     if (!created_)
         return;
-    RECT tree{};
+    const HWND treeWindow = TreeGetWindow();
+    const RECT tree = treeWindow && IsWindowVisible(treeWindow) ? WindowRect(treeWindow) : RECT{};
     const int frameWidth = Width(ClientRect(AppFrame()));
     const int wanted = (model_.inputs() + model_.outputs()) * 2 * geometry_.narrow;
     info.ptMinTrackSize.x = std::max(

@@ -7,6 +7,7 @@
 #include "platform/win/geometry.h"
 #include "debug/logic/modes.h"
 #include "resources/ids/commands.h"
+#include "resources/ids/rule_blocks.h"
 #include "resources/ids/spreadsheet.h"
 #include "support/texts.h"
 #include "system/harness/system_test.h"
@@ -144,6 +145,19 @@ TEST_F(SpreadsheetTest, PopupsSetTheDosOnTheEnginesGridAndTheThenTerm) {
     sheet.Post(WM_KEYDOWN, VK_F2);
     ChooseFromPopup(1);
     EXPECT_EQ(SavedRules().front(), "IF A = low AND B = low THEN Z = mid WITH 0.297");
+}
+
+TEST_F(SpreadsheetTest, TheKeyboardMovesTheCursorAndOpensTheDosDialog) {
+    Open();
+    const POINT start = At(1, CellKind::If, 0);
+    cells.Send(WM_LBUTTONDOWN, 0, MAKELPARAM(start.x, start.y));
+    sheet.Post(WM_KEYDOWN, VK_TAB);
+    sheet.Post(WM_KEYDOWN, VK_TAB);
+    sheet.Post(WM_KEYDOWN, VK_F3);
+    const Ui dialog = WaitForDialog(IDC_DOS_VALUE);
+    dialog[IDC_DOS_VALUE].SetText("0.25");
+    dialog[IDOK].Press();
+    EXPECT_EQ(SavedRules().back(), "IF A = high AND B = medium THEN Z = big WITH 0.250");
 }
 
 TEST_F(SpreadsheetTest, DosCommandsActOnTheSelectedRows) {

@@ -115,7 +115,7 @@ void SheetModel::InsertRow(int at) {
     at = std::clamp(at, 0, rowCount());
     SheetRow row = SpareRow();
     row.inUse = true;
-    rows.insert(rows.begin() + at, std::move(row));
+    rows.insert(rows.begin() + at, row);
     if (anchor > at)
         ++anchor;
 }
@@ -391,7 +391,7 @@ bool SheetModel::AddRow(int& row, CellKind kind, int column, int term) {
     const int at = row + 1;
     SheetRow fresh = SpareRow();
     fresh.ifPart = ifPart;
-    rows.insert(rows.begin() + at, std::move(fresh));
+    rows.insert(rows.begin() + at, fresh);
     cursor.row = at;
     activeRow = at;
     for (int output = 0; output < outputs(); ++output) {
