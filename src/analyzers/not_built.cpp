@@ -5,29 +5,6 @@
 
 namespace qv {
 
-LRESULT CALLBACK RuleAnaWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefMDIChildProcA(window, message, wParam, lParam);
-}
-
-void RuleAnaOpen(LingVar*, const std::optional<RuleAnalyzerView>&) {}
-
-void RuleAnaCloseAll() {}
-int RuleAnaGetCount() {
-    return 0;
-}
-
-HWND RuleAnaGetWindow(int) {
-    return nullptr;
-}
-
-std::string RuleAnaGetLvName(int) {
-    return {};
-}
-
-RuleAnalyzerView RuleAnaGetLayout(int) {
-    return {};
-}
-
 void TplotRemapRules(const RuleBlock&, std::span<const int>) {}
 
 void TplotShiftRuleIndexes(const RuleBlock&, int, RuleShift) {}

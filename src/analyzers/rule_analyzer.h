@@ -24,4 +24,11 @@ HWND RuleAnaGetWindow(int analyzer);
 std::string RuleAnaGetLvName(int analyzer);
 RuleAnalyzerView RuleAnaGetLayout(int analyzer);
 
+// The number of the analyzer with that MDI window, or kNoRuleAnalyzer; and the variable that it shows.
+constexpr int kNoRuleAnalyzer = 255;
+int RuleAnaFindIndex(HWND window);
+LingVar* RuleAnaGetLv(HWND window);
+// Shows another variable in the analyzer with that MDI window.
+void RuleAnaSwitch(HWND window, LingVar& variable);
+
 }  // namespace qv

@@ -1,0 +1,64 @@
+#include <windows.h>
+#include <commctrl.h>
+
+#include "platform/win/geometry.h"
+#include "resources/ids/rule_analyzer.h"
+#include "system/debug/debug_test.h"
+
+namespace qv::test {
+namespace {
+
+class RuleAnalyzerTest : public DebugTest {
+protected:
+    Ui Analyzer() const { return Frame().Child("Quorvel_RuleAnalyzer"); }
+
+    // The rows of the report, their cells joined by "|".
+    static Texts Rows(const Ui& list) {
+        struct Remote {
+            LVITEMA item;
+            char text[100];
+        };
+        const RemoteMemory memory(sizeof(Remote));
+        auto* remote = reinterpret_cast<Remote*>(memory.address());
+        Texts rows;
+        const int count = static_cast<int>(list.Send(LVM_GETITEMCOUNT));
+        for (int row = 0; row < count; ++row) {
+            std::string joined;
+            for (int column = 0; column < 6; ++column) {
+                LVITEMA item{};
+                item.iSubItem = column;
+                item.pszText = remote->text;
+                item.cchTextMax = sizeof remote->text;
+                memory.Write(&item, sizeof item);
+                list.Send(LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&remote->item));
+                Remote local{};
+                memory.Read(&local, sizeof local);
+                joined += (column ? "|" : "") + std::string(local.text);
+            }
+            rows.push_back(joined);
+        }
+        return rows;
+    }
+};
+
+TEST_F(RuleAnalyzerTest, ListsTheFiringRulesOfTheFirstOutputStrongestFirst) {
+    StartWith();
+    Command(IDM_DEBUGINTERACTIVE);
+    Type(0, "6.5");
+    Command(IDM_RULEANALYZER);
+    const Ui analyzer = Analyzer();
+    RECT window = WindowRect(analyzer);
+    EXPECT_EQ(Width(window), 530);
+    EXPECT_EQ(Height(window), 270);
+    EXPECT_EQ(analyzer[IDC_RULEANA_VALUE].Text(), "Alpha = 65 Units");
+    // Level 6.5 is 0.7 mid and 0.3 high; opened from the menu, the analyzer sorts by aggregation.
+    const Texts sorted = {"low = 0.0000|||||", "mid = 0.7000|ToAlpha|Level = mid|0.700|1.000|0.700",
+                          "high = 0.3000|ToAlpha|Level = high|0.300|1.000|0.300"};
+    EXPECT_EQ(Rows(analyzer[IDC_RULEANA_LIST]), sorted);
+
+    Screenshot("rule_analyzer", Frame());
+    Quit();
+}
+
+}  // namespace
+}  // namespace qv::test
