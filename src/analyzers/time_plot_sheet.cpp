@@ -13,10 +13,12 @@
 #include "model/records/rule_block.h"
 #include "model/records/term.h"
 #include "platform/win/controls.h"
+#include "platform/win/module.h"
 #include "platform/win/property_sheet.h"
 #include "platform/win/window.h"
 #include "resources/ids/common.h"
 #include "resources/ids/time_plot.h"
+#include "shell/services/app.h"
 
 namespace qv {
 namespace {
@@ -315,8 +317,7 @@ void RulePage::Add() {
                             .rule = *rule,
                             .row = row,
                             .column = column,
-                            .colour = ColourGetByIndex(kMaxTimePlotItems -
-                                                       ItemList(Item(IDC_CFGTP_PLOTTED)).Count())};
+                            .colour = ColourGetByIndex(kMaxTimePlotItems - ItemList(Item(IDC_CFGTP_PLOTTED)).Count())};
     const std::string taken = TplotItemText(item);
     if (taken != requested)
         ShowInformation(window(), IDS_TPLOT_CELL_MOVED, {requested, taken});

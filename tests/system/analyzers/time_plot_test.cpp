@@ -11,8 +11,12 @@ namespace {
 class TimePlotTest : public DebugTest {
 protected:
     Ui Plot(int number = 1) const {
-        return Frame().Child("Quorvel_timeplot", Format("%s - %d", ResourceText(IDS_TIMEPLOT_TITLE).c_str(), number));
+        return Frame().Child(
+            "Quorvel_timeplot",
+            Format("%s - %d", ResourceText(IDS_TIMEPLOT_TITLE, "RQVWIN.DLL", language).c_str(), number));
     }
+
+    Language language = Language::English;
 
     // As a user does, who clicks into the debug window first.
     void TypeInput(int row, const std::string& value) const {
@@ -21,6 +25,13 @@ protected:
     }
 
     void Activate(HWND child) const { Ui(GetParent(child)).Send(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child)); }
+
+    // Selects entries of a list that allows several, as Ctrl and a click do.
+    static void SelectMany(const Ui& list, std::initializer_list<int> rows) {
+        for (const int row : rows)
+            list.Send(LB_SETSEL, TRUE, row);
+        Ui(GetParent(list)).Command(GetDlgCtrlID(list), LBN_SELCHANGE);
+    }
 
     // What the screen shows at a point of the plot area, which must be in front.
     static COLORREF PixelAt(const Ui& area, POINT point) {
@@ -61,6 +72,94 @@ TEST_F(TimePlotTest, EachTypedInputScrollsTheCurvesOneStep) {
         EXPECT_NE(PixelAt(area, {client.right - 3 * step, yOf(alpha)}), background) << step;
         EXPECT_EQ(PixelAt(area, {client.right - 3 * step, yOf(100 - alpha)}), background) << step;
     }
+    Quit();
+}
+
+TEST_F(TimePlotTest, TheSheetReplacesTheCurvesOnlyOnOk) {
+    StartWith();
+    Command(IDM_DEBUGINTERACTIVE);
+    Command(IDM_TIMEPLOT);
+    const Ui plot = Plot();
+    plot[IDC_TPLOT_CONFIGURE].Press();
+    Ui sheet = WaitForDialog(IDC_CFGTP_PLOTTED);
+    // Mood has no crisp value; the outputs but Gamma have one.
+    EXPECT_EQ(sheet[IDC_CFGTP_INPUTS].Items(), (Texts{"Level"}));
+    EXPECT_EQ(sheet[IDC_CFGTP_OTHERS].Items(), (Texts{"Alpha", "Beta"}));
+    SelectMany(sheet[IDC_CFGTP_OTHERS], {0, 1});
+    sheet[IDC_CFGTP_ADD].Press();
+    EXPECT_EQ(sheet[IDC_CFGTP_PLOTTED].Items(), (Texts{"Alpha", "Beta"}));
+    Screenshot("time_plot_sheet", sheet);
+    sheet[IDCANCEL].Press();
+    sheet.WaitUntilGone();
+    EXPECT_EQ(plot[IDC_TPLOT_ITEMS].Items(), Texts{});
+
+    plot[IDC_TPLOT_CONFIGURE].Press();
+    sheet = WaitForDialog(IDC_CFGTP_PLOTTED);
+    SelectMany(sheet[IDC_CFGTP_INPUTS], {0});
+    sheet[IDC_CFGTP_ADD].Press();
+    sheet.ShowPage(1);
+    WaitForDialog(IDC_CFGTP_PLOTTED);
+    EXPECT_EQ(sheet[IDC_CFGTP_INPUTS].Items(),
+              (Texts{"Level.low", "Level.mid", "Level.high", "Mood.low", "Mood.mid", "Mood.high"}));
+    SelectMany(sheet[IDC_CFGTP_INPUTS], {1});
+    sheet[IDC_CFGTP_ADD].Press();
+    sheet[IDOK].Press();
+    sheet.WaitUntilGone();
+    EXPECT_EQ(plot[IDC_TPLOT_ITEMS].Items(), (Texts{"Level", "Level.mid"}));
+    Quit();
+}
+
+TEST_F(TimePlotTest, AnEleventhPlotIsRefusedAndClosingOneRenumbersTheOthers) {
+    StartWith();
+    Command(IDM_DEBUGINTERACTIVE);
+    for (int plot = 0; plot < 10; ++plot)
+        Command(IDM_TIMEPLOT);
+    Command(IDM_TIMEPLOT);
+    EXPECT_EQ(AnswerBox(MBCAP_INFORMATION, IDS_TPLOT_TOO_MANY_PLOTS),
+              FormatText(ResourceText(IDS_TPLOT_TOO_MANY_PLOTS), {10}));
+    EXPECT_EQ(Frame().All("Quorvel_timeplot").size(), 10u);
+
+    Plot(1).Post(WM_CLOSE);
+    Program::Current().Settle();
+    Plot(9);
+    EXPECT_EQ(Frame().All("Quorvel_timeplot", Format("%s - 10", ResourceText(IDS_TIMEPLOT_TITLE).c_str())).size(), 0u);
+    Command(IDM_TIMEPLOT);
+    Plot(10);
+    Quit();
+}
+
+TEST_F(TimePlotTest, FreezingStopsTheCurvesAndLooksPressed) {
+    language = Language::German;
+    Start({.project = WriteWorkFile("DEMO.QVL", DemoProject().Text()), .language = language});
+    Command(IDM_DEBUGINTERACTIVE);
+    Command(IDM_TIMEPLOT);
+    const Ui plot = Plot();
+    plot[IDC_TPLOT_INPUTS].Press();
+    plot[IDC_TPLOT_OUTPUTS].Press();
+    for (const char* level : {"2", "8", "2", "8"})
+        TypeInput(0, level);
+    Activate(plot);
+    SetWindowPos(plot, HWND_TOP, 0, Height(WindowRect(Watch())), 0, 0, SWP_NOSIZE);
+    plot[IDC_TPLOT_FREEZE].Press();
+    Program::Current().Settle();
+    const Ui area = plot[IDC_TPLOT_AREA];
+    RECT client;
+    GetClientRect(area, &client);
+    const COLORREF before = PixelAt(area, {client.right - 3, client.bottom - static_cast<int>(0.8 * client.bottom)});
+    TypeInput(0, "5");
+    Activate(plot);
+    Program::Current().Settle();
+    EXPECT_EQ(PixelAt(area, {client.right - 3, client.bottom - static_cast<int>(0.8 * client.bottom)}), before);
+    Screenshot("time_plot_german", Frame());
+
+    plot[IDC_TPLOT_CONFIGURE].Press();
+    const Ui sheet = WaitForDialog(IDC_CFGTP_PLOTTED);
+    Screenshot("time_plot_sheet_german", sheet);
+    sheet.ShowPage(2);
+    WaitForDialog(IDC_CFGTP_BLOCKS);
+    Screenshot("time_plot_rules_german", sheet);
+    sheet[IDCANCEL].Press();
+    sheet.WaitUntilGone();
     Quit();
 }
 
