@@ -75,6 +75,44 @@ TEST_F(TimePlotTest, EachTypedInputScrollsTheCurvesOneStep) {
     Quit();
 }
 
+TEST_F(TimePlotTest, AnAnalyzerAskingForTheSameDegreesDoesNotStallThePlot) {
+    StartWith();
+    Command(IDM_DEBUGINTERACTIVE);
+    Command(IDM_TIMEPLOT);
+    const Ui plot = Plot();
+    plot[IDC_TPLOT_CONFIGURE].Press();
+    const Ui sheet = WaitForDialog(IDC_CFGTP_PLOTTED);
+    sheet.ShowPage(1);
+    WaitForDialog(IDC_CFGTP_PLOTTED);
+    // Alpha's degrees come once from the debug window, which shows the plotted term, and once for the analyzer.
+    SelectMany(sheet[IDC_CFGTP_OTHERS], {1});
+    sheet[IDC_CFGTP_ADD].Press();
+    sheet[IDOK].Press();
+    sheet.WaitUntilGone();
+    EXPECT_EQ(plot[IDC_TPLOT_ITEMS].Items(), (Texts{"Alpha.mid"}));
+    Command(IDM_RULEANALYZER);
+    Frame().Child("Quorvel_RuleAnalyzer");
+
+    // Level 5 makes Alpha.mid 1, and 0 else.
+    for (const char* level : {"0", "5", "0", "5", "0", "5"})
+        TypeInput(0, level);
+    Activate(plot);
+    SetWindowPos(plot, HWND_TOP, 0, Height(WindowRect(Watch())), 0, 0, SWP_NOSIZE);
+    Program::Current().Settle();
+    const Ui area = plot[IDC_TPLOT_AREA];
+    RECT client;
+    GetClientRect(area, &client);
+    // Grid lines cross the middle of this range.
+    const COLORREF background = PixelAt(area, {client.right / 2 + 1, client.bottom / 3 + 1});
+    // A degree of 1 lies on the top edge; had the plot missed a step, no vertex would be where it is looked for.
+    const auto topAt = [&](int step) { return PixelAt(area, {client.right - 3 * step, 0}); };
+    EXPECT_NE(topAt(2), background);
+    EXPECT_EQ(topAt(4), topAt(2));
+    EXPECT_NE(topAt(1), topAt(2));
+    EXPECT_NE(topAt(3), topAt(2));
+    Quit();
+}
+
 TEST_F(TimePlotTest, TheSheetReplacesTheCurvesOnlyOnOk) {
     StartWith();
     Command(IDM_DEBUGINTERACTIVE);
@@ -160,6 +198,22 @@ TEST_F(TimePlotTest, FreezingStopsTheCurvesAndLooksPressed) {
     Screenshot("time_plot_rules_german", sheet);
     sheet[IDCANCEL].Press();
     sheet.WaitUntilGone();
+    Quit();
+}
+
+TEST_F(TimePlotTest, AnEmptyRangeShowsItsEndsAndNothingHangs) {
+    LinearProject project = DemoProject();
+    project.Input("Flat", 0);
+    StartWith(project);
+    Command(IDM_DEBUGINTERACTIVE);
+    Command(IDM_TIMEPLOT);
+    const Ui plot = Plot();
+    plot[IDC_TPLOT_INPUTS].Press();
+    EXPECT_EQ(plot[IDC_TPLOT_ITEMS].Items(), (Texts{"Flat", "Level"}));
+    plot[IDC_TPLOT_ITEMS].Select(0);
+    TypeInput(1, "3");
+    Activate(plot);
+    Screenshot("time_plot_flat", plot);
     Quit();
 }
 
