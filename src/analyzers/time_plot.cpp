@@ -10,6 +10,7 @@
 #include "debug/file_mode.h"
 #include "debug/policy.h"
 #include "editors/rules/matrix.h"
+#include "editors/rules/logic/sheet_rows.h"
 #include "editors/rules/spreadsheet.h"
 #include "model/records/colour_table.h"
 #include "model/records/interface.h"
@@ -302,6 +303,28 @@ void TplotAddRule(int plot, RuleBlock& block, int rule, int row, int column) {
         TplotFitList(*record);
         TplotRelayout(*record, false);
     }
+}
+
+// Every rule item of the block takes the cell in which the spreadsheet shows its rule now.
+void TplotUpdateRuleCells(const RuleBlock& block) {
+    ForRulesOf(block, [&block](TimePlotItem& item) {
+        const SheetCell cell = SpsheetRuleToCell(block, item.rule);
+        item.row = cell.row;
+        item.column = cell.column;
+    });
+}
+
+void TplotRemapRules(const RuleBlock& block, std::span<const int> map) {
+    ForRulesOf(block, [map](TimePlotItem& item) {
+        if (item.rule >= 0 && item.rule < std::ssize(map))
+            item.rule = map[static_cast<size_t>(item.rule)] & 0xFFFF;
+    });
+    TplotUpdateRuleCells(block);
+}
+
+void TplotShiftRuleIndexes(const RuleBlock& block, int index, RuleShift how) {
+    ForRulesOf(block, [index, how](TimePlotItem& item) { item.rule = TplotShiftedRule(item.rule, index, how); });
+    TplotUpdateRuleCells(block);
 }
 
 void TplotShiftRows(const RuleBlock& block, int row) {

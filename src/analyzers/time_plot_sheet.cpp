@@ -6,7 +6,7 @@
 
 #include "analyzers/time_plot.h"
 #include "analyzers/time_plot_record.h"
-#include "editors/rules/spreadsheet.h"
+#include "editors/rules/logic/sheet_rows.h"
 #include "model/records/colour_table.h"
 #include "model/records/interface.h"
 #include "model/records/project.h"

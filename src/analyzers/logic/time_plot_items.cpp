@@ -54,6 +54,15 @@ std::string TplotRuleText(const RuleBlock& block, int rule) {
     return text;
 }
 
+int TplotShiftedRule(int rule, int index, RuleShift how) {
+    switch (how) {
+    case RuleShift::InsertedAt: return rule >= index ? rule + 1 : rule;
+    case RuleShift::InsertedAfter: return rule > index ? rule + 1 : rule;
+    case RuleShift::DeletedAt: return rule > index ? rule - 1 : rule;
+    }
+    return rule;
+}
+
 int TplotValueToY(double value, double minimum, double maximum, int top, int bottom) {
     return top + bottom - static_cast<int>(UtInterpolate(minimum, maximum, top, bottom, value));
 }

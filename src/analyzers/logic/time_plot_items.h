@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/records/basic_types.h"
+#include "model/records/changes.h"
 
 namespace qv {
 
@@ -36,6 +37,9 @@ std::string TplotItemText(const TimePlotItem& item);
 
 // The short form of a rule for the title line: "s.low + a.high = p.mid".
 std::string TplotRuleText(const RuleBlock& block, int rule);
+
+// The index of a plotted rule after a rule was inserted or deleted at `index`.
+int TplotShiftedRule(int rule, int index, RuleShift how);
 
 // Where a value lies between the bottom (minimum) and the top (maximum) of the plot; outside values stay on the edges.
 int TplotValueToY(double value, double minimum, double maximum, int top, int bottom);

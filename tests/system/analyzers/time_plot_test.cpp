@@ -102,8 +102,9 @@ TEST_F(TimePlotTest, AnAnalyzerAskingForTheSameDegreesDoesNotStallThePlot) {
     const Ui area = plot[IDC_TPLOT_AREA];
     RECT client;
     GetClientRect(area, &client);
-    // Grid lines cross the middle of this range.
-    const COLORREF background = PixelAt(area, {client.right / 2 + 1, client.bottom / 3 + 1});
+    Screenshot("time_plot_with_analyzer", plot);
+    // The plot's ground, between the grid lines near the top.
+    const COLORREF background = PixelAt(area, {client.right / 2 + 1, 2});
     // A degree of 1 lies on the top edge; had the plot missed a step, no vertex would be where it is looked for.
     const auto topAt = [&](int step) { return PixelAt(area, {client.right - 3 * step, 0}); };
     EXPECT_NE(topAt(2), background);

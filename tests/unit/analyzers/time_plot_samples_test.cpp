@@ -142,3 +142,24 @@ TEST_F(TimePlotSamplesTest, TicksAndCurvesStartAtTheInvalidStrip) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(TimePlotItemsTest, PlottedRulesFollowInsertionsAndDeletions) {
+    struct Case {
+        RuleShift how;
+        int index;
+        int before, after;
+    };
+    using enum RuleShift;
+    const Case cases[] = {
+        {InsertedAt, 0, 0, 1},    {InsertedAt, 2, 1, 1}, {InsertedAt, 2, 2, 3}, {InsertedAfter, 2, 2, 2},
+        {InsertedAfter, 2, 3, 4}, {DeletedAt, 2, 3, 2},  {DeletedAt, 2, 1, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TplotShiftedRule(c.before, c.index, c.how), c.after) << static_cast<int>(c.how) << " " << c.before;
+}
+
+}  // namespace
+}  // namespace qv
