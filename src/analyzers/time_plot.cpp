@@ -211,6 +211,16 @@ void TplotResetAll() {
     });
 }
 
+bool TplotHasLvItem(const LingVar& variable, int plot, bool valueOnly) {
+    const TimePlot* record = plot < List().count() ? List().At(plot) : nullptr;
+    return record && (valueOnly ? record->FindValue(variable).has_value() : record->HasAnyOf(variable));
+}
+
+bool TplotHasTermItem(const Term& term, int plot) {
+    const TimePlot* record = plot < List().count() ? List().At(plot) : nullptr;
+    return record && record->FindTerm(term).has_value();
+}
+
 bool TplotHasLvTerm(const LingVar& variable) {
     bool found = false;
     List().ForEach([&](int, TimePlot& plot) {

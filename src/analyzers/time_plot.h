@@ -38,6 +38,10 @@ void TplotRestoreItems(int plot, std::span<const TimePlotItem> items);
 // Clears the samples of every plot: a debug mode has started or changed, or file mode has jumped.
 void TplotResetAll();
 
+// Whether plot n shows the variable (with `valueOnly`, its value rather than one of its terms), or the term.
+bool TplotHasLvItem(const LingVar& variable, int plot, bool valueOnly);
+bool TplotHasTermItem(const Term& term, int plot);
+
 // Whether some plot shows a term of the variable, whose degrees must then be fetched with every pass.
 bool TplotHasLvTerm(const LingVar& variable);
 
