@@ -32,13 +32,14 @@ TEST_F(AnalyzerLayoutTest, TheLayoutFileKeepsTimePlotsAndRuleAnalyzers) {
     Plot()[IDC_TPLOT_ZOOMIN].Press();
     Command(IDM_RULEANALYZER);
     Frame().Child("Quorvel_RuleAnalyzer");
-    // A plot without curves is not kept.
+    // A plot without curves is written, but not opened again.
     Command(IDM_TIMEPLOT);
     Command(IDM_SAVE);
 
     const std::string layout = ReadWorkFile("DEMO.CFG");
     const std::vector<std::string> plots = LinesStartingWith(layout, "TIMEPLOT");
-    ASSERT_EQ(plots.size(), 1u) << layout;
+    ASSERT_EQ(plots.size(), 2u) << layout;
+    EXPECT_TRUE(plots[1].ends_with("|             0  ")) << plots[1];
     EXPECT_TRUE(plots[0].find("  4  0  1  50|") != std::string::npos) << plots[0];
     EXPECT_TRUE(plots[0].ends_with("  1  Level  ")) << plots[0];
     const std::vector<std::string> analyzers = LinesStartingWith(layout, "RA");
@@ -52,7 +53,7 @@ TEST_F(AnalyzerLayoutTest, TheLayoutFileKeepsTimePlotsAndRuleAnalyzers) {
     EXPECT_EQ(Plot()[IDC_TPLOT_ZOOM].Text(), "4");
     EXPECT_EQ(Frame().Child("Quorvel_RuleAnalyzer")[IDC_RULEANA_VALUE].Text().substr(0, 7), "Alpha =");
     Command(IDM_SAVE);
-    EXPECT_EQ(LinesStartingWith(ReadWorkFile("DEMO.CFG"), "TIMEPLOT"), plots);
+    EXPECT_EQ(LinesStartingWith(ReadWorkFile("DEMO.CFG"), "TIMEPLOT"), Texts{plots[0]});
 }
 
 TEST_F(AnalyzerLayoutTest, StoredSettingsOffTheirStepsAreMovedOntoThem) {

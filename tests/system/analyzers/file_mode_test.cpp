@@ -1,0 +1,58 @@
+#include <windows.h>
+
+#include "platform/win/geometry.h"
+#include "resources/ids/time_plot.h"
+#include "system/debug/debug_test.h"
+
+namespace qv::test {
+namespace {
+
+class TimePlotFileModeTest : public DebugTest {
+protected:
+    Ui Player() const { return WaitForDialog(IDC_FILEMODE_STATUS); }
+    Ui Plot() const { return Frame().Child("Quorvel_timeplot"); }
+
+    // Whether any pixel of a column of the plot area, which must be in front, has the colour.
+    static bool ColumnHas(const Ui& area, int x, COLORREF colour) {
+        RECT client;
+        GetClientRect(area, &client);
+        POINT origin{x, 0};
+        ClientToScreen(area, &origin);
+        const HDC screen = GetDC(nullptr);
+        bool found = false;
+        for (int y = 0; y < client.bottom && !found; ++y)
+            found = GetPixel(screen, origin.x, origin.y + y) == colour;
+        ReleaseDC(nullptr, screen);
+        return found;
+    }
+};
+
+TEST_F(TimePlotFileModeTest, AChangeOfDirectionIsMarkedRed) {
+    StartWith();
+    Command(IDM_DEBUGFILE);
+    ChooseFile(WriteRamp("RAMP.PTN", 20));
+    Command(IDM_TIMEPLOT);
+    const Ui plot = Plot();
+    EXPECT_TRUE(plot[IDC_TPLOT_BAND].IsVisible());
+    plot[IDC_TPLOT_INPUTS].Press();
+    plot[IDC_TPLOT_OUTPUTS].Press();
+    for (int step = 0; step < 4; ++step)
+        Player()[IDC_FILEMODE_STEP].Press();
+    Player()[IDC_FILEMODE_STEPBACK].Press();
+    Player()[IDC_FILEMODE_STEPBACK].Press();
+
+    Ui(GetParent(plot)).Send(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(static_cast<HWND>(plot)));
+    SetWindowPos(plot, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+    Program::Current().Settle();
+    const Ui area = plot[IDC_TPLOT_AREA];
+    RECT client;
+    GetClientRect(area, &client);
+    // The step back is the second newest step; the newest lies on the edge, out of sight.
+    EXPECT_TRUE(ColumnHas(area, client.right - 3, RGB(255, 0, 0)));
+    EXPECT_FALSE(ColumnHas(area, client.right - 6, RGB(255, 0, 0)));
+    Screenshot("time_plot_file_mode", Frame());
+    Quit();
+}
+
+}  // namespace
+}  // namespace qv::test
