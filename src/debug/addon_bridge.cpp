@@ -136,8 +136,11 @@ private:
                 return false;
             bounds = *read;
         }
-        if (RbGetSpreadsheetWindow(block_))
+        if (RbGetSpreadsheetWindow(block_)) {
+            RbPushUndo(block_);
             SpsheetSetOpenRange(block_, bounds.low, bounds.high);
+            block_.project.SetModified();
+        }
         return true;
     }
 

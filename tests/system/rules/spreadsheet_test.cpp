@@ -6,10 +6,14 @@
 #include "platform/win/gdi.h"
 #include "platform/win/geometry.h"
 #include "debug/logic/modes.h"
+#include "platform/kestil/profile.h"
+#include "platform/win/registry.h"
+#include "resources/ids/addon_bridge.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/rule_blocks.h"
 #include "resources/ids/spreadsheet.h"
 #include "support/texts.h"
+#include "system/frame/addon/recording_addon.h"
 #include "system/harness/system_test.h"
 
 namespace qv::test {
@@ -274,6 +278,64 @@ TEST_F(SpreadsheetTest, LooksRightInGerman) {
     again[IDC_SORT_BY_DOS].Press();
     again[IDC_SORT_GO].Press();
     EXPECT_EQ(SavedRules().front(), "IF A = high AND B = medium THEN Z = big WITH 1.000");
+}
+
+TEST_F(SpreadsheetTest, TheAddOnsDialogsOpenOneRuleOrTheSelectedOnesForLearning) {
+    WriteRegistryText(HKEY_LOCAL_MACHINE, kProfileKey, "Add-on Library", TestProgramFolder() + kAddonFile);
+    Open();
+    const POINT dos = At(0, CellKind::Dos);
+    cells.Post(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(dos.x, dos.y));
+    ChooseFromPopup(13);  // 11 degrees, the dialog, Clear, then learning
+    Ui rule = WaitForDialog(IDC_LEARN_OPEN);
+    EXPECT_FALSE(rule[IDC_LEARN_OPEN].IsChecked());
+    rule[IDC_LEARN_OPEN].Press();
+    rule[IDC_LEARN_LOW].SetText("0.5");
+    rule[IDC_LEARN_HIGH].SetText("0.5");
+    rule[IDOK].Press();
+    AnswerBox(MBCAP_ERROR, IDS_ADDON_BAD_RANGE);
+    // Four characters are read, and no more can be typed.
+    rule[IDC_LEARN_LOW].SetText("0.125");
+    rule[IDC_LEARN_HIGH].SetText("0.9");
+    Screenshot("Learning.Rule", rule);
+    rule[IDOK].Press();
+    EXPECT_EQ(SavedRules().front(), "IF A = low AND B = low THEN Z = small WITH 0.500 : OPEN (0.12, 0.90)");
+
+    // Only the selected row changes.
+    cells.Click(At(1, CellKind::RowNumber));
+    bar.Command(IDC_SHEET_LEARN);
+    Ui all = WaitForDialog(IDC_LEARN_OPEN);
+    EXPECT_TRUE(all[IDC_LEARN_OPEN].IsChecked());
+    EXPECT_EQ(all[IDC_LEARN_LOW].Text() + " " + all[IDC_LEARN_HIGH].Text(), "0 1");
+    all[IDC_LEARN_LOW].SetText("0.2");
+    Screenshot("Learning.AllRules", all);
+    all[IDOK].Press();
+    EXPECT_EQ(SavedRules(), (Texts{"IF A = low AND B = low THEN Z = small WITH 0.500 : OPEN (0.12, 0.90)",
+                                   "IF A = high AND B = medium THEN Z = big WITH 1.000 : OPEN (0.20, 1.00)"}));
+
+    // Unchecked, it closes them whatever the fields hold.
+    cells.Click(At(1, CellKind::RowNumber));
+    bar.Command(IDC_SHEET_LEARN);
+    all = WaitForDialog(IDC_LEARN_OPEN);
+    all[IDC_LEARN_LOW].SetText("x");
+    all[IDC_LEARN_OPEN].Press();
+    all[IDOK].Press();
+    EXPECT_EQ(SavedRules().back(), "IF A = high AND B = medium THEN Z = big WITH 1.000");
+}
+
+TEST_F(SpreadsheetTest, TheLearningDialogsInGerman) {
+    WriteRegistryText(HKEY_LOCAL_MACHINE, kProfileKey, "Add-on Library", TestProgramFolder() + kAddonFile);
+    Open(Language::German);
+    bar.Command(IDC_SHEET_LEARN);
+    const Ui all = WaitForDialog(IDC_LEARN_OPEN);
+    Screenshot("Learning.AllRulesGerman", all);
+    all[IDCANCEL].Press();
+    const POINT dos = At(0, CellKind::Dos);
+    cells.Post(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(dos.x, dos.y));
+    ChooseFromPopup(13);
+    const Ui rule = WaitForDialog(IDC_LEARN_OPEN);
+    Screenshot("Learning.RuleGerman", rule);
+    rule[IDCANCEL].Press();
+    EXPECT_FALSE(Frame().Text().ends_with('*'));
 }
 
 }  // namespace
