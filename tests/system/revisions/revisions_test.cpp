@@ -186,7 +186,8 @@ TEST_F(Revisions, SavedRevisionsAreDeletedAndRestoredExactly) {
         AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
         dialog.WaitUntilGone();
         EXPECT_EQ(Author(), row == 1 ? "Carla" : "Anna");
-        EXPECT_TRUE(Contains(Frame().Text(), "CRANE.QVL")) << Frame().Text();
+        // A restored revision is a changed project, to be saved under the name the user wants.
+        EXPECT_TRUE(Frame().Text().ends_with(" - CRANE.QVL*")) << Frame().Text();
         dialog = OpenDialog();
     }
 
