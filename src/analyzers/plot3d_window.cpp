@@ -83,10 +83,11 @@ int LineHeight() {
     return TextHeight(AppFont()) + 1;
 }
 
-class Plot3dDialog : public Dialog {
+class Plot3dDialog : public Dialog, private ProjectObserver {
 public:
     explicit Plot3dDialog(Plot3d& plot) : Dialog("3D_PLOT", HELP_PLOT3D), plot_(plot) {}
     ~Plot3dDialog() override {
+        AppProject().Unsubscribe(*this);
         if (window())
             DestroyWindow(window());
     }
@@ -97,6 +98,8 @@ public:
 private:
     bool OnInit() override;
     bool OnCommand(int id, int notification) override;
+    // A variable may be renamed, or its method changed, during a run.
+    void OnVariableChanged(LingVar& variable, unsigned changes) override;
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     std::optional<LRESULT> OnBusMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -130,6 +133,7 @@ private:
 bool Plot3dDialog::OnInit() {
     plot_.dialog = window();
     Engine().DBGControlLogonWindow(window(), LOGON_AUTO_LOGOFF);
+    AppProject().Subscribe(*this);
     bar_.Attach(window(), kButtons);
     for (int i = 0; i < std::ssize(kSelectors); ++i)
         SubclassButton(Item(kSelectors[i]), UtGetResInstance(), IDS_SELECTOR_FIRST_STATUS + i,
@@ -154,6 +158,14 @@ void Plot3dDialog::FillSelectors() {
         if (step == plot_.step)
             steps.Select(entry);
     }
+}
+
+void Plot3dDialog::OnVariableChanged(LingVar&, unsigned changes) {
+    if (!(changes & (kLvName | kLvInterface)))
+        return;
+    FillSelectors();
+    Plot3dDropPicture(plot_);
+    RedrawWindow(window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Plot3dDialog::ShowControls() {
@@ -553,6 +565,7 @@ std::optional<LRESULT> Plot3dDialog::OnMessage(UINT message, WPARAM wParam, LPAR
             return SendMessageA(plot_.window, message, wParam, lParam);
         return std::nullopt;
     case WM_DESTROY:
+        AppProject().Unsubscribe(*this);
         KillTimer(window(), kRotationTimer);
         Engine().DBGControlLogoffWindow(window());
         return std::nullopt;

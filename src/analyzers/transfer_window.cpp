@@ -80,10 +80,11 @@ void SetMenuStates(const TransferPlot& plot) {
     Check(IDM_TRPLOTRECOMPUTE, plot.autoRecompute);
 }
 
-class TrplotDialog : public Dialog {
+class TrplotDialog : public Dialog, private ProjectObserver {
 public:
     explicit TrplotDialog(TransferPlot& plot) : Dialog("TRPLOT", HELP_TRPLOT), plot_(plot) {}
     ~TrplotDialog() override {
+        AppProject().Unsubscribe(*this);
         if (window())
             DestroyWindow(window());
     }
@@ -96,6 +97,8 @@ public:
 private:
     bool OnInit() override;
     bool OnCommand(int id, int notification) override;
+    // A variable may be renamed, or its method changed, during a run.
+    void OnVariableChanged(LingVar& variable, unsigned changes) override;
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     std::optional<LRESULT> OnBusMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -117,6 +120,7 @@ private:
 bool TrplotDialog::OnInit() {
     plot_.dialog = window();
     Engine().DBGControlLogonWindow(window(), LOGON_AUTO_LOGOFF);
+    AppProject().Subscribe(*this);
     bar_.Attach(window(), kButtons);
     for (int i = 0; i < std::ssize(kSelectors); ++i)
         SubclassButton(Item(kSelectors[i]), UtGetResInstance(), IDS_SELECTOR_FIRST_STATUS + i,
@@ -141,6 +145,13 @@ void TrplotDialog::FillSelectors() {
         steps.Add(Format("%d %%", static_cast<int>(step)));
     const auto current = std::ranges::find(kTrplotSteps, plot_.step);
     steps.Select(current == kTrplotSteps.end() ? 0 : static_cast<int>(current - kTrplotSteps.begin()));
+}
+
+void TrplotDialog::OnVariableChanged(LingVar&, unsigned changes) {
+    if (!(changes & (kLvName | kLvInterface)))
+        return;
+    FillSelectors();
+    InvalidateRect(window(), nullptr, TRUE);
 }
 
 void TrplotDialog::ShowControls() {
@@ -490,7 +501,10 @@ std::optional<LRESULT> TrplotDialog::OnMessage(UINT message, WPARAM wParam, LPAR
         if (wParam & MK_SHIFT)
             return SendMessageA(plot_.window, message, wParam, lParam);
         return std::nullopt;
-    case WM_DESTROY: Engine().DBGControlLogoffWindow(window()); return std::nullopt;
+    case WM_DESTROY:
+        AppProject().Unsubscribe(*this);
+        Engine().DBGControlLogoffWindow(window());
+        return std::nullopt;
     default: return std::nullopt;
     }
 }

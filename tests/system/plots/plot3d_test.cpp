@@ -3,6 +3,7 @@
 
 #include "platform/win/geometry.h"
 #include "platform/win/window.h"
+#include "resources/ids/variable_sheet.h"
 #include "system/plots/plots_test.h"
 
 namespace qv::test {
@@ -127,6 +128,19 @@ TEST_F(PlotTest, TheSelectorsFollowTheToolBarOrTakeARowOfTheirOwn) {
     EXPECT_FALSE(dialog[IDC_3D_X].IsVisible());
     EXPECT_LT(dialog[IDC_3D_AREA].Bounds().top, dialog[IDC_3D_X].Bounds().bottom) << "the area starts at the top";
     Screenshot("plot3d_bare");
+}
+
+TEST_F(PlotTest, ANewRangeOfTheOutputRedrawsTheSurfaceAndItsLegend) {
+    Debug();
+    Command(IDM_PLOT3D);
+    const Ui plot = Plot3d();
+    const std::vector<COLORREF> before = Pixels(plot);
+    const Ui sheet = OpenVariableSheet("Outputs/Z");
+    sheet.ShowPage(1);
+    sheet[IDC_LVRANGE_MAX].SetText("20");
+    sheet[IDOK].Press();
+    EXPECT_NE(Pixels(plot), before);
+    Screenshot("plot3d_new_range");
 }
 
 TEST_F(PlotTest, ThePlotSpeaksGerman) {
