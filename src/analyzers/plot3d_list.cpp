@@ -5,6 +5,7 @@
 #include "analyzers/plot3d.h"
 #include "analyzers/plot3d_record.h"
 #include "analyzers/plot_windows.h"
+#include "debug/policy.h"
 #include "platform/win/module.h"
 #include "platform/win/window.h"
 #include "resources/ids/plots.h"
@@ -36,6 +37,9 @@ const Plot3d* Existing(int plot) {
 }  // namespace
 
 void Plot3dOpen(bool pickDefaults) {
+    // A plot shows what the kernel computes, and closes with the run; without one it would outlive the project.
+    if (!DbgIsRunning())
+        return;
     PlotList<Plot3d, HWND>& plots = Plots();
     if (plots.full()) {
         ShowInformation(AppFrame(), IDS_PLOT3D_TOO_MANY, {kMaxPlotsOfAKind});

@@ -3,6 +3,7 @@
 #include "analyzers/logic/plot_list.h"
 #include "analyzers/logic/plot_variables.h"
 #include "analyzers/plot_windows.h"
+#include "debug/policy.h"
 #include "analyzers/transfer_plot.h"
 #include "analyzers/transfer_record.h"
 #include "platform/win/module.h"
@@ -35,6 +36,9 @@ const TransferPlot* Existing(int plot) {
 }  // namespace
 
 void TrplotOpen(bool pickDefaults) {
+    // A plot shows what the kernel computes, and closes with the run; without one it would outlive the project.
+    if (!DbgIsRunning())
+        return;
     PlotList<TransferPlot, HWND>& plots = Plots();
     if (plots.full()) {
         ShowInformation(AppFrame(), IDS_TRPLOT_TOO_MANY, {kMaxPlotsOfAKind});
