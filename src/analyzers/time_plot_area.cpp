@@ -177,8 +177,10 @@ private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
         switch (message) {
         case WM_CREATE:
-            if (!PrefGet(PREF_PLOTBACKGROUND))
-                SetClassLongPtrA(window(), GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(GetStockObject(WHITE_BRUSH)));
+            // The class is shared, so an earlier plot may have left the other ground in it.
+            SetClassLongPtrA(
+                window(), GCLP_HBRBACKGROUND,
+                reinterpret_cast<LONG_PTR>(GetStockObject(PrefGet(PREF_PLOTBACKGROUND) ? BLACK_BRUSH : WHITE_BRUSH)));
             return 0;
         case WM_PAINT: {
             const PaintDc dc(window());

@@ -60,5 +60,26 @@ TEST_F(RuleAnalyzerTest, ListsTheFiringRulesOfTheFirstOutputStrongestFirst) {
     Quit();
 }
 
+TEST_F(RuleAnalyzerTest, SortingTwiceGoesBackToRuleOrderAndTheBoxSwitchesTheVariable) {
+    Start({.project = WriteWorkFile("DEMO.QVL", DemoProject().Text()), .language = Language::German});
+    Command(IDM_DEBUGINTERACTIVE);
+    Type(0, "6.5");
+    Command(IDM_RULEANALYZER);
+    const Ui analyzer = Analyzer();
+    const Ui list = analyzer[IDC_RULEANA_LIST];
+    const Texts sorted = Rows(list);
+    analyzer.Command(IDM_RASORTAGGREGATION);
+    analyzer.Command(IDM_RASORTAGGREGATION);
+    Program::Current().Settle();
+    EXPECT_EQ(Rows(list), sorted);
+
+    EXPECT_EQ(analyzer[IDC_RULEANA_VARIABLE].Items(), (Texts{"Alpha", "Beta", "Gamma"}));
+    analyzer[IDC_RULEANA_VARIABLE].Select(2);
+    EXPECT_EQ(analyzer[IDC_RULEANA_VALUE].Text(), "Gamma = (0.0000, 0.0000, 0.0000) ");
+    EXPECT_NE(analyzer.Text().find("Gamma"), std::string::npos);
+    Screenshot("rule_analyzer_german", Frame());
+    Quit();
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -148,6 +148,38 @@ TEST_F(TimePlotTest, TheSheetReplacesTheCurvesOnlyOnOk) {
     Quit();
 }
 
+TEST_F(TimePlotTest, TheRulesPageAddsARuleByItsCellOnce) {
+    StartWith();
+    Command(IDM_DEBUGINTERACTIVE);
+    Command(IDM_TIMEPLOT);
+    const Ui plot = Plot();
+    plot[IDC_TPLOT_CONFIGURE].Press();
+    const Ui sheet = WaitForDialog(IDC_CFGTP_PLOTTED);
+    sheet.ShowPage(2);
+    WaitForDialog(IDC_CFGTP_BLOCKS);
+    EXPECT_EQ(sheet[IDC_CFGTP_BLOCKS].Items(), (Texts{"ToAlpha", "ToBeta", "ToGamma"}));
+    EXPECT_EQ(sheet[IDC_CFGTP_ROW].Text(), "1");
+    sheet[IDC_CFGTP_ADD].Press();
+    EXPECT_EQ(sheet[IDC_CFGTP_PLOTTED].Items(), (Texts{"ToAlpha.1.1"}));
+    sheet[IDC_CFGTP_ADD].Press();
+    AnswerBox(MBCAP_INFORMATION, IDS_TPLOT_RULE_IN_PLOT);
+    // The spin counts rows up to the block's rules.
+    for (int step = 0; step < 5; ++step)
+        Ui(GetParent(sheet[IDC_CFGTP_ROW]))
+            .Send(WM_VSCROLL, SB_LINEUP, reinterpret_cast<LPARAM>(HWND(sheet[IDC_CFGTP_ROWSPIN])));
+    EXPECT_EQ(sheet[IDC_CFGTP_ROW].Text(), "3");
+    sheet[IDC_CFGTP_ADD].Press();
+    EXPECT_EQ(sheet[IDC_CFGTP_PLOTTED].Items(), (Texts{"ToAlpha.1.1", "ToAlpha.3.1"}));
+    sheet[IDOK].Press();
+    sheet.WaitUntilGone();
+    EXPECT_EQ(plot[IDC_TPLOT_ITEMS].Items(), (Texts{"ToAlpha.1.1", "ToAlpha.3.1"}));
+    TypeInput(0, "7.5");
+    Activate(plot);
+    plot[IDC_TPLOT_ITEMS].Select(1);
+    Screenshot("time_plot_rules", plot);
+    Quit();
+}
+
 TEST_F(TimePlotTest, AnEleventhPlotIsRefusedAndClosingOneRenumbersTheOthers) {
     StartWith();
     Command(IDM_DEBUGINTERACTIVE);
