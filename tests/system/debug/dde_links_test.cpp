@@ -95,6 +95,10 @@ TEST_F(DdeLinksTest, AMissingServerIsToldOnceAndARefusedItemStopsNoOtherLink) {
     // A server that quits leaves its links active, to be joined again.
     sheet.Quit();
     AnswerBox(MBCAP_INFORMATION, IDS_DDE_LINK_ENDED);
+    // Their handles are gone with the conversation, so joining them again tries each pair once more.
+    Watch()[IDC_WATCH_RECONNECT].Press();
+    EXPECT_TRUE(Contains(AnswerBox(IDS_DDE_LINK_CAPTION, IDS_DDE_CANNOT_CONNECT), "NOBODY"));
+    EXPECT_TRUE(Contains(AnswerBox(IDS_DDE_LINK_CAPTION, IDS_DDE_CANNOT_CONNECT), kServer));
     Command(IDM_DEBUGINTERACTIVE);
     EXPECT_FALSE(IsDebugging());
 }
@@ -138,6 +142,22 @@ TEST_F(DdeLinksTest, TheSheetPastesLinksButNoneToThisProgram) {
     page.Command(IDOK);
     Command(IDM_SAVE);
     EXPECT_TRUE(Contains(ReadWorkFile("DEMO.QVL"), "DDESERVER  =SHEET;")) << ReadWorkFile("DEMO.QVL");
+}
+
+TEST_F(DdeLinksTest, LinksAppliedWhileDebuggingJoinAtOnce) {
+    StartWith();
+    Command(IDM_DEBUGINTERACTIVE);
+    Command(IDM_DDELINKS);
+    const Ui page = WaitForDialog(IDC_DDE_LIST);
+    page[IDC_DDE_SERVER].SetText(kServer);
+    page[IDC_DDE_TOPIC].SetText(kTopic);
+    page[IDC_DDE_ITEM].SetText("In");
+    page[IDC_DDE_ACTIVE].SetChecked(true);
+    page.Command(IDOK);
+    EXPECT_EQ(sheet.TakeLog(), (Texts{"connect", "advstart In"}));
+    EXPECT_TRUE(Frame().Text().ends_with('*'));
+    sheet.Set("In", "3");
+    WaitUntil("the value", [&] { return Shown(IDC_WATCH_INPUTS, 0) == "3.0000"; });
 }
 
 TEST_F(DdeLinksTest, TheListTakesKeysAndShiftCopiesALink) {
