@@ -331,16 +331,13 @@ void Painter::Cursor() const {
 
 // ---- Computing
 
-void Plot3dRedraw(Plot3d& plot, HDC picture, HDC screen, const RECT& client, int strips) {
+// From the grid, without the engine, into the picture only: it is quick, and a turning surface does not flicker.
+void Plot3dRedraw(Plot3d& plot, HDC picture, const RECT& client, int strips) {
     const Painter memory(plot, picture, client);
     memory.Frame(true);
-    if (screen)
-        BitBlt(screen, 0, 0, Width(client), Height(client), picture, 0, 0, SRCCOPY);
     EscapePoll esc;
     for (int strip = 0; strip < strips; ++strip) {
         memory.Strip(strip);
-        if (screen)
-            Painter(plot, screen, client).Strip(strip);
         if (esc.Pressed()) {
             if (plot.rotation != Rotation::None)
                 Plot3dStopRotation(plot);
@@ -458,7 +455,7 @@ void Plot3dArea::Paint() {
             plot_.recompute = false;
             Plot3dCompute(plot_, picture, direct, client);
         } else {
-            Plot3dRedraw(plot_, picture, direct, client, plot_.stopLine >= 0 ? plot_.stopLine : plot_.cellsPerAxis);
+            Plot3dRedraw(plot_, picture, client, plot_.stopLine >= 0 ? plot_.stopLine : plot_.cellsPerAxis);
         }
     }
     BitBlt(out, 0, 0, Width(client), Height(client), picture, 0, 0, SRCCOPY);
