@@ -1,5 +1,6 @@
 #include "system/harness/ui.h"
 
+#include <commctrl.h>
 #include <prsht.h>
 
 #include <algorithm>
@@ -108,6 +109,23 @@ std::vector<std::string> Ui::Items() const {
     for (size_t i = 0; i < items.size(); ++i)
         items[i] = ItemText(window_, i);
     return items;
+}
+
+std::vector<std::string> Ui::Rows(int columns, const std::string& separator) const {
+    std::vector<std::string> rows(static_cast<size_t>(Send(LVM_GETITEMCOUNT)));
+    for (size_t row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            char cell[256] = {};
+            const RemoteMemory text(sizeof cell);
+            LVITEMA query{.iSubItem = column, .pszText = text.address(), .cchTextMax = sizeof cell};
+            const RemoteMemory remoteQuery(sizeof query);
+            remoteQuery.Write(&query, sizeof query);
+            Send(LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(remoteQuery.address()));
+            text.Read(cell, sizeof cell - 1);
+            rows[row] += (column ? separator : "") + std::string(cell);
+        }
+    }
+    return rows;
 }
 
 int Ui::Selection() const {

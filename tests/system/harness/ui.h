@@ -30,6 +30,8 @@ public:
     std::string Text() const;
     // Of a list box or combo box.
     std::vector<std::string> Items() const;
+    // Of a report list view: the rows, with the texts of the first `columns` cells of each joined by the separator.
+    std::vector<std::string> Rows(int columns, const std::string& separator = "\t") const;
     int Selection() const;
     RECT Bounds() const;  // in the parent's client coordinates
     POINT Centre() const;

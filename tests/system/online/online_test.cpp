@@ -97,24 +97,6 @@ private:
     PROCESS_INFORMATION process_{};
 };
 
-// The rows of a report list view, with the cells of each joined by tabs.
-Texts ListViewRows(const Ui& list, int columns) {
-    Texts rows(static_cast<size_t>(list.Send(LVM_GETITEMCOUNT)));
-    for (size_t row = 0; row < rows.size(); ++row) {
-        for (int column = 0; column < columns; ++column) {
-            char cell[256] = {};
-            const RemoteMemory text(sizeof cell);
-            LVITEMA query{.iSubItem = column, .pszText = text.address(), .cchTextMax = sizeof cell};
-            const RemoteMemory remoteQuery(sizeof query);
-            remoteQuery.Write(&query, sizeof query);
-            list.Send(LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(remoteQuery.address()));
-            text.Read(cell, sizeof cell - 1);
-            rows[row] += (column ? "\t" : "") + std::string(cell);
-        }
-    }
-    return rows;
-}
-
 class OnlineTest : public SystemTest {
 protected:
     void StartOnline(Language language = Language::English) {
@@ -208,7 +190,7 @@ TEST_P(RefusedDownload, SaysWhichTestFailedAndWritesNothing) {
     Connect();
     OnTarget(kEmptyTarget, IDM_TARGETDOWNLOAD);
     const Ui dialog = WaitForDialog(1004);
-    const Texts rows = ListViewRows(dialog[1004], 4);
+    const Texts rows = dialog[1004].Rows(4);
     ASSERT_EQ(rows.size(), 8u);
     EXPECT_TRUE(rows[1].ends_with("\t1\t2\t" + ResourceText(901, "REXECUTE.DLL", GetParam()))) << rows[1];
     for (const size_t other : {0, 2, 3, 4, 5, 6, 7})
@@ -233,7 +215,7 @@ TEST_F(OnlineTest, ReachesTargetsThroughAChannelLibrary) {
     Tree().Select(Online() + "|Sample channel|" + kEmptyTarget);
     Command(IDM_TARGETPROPERTIES);
     const Ui dialog = WaitForDialog(1004);
-    EXPECT_EQ(ListViewRows(dialog[1004], 2).at(0), std::string("Project\t") + kEmptyTarget);
+    EXPECT_EQ(dialog[1004].Rows(2).at(0), std::string("Project\t") + kEmptyTarget);
     dialog.Command(IDOK);
     Command(IDM_ONLINEDISCONNECT);
     EXPECT_EQ(Tree().Children(Online()), Texts{});
@@ -246,7 +228,7 @@ TEST_F(OnlineTest, ShowsATargetsPropertiesInGerman) {
     Screenshot("online_nodes_de");
     OnTarget(kEmptyTarget, IDM_TARGETPROPERTIES);
     const Ui dialog = WaitForDialog(1004);
-    const Texts rows = ListViewRows(dialog[1004], 2);
+    const Texts rows = dialog[1004].Rows(2);
     EXPECT_NE(std::ranges::find(rows, "Tabellenspeicher frei\t0 Bytes (0 %)"), rows.end());
     Screenshot("online_properties_de", dialog);
     dialog.Command(IDOK);

@@ -11,39 +11,14 @@
 namespace qv::test {
 namespace {
 
-// The texts of a report list view in the program, row by row with the cells joined by " | ".
-Texts ListViewRows(HWND list) {
-    DWORD process = 0;
-    GetWindowThreadProcessId(list, &process);
-    const Unique<HANDLE, CloseHandle> target(
-        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process));
-    constexpr size_t kText = 260;
-    const auto remote = static_cast<char*>(
-        VirtualAllocEx(target.get(), nullptr, sizeof(LVITEMA) + kText, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
-    const auto columns = static_cast<int>(
-        SendMessageA(reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0)), HDM_GETITEMCOUNT, 0, 0));
-    Texts rows;
-    for (int row = 0; row < SendMessageA(list, LVM_GETITEMCOUNT, 0, 0); ++row) {
-        std::string line;
-        for (int column = 0; column < columns; ++column) {
-            LVITEMA item{};
-            item.iSubItem = column;
-            item.pszText = remote + sizeof(LVITEMA);
-            item.cchTextMax = kText;
-            WriteProcessMemory(target.get(), remote, &item, sizeof item, nullptr);
-            SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(remote));
-            char text[kText]{};
-            ReadProcessMemory(target.get(), remote + sizeof(LVITEMA), text, kText - 1, nullptr);
-            line += (column ? " | " : "") + std::string(text);
-        }
-        rows.push_back(line);
-    }
-    VirtualFreeEx(target.get(), remote, 0, MEM_RELEASE);
-    return rows;
-}
-
 class EditorsTest : public RuleBlocksTest {
 protected:
+    // The rows of the compressed view, with their cells joined by " | ".
+    static Texts Rows(Ui list) {
+        const Ui header = reinterpret_cast<HWND>(list.Send(LVM_GETHEADER));
+        return list.Rows(static_cast<int>(header.Send(HDM_GETITEMCOUNT)), " | ");
+    }
+
     void OpenSpreadsheet(const Replacements& changes = {}, Language language = Language::English) {
         StartWith(changes, language);
         Block("RB1").Click({5, 5});
@@ -125,21 +100,21 @@ TEST_F(EditorsTest, TheCompressedViewFollowsTheRulesAndTheVariables) {
     const Ui view = Frame().Child("Quorvel_SSCompressed");
     EXPECT_EQ(view.Text(), "Compressed Rules - RB1");
     const Ui list = view.Child("SysListView32");
-    EXPECT_EQ(ListViewRows(list), (Texts{"1 | low v high | low | small", "2 | low | high | small"}));
+    EXPECT_EQ(Rows(list), (Texts{"1 | low v high | low | small", "2 | low | high | small"}));
     Screenshot("compressed_en", view);
 
     SetDos(0, "0.5");
-    EXPECT_EQ(ListViewRows(list), (Texts{"1 | low | low | small", "2 | low | high | small", "3 | high | low | small"}));
+    EXPECT_EQ(Rows(list), (Texts{"1 | low | low | small", "2 | low | high | small", "3 | high | low | small"}));
     SetDos(0, "1");
     SetDos(2, "0.5");
-    EXPECT_EQ(ListViewRows(list), (Texts{"1 | low | low v high | small", "2 | high | low | small"}));
+    EXPECT_EQ(Rows(list), (Texts{"1 | low | low v high | small", "2 | high | low | small"}));
 
     // A new input brings its column; without an output the block has nothing to show.
     Tree().Select("Rule Blocks/RB1/Inputs");
     Command(IDM_ADDRBINPUT);
     TypeText("C");
     PressKey(VK_RETURN);
-    EXPECT_EQ(ListViewRows(list), (Texts{"1 | low | low v high |  | small", "2 | high | low |  | small"}));
+    EXPECT_EQ(Rows(list), (Texts{"1 | low | low v high |  | small", "2 | high | low |  | small"}));
     Tree().Select("Rule Blocks/RB1/Outputs/Z");
     Command(IDM_DELETE);
     AnswerBox(MBCAP_QUESTION, IDS_TREE_ASK_REMOVE_FROM_RB, IDYES);
