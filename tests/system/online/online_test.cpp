@@ -8,9 +8,12 @@
 #include "engine/online/logic/shared_folder.h"
 #include "platform/kestil/profile.h"
 #include "platform/win/registry.h"
+#include "platform/win/window.h"
 #include "resources/ids/debug.h"
 #include "resources/ids/engine.h"
+#include "resources/ids/kestil.h"
 #include "resources/ids/online_nodes.h"
+#include "resources/ids/project_file.h"
 #include "resources/ids/project_tree.h"
 #include "system/harness/project_tree.h"
 #include "system/harness/system_test.h"
@@ -125,6 +128,43 @@ protected:
 
     Ui Watch() const { return Frame().Child("Quorvel_debug"); }
 
+    void GivePassword(const std::string& password) const {
+        const Ui dialog = WaitForDialog(IDC_KESTIL_PASSWORD);
+        dialog[IDC_KESTIL_PASSWORD].SetText(password);
+        dialog.Command(IDOK);
+    }
+    void ChooseNewPassword(const std::string& password) const {
+        const Ui dialog = WaitForDialog(IDC_KESTIL_PASSWORD_AGAIN);
+        dialog[IDC_KESTIL_PASSWORD].SetText(password);
+        dialog[IDC_KESTIL_PASSWORD_AGAIN].SetText(password);
+        dialog.Command(IDOK);
+    }
+    static bool PasswordAsked() {
+        return std::ranges::any_of(Program::Current().VisibleTopWindows(), [](HWND window) {
+            return WindowClassName(window) == "#32770" && GetDlgItem(window, IDC_KESTIL_PASSWORD) &&
+                   window != Program::Current().OpenBox();
+        });
+    }
+    bool HoldsFix() const { return Tree().Children("Inputs") == Texts{"X"}; }
+    // The frame begins a new project for the upload, and asks about the changes to the one that it closes.
+    void StartUpload(const std::string& node) const {
+        Tree().Select(Channel() + "|" + node);
+        Frame().Post(WM_COMMAND, IDM_TARGETUPLOAD);
+        WaitUntil(
+            "the question or the password", [&] { return Program::Current().OpenBox() || PasswordAsked(); },
+            Boxes::Allow);
+        if (Program::Current().OpenBox())
+            AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
+    }
+    // The frame opens the uploaded project as it opens any, asking first about the changes to the one it replaces.
+    void TakeUploadedProject() const {
+        WaitUntil(
+            "the uploaded project", [&] { return Program::Current().OpenBox() || HoldsFix(); }, Boxes::Allow);
+        if (Program::Current().OpenBox())
+            AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
+        WaitUntil("the uploaded project", [&] { return HoldsFix(); });
+    }
+
     Language language_ = Language::English;
 };
 
@@ -219,6 +259,42 @@ TEST_F(OnlineTest, ReachesTargetsThroughAChannelLibrary) {
     dialog.Command(IDOK);
     Command(IDM_ONLINEDISCONNECT);
     EXPECT_EQ(Tree().Children(Online()), Texts{});
+}
+
+// The project that went to the target with its text comes back only for the right password.
+TEST_F(OnlineTest, UploadsTheProjectFromAProtectedTargetWithItsPassword) {
+    const TargetProcess target("--targets -");
+    WriteRegistryText(HKEY_CURRENT_USER, kProfileKey, "Channel Folder", TargetProcess::Folder());
+    WriteRegistryNumber(HKEY_CURRENT_USER, JoinPath(kProfileKey, "Preferences"), "Online Channel", 3);
+    std::string project = kFixProject;
+    project = ReplaceAll(project, "QVL_BUFFER          = (OFF, PAR(1));", "QVL_BUFFER          = (ON, PAR(1));");
+    project = ReplaceAll(project, "PASSWORD            = OFF;", "PASSWORD            = ON;");
+    Start({.project = WriteWorkFile("FIX.QVL", project)});
+    Connect();
+    OnTarget(kEmptyTarget, IDM_TARGETDOWNLOAD);
+    ChooseNewPassword("secret");
+    WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    Command(IDM_DEBUGONLINEEDIT);
+    WaitUntil("the end of debugging", [&] { return !IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    const std::string node = Tree().Children(Channel()).at(0);
+
+    StartUpload(node);
+    GivePassword("guess");
+    AnswerBox(IDS_PASSWORD_ENTER, IDS_PASSWORD_WRONG);
+    WaitForDialog(IDC_KESTIL_PASSWORD).Command(IDCANCEL);
+    EXPECT_FALSE(HoldsFix()) << "the frame began a new project";
+
+    StartUpload(node);
+    GivePassword("secret");
+    TakeUploadedProject();
+
+    // A new password replaces the old one.
+    OnTarget(node, IDM_TARGETPASSWORD);
+    GivePassword("secret");
+    ChooseNewPassword("other");
+    StartUpload(node);
+    GivePassword("other");
+    TakeUploadedProject();
 }
 
 TEST_F(OnlineTest, ShowsATargetsPropertiesInGerman) {
