@@ -11,6 +11,7 @@
 #include "analyzers/logic/rule_analyzer_rows.h"
 #include "analyzers/plot_windows.h"
 #include "debug/controller.h"
+#include "debug/policy.h"
 #include "editors/variables/kernel_updates.h"
 #include "editors/variables/variable_editor.h"
 #include "engine/api/bus_messages.h"
@@ -451,6 +452,9 @@ LRESULT CALLBACK RuleAnaWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
 }
 
 void RuleAnaOpen(LingVar* variable, const std::optional<RuleAnalyzerView>& view) {
+    // The values come from the run, which closes the analyzers when it ends.
+    if (!DbgIsRunning())
+        return;
     RuleOrder order = view ? OrderFrom(view->mode) : RuleOrder::AsWritten;
     if (!variable) {
         const auto outputs = AppProject().outputs();

@@ -139,6 +139,9 @@ TimePlot* TplotOfWindow(HWND window) {
 // ---- Opening and closing
 
 bool TplotCreate(const TimePlotView& view) {
+    // A plot samples a run and closes with it; without one it would outlive the project.
+    if (!DbgIsRunning())
+        return false;
     TimePlotList& plots = List();
     if (plots.full()) {
         ShowInformation(AppFrame(), IDS_TPLOT_TOO_MANY_PLOTS, {kMaxPlotsOfAKind});

@@ -180,6 +180,22 @@ TEST_F(TimePlotTest, TheRulesPageAddsARuleByItsCellOnce) {
     Quit();
 }
 
+TEST_F(TimePlotTest, AnalyzersOpenOnlyDuringARun) {
+    StartWith();
+    Command(IDM_TIMEPLOT);
+    Command(IDM_RULEANALYZER);
+    EXPECT_TRUE(Frame().All("Quorvel_timeplot").empty());
+    EXPECT_TRUE(Frame().All("Quorvel_RuleAnalyzer").empty());
+    Command(IDM_DEBUGINTERACTIVE);
+    Command(IDM_TIMEPLOT);
+    Command(IDM_RULEANALYZER);
+    Frame().Child("Quorvel_RuleAnalyzer");
+    Command(IDM_DEBUGINTERACTIVE);
+    EXPECT_TRUE(Frame().All("Quorvel_timeplot").empty());
+    EXPECT_TRUE(Frame().All("Quorvel_RuleAnalyzer").empty());
+    Quit();
+}
+
 TEST_F(TimePlotTest, AnEleventhPlotIsRefusedAndClosingOneRenumbersTheOthers) {
     StartWith();
     Command(IDM_DEBUGINTERACTIVE);
