@@ -54,5 +54,28 @@ TEST_F(TimePlotFileModeTest, AChangeOfDirectionIsMarkedRed) {
     Quit();
 }
 
+TEST_F(TimePlotFileModeTest, TheBandShowsTheRecordsLabels) {
+    std::string file =
+        "Ramp DEMO\r\n      Mood.high Mood.mid Mood.low Level\r\n-----------------------------------------\r\n";
+    for (int record = 1; record <= 30; ++record)
+        file += Format("Rec%02d 0 %d 1 %d\r\n", record, record % 2, record % 10);
+    StartWith();
+    Command(IDM_DEBUGFILE);
+    ChooseFile(WriteWorkFile("LABELS.PTN", file));
+    EXPECT_EQ(Player()[IDC_FILEMODE_STATUS].Text(), "Record 1/30: Rec01");
+    Command(IDM_TIMEPLOT);
+    const Ui plot = Plot();
+    plot[IDC_TPLOT_OUTPUTS].Press();
+    for (int step = 0; step < 25; ++step)
+        Player()[IDC_FILEMODE_STEP].Press();
+    Ui(GetParent(plot)).Send(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(static_cast<HWND>(plot)));
+    SetWindowPos(plot, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+    SetWindowPos(GetParent(Player()), nullptr, 0, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetWindowPos(Player(), nullptr, 0, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    Program::Current().Settle();
+    Screenshot("time_plot_labels", Frame());
+    Quit();
+}
+
 }  // namespace
 }  // namespace qv::test
