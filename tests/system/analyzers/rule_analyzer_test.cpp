@@ -1,5 +1,4 @@
 #include <windows.h>
-#include <commctrl.h>
 
 #include "platform/win/geometry.h"
 #include "resources/ids/rule_analyzer.h"
@@ -13,32 +12,7 @@ protected:
     Ui Analyzer() const { return Frame().Child("Quorvel_RuleAnalyzer"); }
 
     // The rows of the report, their cells joined by "|".
-    static Texts Rows(const Ui& list) {
-        struct Remote {
-            LVITEMA item;
-            char text[100];
-        };
-        const RemoteMemory memory(sizeof(Remote));
-        auto* remote = reinterpret_cast<Remote*>(memory.address());
-        Texts rows;
-        const int count = static_cast<int>(list.Send(LVM_GETITEMCOUNT));
-        for (int row = 0; row < count; ++row) {
-            std::string joined;
-            for (int column = 0; column < 6; ++column) {
-                LVITEMA item{};
-                item.iSubItem = column;
-                item.pszText = remote->text;
-                item.cchTextMax = sizeof remote->text;
-                memory.Write(&item, sizeof item);
-                list.Send(LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&remote->item));
-                Remote local{};
-                memory.Read(&local, sizeof local);
-                joined += (column ? "|" : "") + std::string(local.text);
-            }
-            rows.push_back(joined);
-        }
-        return rows;
-    }
+    static Texts Rows(const Ui& list) { return list.Rows(6, "|"); }
 };
 
 TEST_F(RuleAnalyzerTest, ListsTheFiringRulesOfTheFirstOutputStrongestFirst) {
