@@ -8,6 +8,7 @@
 #include "debug/addon_bridge.h"
 #include "debug/controller.h"
 #include "debug/policy.h"
+#include "editors/rules/logic/view_steps.h"
 #include "editors/rules/spreadsheet.h"
 #include "engine/api/profile_codes.h"
 #include "model/records/project.h"
@@ -36,6 +37,8 @@
 
 namespace qv {
 namespace {
+
+static_assert(SB_LINEUP == 0 && SB_PAGEDOWN == 3 && SB_THUMBTRACK == 5 && SB_BOTTOM == 7, "the codes of ScrollStep");
 
 constexpr int kToolBarHeight = 28;
 constexpr int kMinRows = 18;  // the least height of the window, in rows
@@ -309,42 +312,22 @@ void SheetEditor::SetScroll(int h, int v) {
 }
 
 LRESULT SheetEditor::HScroll(int code, int thumb) {
-    const int page = Width(ClientRect(window()));
-    int h = hpos_;
-    switch (code) {
-    case SB_LINELEFT: h -= geometry_.term; break;
-    case SB_LINERIGHT: h += geometry_.term; break;
-    case SB_PAGELEFT: h -= page; break;
-    case SB_PAGERIGHT: h += page; break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: h = thumb; break;
-    case SB_LEFT: h = 0; break;
-    case SB_RIGHT: h = hmax_; break;
-    default: return 0;
-    }
-    SetScroll(h, vpos_);
+    const std::optional<int> h = ScrollStep(code, thumb, hpos_, geometry_.term, Width(ClientRect(window())), hmax_);
+    if (!h)
+        return 0;
+    SetScroll(*h, vpos_);
     UpdateWindow(window());
     return 1;
 }
 
 LRESULT SheetEditor::VScroll(int code, int thumb) {
+    // The vertical bar counts rows; scrolled positions stay on whole rows but for the very bottom.
     const int H = geometry_.rowHeight;
     const int page = H * std::max((Height(ClientRect(window())) - 2 * H) / H, 1);
-    int v = vpos_;
-    switch (code) {
-    case SB_LINEUP: v -= H; break;
-    case SB_LINEDOWN: v += H; break;
-    case SB_PAGEUP: v -= page; break;
-    case SB_PAGEDOWN: v += page; break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: v = thumb * H; break;
-    case SB_TOP: v = 0; break;
-    case SB_BOTTOM: v = vmax_; break;
-    default: return 0;
-    }
-    // Scrolled positions stay on whole rows.
-    v = std::min(std::clamp(v, 0, vmax_) / H * H + (v >= vmax_ && vmax_ % H ? H : 0), vmax_);
-    SetScroll(hpos_, v);
+    const std::optional<int> v = ScrollStep(code, thumb * H, vpos_, H, page, vmax_);
+    if (!v)
+        return 0;
+    SetScroll(hpos_, *v == vmax_ ? vmax_ : *v / H * H);
     UpdateWindow(window());
     return 1;
 }
@@ -624,16 +607,14 @@ bool SheetEditor::OnBusMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                     return true;
             return false;
         };
-        if (!DbgIsOperationAllowed(DBGOP_PCVALUES) && isInput())
-            valuesStale_ = true;
-        else if (std::exchange(valuesStale_, false))
+        if (staleValues_.ValueArrived(!DbgIsOperationAllowed(DBGOP_PCVALUES) && isInput()))
             FetchValues(true);
         return true;
     }
     case DBGM_SETCRISP:
     case DBGM_SETTERMPOINTS:
     case DBGM_SETINFERENCE:
-    case DBGM_SETFUZZY: valuesStale_ = true; return true;
+    case DBGM_SETFUZZY: staleValues_.KernelChanged(); return true;
     case DBGM_KBLOADED:
         valuesShown = DbgIsRunning();
         EnableButtons();
@@ -878,23 +859,10 @@ bool SpsheetOpen(RuleBlock& block, int x, int y) {
         block.project.prompter().Show({MBCAP_ERROR, IDS_RB_NO_VARIABLES, PromptIcon::Error, PromptButtons::Ok, {}});
         return false;
     }
-    const std::optional<LayoutRect> stored =
-        PrefGet(PREF_SAVEWINCONFIG) && LayoutIsApplying() ? LayoutGetRect(LAYOUT_RBEDIT) : std::nullopt;
-    const bool minimised = stored && stored->IsMinimised();
-    const bool maximised = stored && stored->IsMaximised();
-    WindowPlace place{x, y};
-    if (stored && !minimised && !maximised)
-        place = {stored->x, stored->y, stored->width, stored->height};
     const SheetEditor::Params params{&block};
-    const HWND editor =
-        CreateMdiChild(AppMdiClient(), kSpreadsheetClass, UtLoadString(IDS_SPREADSHEET_TITLE) + " - " + block.name,
-                       place, WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN | (maximised ? WS_MAXIMIZE : 0), &params);
-    if (!editor)
-        return false;
-    ActivateMdiChild(editor);
-    if (minimised)
-        ShowWindow(editor, SW_MINIMIZE);
-    return true;
+    return LayoutCreateMdiChild(LAYOUT_RBEDIT, kSpreadsheetClass,
+                                UtLoadString(IDS_SPREADSHEET_TITLE) + " - " + block.name, {x, y},
+                                WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN, &params) != nullptr;
 }
 
 void SpsheetClose(RuleBlock& block) {

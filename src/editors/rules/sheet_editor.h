@@ -9,6 +9,7 @@
 
 #include "editors/rules/logic/sheet_geometry.h"
 #include "editors/rules/logic/sheet_model.h"
+#include "editors/rules/logic/view_steps.h"
 #include "engine/api/bus_messages.h"
 #include "platform/controls/bitmap_toolbar.h"
 #include "platform/win/handles.h"
@@ -110,7 +111,7 @@ private:
     int vmax_ = 0;
     int barWidth_ = 4;
     int dosTextWidth_ = 20;  // of "0.00"
-    bool valuesStale_ = false;
+    StaleValues staleValues_;
     bool created_ = false;
     UniquePen shadowPen_;
     UniquePen thickPen_;

@@ -61,21 +61,11 @@ HWND LvListOpen(LingVar& variable, HWND owner) {
 }
 
 HWND LvListOpenEditor(LingVar& variable, int x, int y) {
-    const std::optional<LayoutRect> stored =
-        PrefGet(PREF_SAVEWINCONFIG) && LayoutIsApplying() ? LayoutGetRect(LAYOUT_LVEDIT) : std::nullopt;
-    const bool minimised = stored && stored->IsMinimised();
-    const bool maximised = stored && stored->IsMaximised();
-    WindowPlace place{x, y, kDefaultWidth, static_cast<int>(VariableEditor::MinimumSize(variable).cy) * 3 / 2};
-    if (stored && !minimised && !maximised)
-        place = {stored->x, stored->y, stored->width, stored->height};
-
     const VariableEditor::Params params{&variable};
-    const HWND editor = CreateMdiChild(AppMdiClient(), kVariableEditorClass, variable.name, place,
-                                       WS_CLIPCHILDREN | (maximised ? WS_MAXIMIZE : 0), &params);
-    ActivateMdiChild(editor);
-    if (minimised)
-        ShowWindow(editor, SW_MINIMIZE);
-    return editor;
+    return LayoutCreateMdiChild(
+        LAYOUT_LVEDIT, kVariableEditorClass, variable.name,
+        {x, y, kDefaultWidth, static_cast<int>(VariableEditor::MinimumSize(variable).cy) * 3 / 2}, WS_CLIPCHILDREN,
+        &params);
 }
 
 void LvListCloseEditors() {

@@ -1,7 +1,9 @@
 #include "shell/services/layout.h"
 
 #include "platform/win/geometry.h"
+#include "shell/services/app.h"
 #include "shell/services/app_state.h"
+#include "shell/services/preferences.h"
 
 namespace qv {
 namespace {
@@ -45,6 +47,24 @@ bool LayoutIsApplying() {
 
 std::optional<LayoutRect> LayoutGetRect(LayoutKind kind) {
     return App().layout->GetRect(kind);
+}
+
+HWND LayoutCreateMdiChild(LayoutKind kind, const char* className, const std::string& title, WindowPlace place,
+                          DWORD style, const void* params) {
+    const std::optional<LayoutRect> stored =
+        PrefGet(PREF_SAVEWINCONFIG) && LayoutIsApplying() ? LayoutGetRect(kind) : std::nullopt;
+    const bool minimised = stored && stored->IsMinimised();
+    const bool maximised = stored && stored->IsMaximised();
+    if (stored && !minimised && !maximised)
+        place = {stored->x, stored->y, stored->width, stored->height};
+    const HWND child =
+        CreateMdiChild(AppMdiClient(), className, title, place, style | (maximised ? WS_MAXIMIZE : 0), params);
+    if (!child)
+        return nullptr;
+    ActivateMdiChild(child);
+    if (minimised)
+        ShowWindow(child, SW_MINIMIZE);
+    return child;
 }
 
 bool LayoutWrite(const std::string& path, LayoutPath meaning) {

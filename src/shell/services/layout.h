@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/win/window.h"
 #include "shell/services/logic/layout_rect.h"
 
 namespace qv {
@@ -32,6 +33,11 @@ bool LayoutIsApplying();
 
 // The stored place of the window of that kind which is being opened.
 std::optional<LayoutRect> LayoutGetRect(LayoutKind kind);
+
+// Opens an editor as an MDI child at the stored place of its kind while a layout is being applied and the user keeps
+// window places, else at `place`; minimised or maximised as it was stored. Null when the window refused to open.
+HWND LayoutCreateMdiChild(LayoutKind kind, const char* className, const std::string& title, WindowPlace place,
+                          DWORD style, const void* params);
 
 LayoutRect LayoutGetWindowRect(HWND window);
 void LayoutPlaceWindow(HWND window, const LayoutRect& rect);

@@ -255,6 +255,17 @@ TEST_F(SpreadsheetTest, OneInputAndTwoOutputsWithStatisticsStillFit) {
     EXPECT_TRUE(sheet.Child("Quorvel_spsheetstatic").IsVisible());
 }
 
+TEST_F(SpreadsheetTest, ComesBackWhereItWas) {
+    Open();
+    const RECT place{30, 20, 470, 400};
+    PlaceWindow(sheet, place);
+    Command(IDM_SAVE);
+    Quit();
+    Start({.project = WorkPath("RB1.QVL")});
+    const RECT restored = Frame().Child("Quorvel_spsheet").Bounds();
+    EXPECT_TRUE(EqualRect(&place, &restored));
+}
+
 TEST_F(SpreadsheetTest, LooksRightInGerman) {
     Open(Language::German);
     Screenshot("spreadsheet_de", sheet);

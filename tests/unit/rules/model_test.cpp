@@ -1,6 +1,7 @@
 #include "editors/rules/logic/cell_popups.h"
 #include "editors/rules/logic/sheet_geometry.h"
 #include "editors/rules/logic/sheet_model.h"
+#include "editors/rules/logic/view_steps.h"
 #include "unit/records/records_test.h"
 
 #include <set>
@@ -325,6 +326,30 @@ TEST_F(SheetModelTest, PopupsOfferElevenStepsAndAcceptOnlyTheirOwnCommands) {
     EXPECT_FALSE(terms.Accepts(203));
     EXPECT_FALSE(terms.Accepts(199));
     EXPECT_FALSE(PopupTable().Accepts(200));
+}
+
+TEST(ViewSteps, ScrollCodesStayWithinTheRange) {
+    const struct {
+        int code, thumb, position;
+        std::optional<int> result;
+    } steps[] = {
+        {0, 0, 5, 0},   {1, 0, 5, 15}, {2, 0, 50, 10}, {3, 0, 50, 90}, {3, 0, 80, 95},
+        {5, 33, 0, 33}, {6, 0, 40, 0}, {7, 0, 0, 95},  {8, 0, 40, {}},
+    };
+    for (const auto& step : steps)
+        EXPECT_EQ(ScrollStep(step.code, step.thumb, step.position, 10, 40, 95), step.result) << step.code;
+    EXPECT_EQ(ScrollStep(7, 0, 0, 10, 40, -3), 0);  // content that fits does not scroll
+}
+
+TEST(ViewSteps, ValuesAreFetchedOnceAfterAChange) {
+    StaleValues values;
+    EXPECT_FALSE(values.ValueArrived(false));
+    values.KernelChanged();
+    EXPECT_TRUE(values.ValueArrived(false));
+    EXPECT_FALSE(values.ValueArrived(false));
+    // A target's inputs only announce values that are still to come.
+    EXPECT_FALSE(values.ValueArrived(true));
+    EXPECT_TRUE(values.ValueArrived(false));
 }
 
 }  // namespace
