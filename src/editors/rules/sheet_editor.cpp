@@ -146,8 +146,16 @@ LRESULT SheetEditor::OnCreate() {
     valuesShown = DbgIsRunning();
     if (valuesShown)
         FetchValues(false);
-    if (!(PrefGet(PREF_SAVEWINCONFIG) && LayoutIsApplying()) && !FrameIsArranging())
+    if (PrefGet(PREF_SAVEWINCONFIG) && LayoutIsApplying()) {
+        // The stored place stands.
+    } else if (FrameIsArranging()) {
+        MINMAXINFO least{};
+        OnMinMaxInfo(least);
+        SetWindowPos(window(), nullptr, 0, 0, least.ptMinTrackSize.x, least.ptMinTrackSize.y,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else {
         InitialPlacement();
+    }
     RowsChanged();
     EnableButtons();
     return 0;
@@ -475,9 +483,7 @@ void SheetEditor::FinishEdit(int row, bool keepStatistics) {
         }
     }
     TplotUpdateRuleCells(block());
-    if (row >= 0 && row < model_.rowCount() && !model_.rows[row].inUse)
-        model_.MarkInUse(row);
-    else if (row >= 0)
+    if (row >= 0 && row < model_.rowCount())
         model_.MarkInUse(row);
     RowsChanged();
 }
@@ -506,7 +512,9 @@ void SheetEditor::SetRuleDos(const RuleDosRecord& record, bool show) {
         return;
     if (show)
         ScrollToCell(cell.row - 1, cell.column - 1);
-    InvalidateCell(cell.row - 1, CellKind::Dos, cell.column - 1);
+    // While the add-on learns, the cell that it changed last stands out.
+    markedRule_ = show ? record.ruleIndex + 1 : 0;
+    InvalidateCells();
 }
 
 // ---- Buttons and menus ----

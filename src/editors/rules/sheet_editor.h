@@ -112,6 +112,7 @@ private:
     int barWidth_ = 4;
     int dosTextWidth_ = 20;  // of "0.00"
     StaleValues staleValues_;
+    int markedRule_ = 0;  // rule index + 1 of the degree of support set last from outside, 0 none
     bool created_ = false;
     UniquePen shadowPen_;
     UniquePen thickPen_;

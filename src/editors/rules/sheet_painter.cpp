@@ -157,7 +157,10 @@ void SheetEditor::PaintRow(HDC dc, int row, const RECT& clip) const {
                                ? &rules.rules[cells.rule[output] - 1]
                                : nullptr;
         const RECT dos = rect(geometry_.Dos(output));
-        if (rule && addon && RuleTabIsOpen(*rule))
+        const bool marked = addon && rule && cells.rule[output] == markedRule_;
+        if (marked)
+            FillSolid(dc, {dos.left + 1, dos.top + 1, dos.right, dos.bottom}, GetSysColor(COLOR_HIGHLIGHT));
+        else if (rule && addon && RuleTabIsOpen(*rule))
             FillSolid(dc, {dos.left + 1, dos.top + 1, dos.right, dos.bottom}, kOpenRule);
         if (rule && valuesShown) {
             DrawBar(dc, dos.left + 2, top, bottom, barWidth_, rule->aggrValue);
@@ -165,7 +168,7 @@ void SheetEditor::PaintRow(HDC dc, int row, const RECT& clip) const {
         }
         if (cells.dos[output] >= 0.0f) {
             const RECT text{dos.left + barWidth_ + 2, top, dos.left + barWidth_ + 4 + dosTextWidth_, bottom};
-            SetTextColor(dc, normal.text);
+            SetTextColor(dc, marked ? TextColourOn(GetSysColor(COLOR_HIGHLIGHT)) : normal.text);
             DrawLabel(dc, Format("%.2f", cells.dos[output]), text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         }
         RECT then = rect(geometry_.Then(output));

@@ -216,6 +216,11 @@ TEST_F(SheetModelTest, TheCursorWrapsAndStaysOnRowsThatExist) {
     EXPECT_LT(sheet->activeRow, sheet->rowCount());
     EXPECT_LE(sheet->anchor, sheet->rowCount());
     EXPECT_EQ(sheet->cursor.column, 0);
+
+    // Without outputs there are no rows to fill, only spare ones.
+    RbRemoveLvAt(block, {RbSide::Outputs, 0});
+    sheet->Build();
+    EXPECT_EQ(sheet->rowCount(), kSpareRows);
 }
 
 TEST_F(SheetModelTest, APartialRuleBaseOffersEveryCombination) {
