@@ -1,6 +1,7 @@
 #include "analyzers/plot_windows.h"
 
 #include "base/text.h"
+#include "platform/win/geometry.h"
 #include "platform/win/module.h"
 #include "shell/services/app.h"
 #include "shell/services/preferences.h"
@@ -31,6 +32,21 @@ HWND OpenAnalyzerWindow(const char* className, const std::string& title, LayoutK
     if (minimised)
         ShowWindow(window, SW_MINIMIZE);
     return window;
+}
+
+std::optional<POINT> MenuClickPoint(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_RBUTTONUP || (message == WM_LBUTTONUP && (wParam & MK_SHIFT)))
+        return PointFrom(lParam);
+    return std::nullopt;
+}
+
+bool ForwardMenuClick(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    const std::optional<POINT> point = MenuClickPoint(message, wParam, lParam);
+    if (!point)
+        return false;
+    const HWND window = GetParent(dialog);
+    SendMessageA(window, message, wParam, ToLParam(MapPoint(dialog, window, *point)));
+    return true;
 }
 
 }  // namespace qv

@@ -22,6 +22,11 @@ std::optional<LayoutRect> StoredAnalyzerPlace(LayoutKind kind);
 HWND OpenAnalyzerWindow(const char* className, const std::string& title, LayoutKind kind, const WindowPlace& place = {},
                         const void* params = nullptr);
 
+// A right click, or a left one with Shift, asks for the context menu: the point of such a click, else nothing.
+std::optional<POINT> MenuClickPoint(UINT message, WPARAM wParam, LPARAM lParam);
+// A dialog that fills an analyzer's window hands such clicks on to that window, in its coordinates; whether it did.
+bool ForwardMenuClick(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
 // After a plot closed: the windows from number `from` on show their new numbers.
 template <typename List>
 void RetitlePlots(List& plots, UINT titleId, int from) {

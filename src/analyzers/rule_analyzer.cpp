@@ -163,6 +163,8 @@ RuleOrder RuleAnalyzerDialog::CurrentOrder() const {
 }
 
 std::optional<LRESULT> RuleAnalyzerDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (ForwardMenuClick(window(), message, wParam, lParam))
+        return 0;
     switch (message) {
     case WM_SIZE:
         if (wParam != SIZE_MINIMIZED)
@@ -195,16 +197,6 @@ std::optional<LRESULT> RuleAnalyzerDialog::OnMessage(UINT message, WPARAM wParam
         if (AppActiveChild() != GetParent(window()))
             ActivateMdiChild(GetParent(window()));
         return std::nullopt;
-    case WM_RBUTTONUP:
-        SendMessageA(GetParent(window()), message, wParam,
-                     ToLParam(MapPoint(window(), GetParent(window()), PointFrom(lParam))));
-        return 0;
-    case WM_LBUTTONUP:
-        if (!(wParam & MK_SHIFT))
-            return std::nullopt;
-        SendMessageA(GetParent(window()), message, wParam,
-                     ToLParam(MapPoint(window(), GetParent(window()), PointFrom(lParam))));
-        return 0;
     case WMU_TBRULEANA:
         bar_.Show(PrefGet(PREF_TBRULEANA));
         Show(IDC_RULEANA_VARIABLE, PrefGet(PREF_TBRULEANA));
@@ -352,6 +344,10 @@ private:
 };
 
 LRESULT RuleAnalyzerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const auto point = MenuClickPoint(message, wParam, lParam)) {
+        ShowMenu(*point);
+        return 0;
+    }
     switch (message) {
     case WM_CREATE:
         Host(dialog_);
@@ -367,13 +363,6 @@ LRESULT RuleAnalyzerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_COMMAND:
         if (OnCommand(LOWORD(wParam)))
             return 0;
-        break;
-    case WM_RBUTTONUP: ShowMenu(PointFrom(lParam)); return 0;
-    case WM_LBUTTONUP:
-        if (wParam & MK_SHIFT) {
-            ShowMenu(PointFrom(lParam));
-            return 0;
-        }
         break;
     case DBGM_CRISPVALUE:
         if (const Entry* entry = EntryOf(window());

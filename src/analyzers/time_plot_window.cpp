@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "analyzers/plot_windows.h"
 #include "analyzers/time_plot.h"
 #include "analyzers/time_plot_record.h"
 #include "debug/controller.h"
@@ -246,6 +247,8 @@ std::optional<LRESULT> TimePlotDialog::OnMessage(UINT message, WPARAM wParam, LP
         return std::nullopt;
     if (message >= DBGM_FIRST && message <= DBGM_LAST)
         return OnBusMessage(*plot, message, wParam, lParam);
+    if (ForwardMenuClick(window(), message, wParam, lParam))
+        return 0;
     switch (message) {
     case WM_SIZE:
         if (wParam != SIZE_MINIMIZED)
@@ -271,17 +274,6 @@ std::optional<LRESULT> TimePlotDialog::OnMessage(UINT message, WPARAM wParam, LP
             ActivateMdiChild(GetParent(window()));
         return std::nullopt;
     case WM_MOUSEMOVE: SLSetDefText(); return std::nullopt;
-    case WM_RBUTTONUP:
-        SendMessageA(GetParent(window()), message, wParam,
-                     ToLParam(MapPoint(window(), GetParent(window()), PointFrom(lParam))));
-        return 0;
-    case WM_LBUTTONUP:
-        if (wParam & MK_SHIFT) {
-            SendMessageA(GetParent(window()), message, wParam,
-                         ToLParam(MapPoint(window(), GetParent(window()), PointFrom(lParam))));
-            return 0;
-        }
-        return std::nullopt;
     case WMU_LISTENTER: SendToFrame(IDM_TPLOTCOLOUR); return 0;
     case WMU_PLOTBKCHANGED:
         SetClassLongPtrA(
@@ -562,6 +554,10 @@ private:
 };
 
 LRESULT TimePlotWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const auto point = MenuClickPoint(message, wParam, lParam)) {
+        ShowMenu(*point);
+        return 0;
+    }
     switch (message) {
     case WM_CREATE: OnCreate(); return 0;
     case WM_DESTROY:
@@ -572,13 +568,6 @@ LRESULT TimePlotWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         if (OnCommand(LOWORD(wParam)))
             return 0;
-        break;
-    case WM_RBUTTONUP: ShowMenu(PointFrom(lParam)); return 0;
-    case WM_LBUTTONUP:
-        if (wParam & MK_SHIFT) {
-            ShowMenu(PointFrom(lParam));
-            return 0;
-        }
         break;
     case WM_GETMINMAXINFO: {
         const LRESULT result = Default(message, wParam, lParam);

@@ -26,6 +26,16 @@ protected:
 
     void Activate(HWND child) const { Ui(GetParent(child)).Send(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child)); }
 
+    // Puts the plot in front, out from under the debug window, and gives its area's client rectangle.
+    RECT BringForward(const Ui& plot) const {
+        Activate(plot);
+        SetWindowPos(plot, HWND_TOP, 0, Height(WindowRect(Watch())), 0, 0, SWP_NOSIZE);
+        Program::Current().Settle();
+        RECT client;
+        GetClientRect(plot[IDC_TPLOT_AREA], &client);
+        return client;
+    }
+
     // Selects entries of a list that allows several, as Ctrl and a click do.
     static void SelectMany(const Ui& list, std::initializer_list<int> rows) {
         for (const int row : rows)
@@ -57,14 +67,9 @@ TEST_F(TimePlotTest, EachTypedInputScrollsTheCurvesOneStep) {
     const char* const levels[] = {"1", "9", "1", "9", "1", "9", "1"};
     for (const char* level : levels)
         TypeInput(0, level);
-    // Out from under the debug window.
-    Activate(plot);
-    SetWindowPos(plot, HWND_TOP, 0, Height(WindowRect(Watch())), 0, 0, SWP_NOSIZE);
-    Program::Current().Settle();
+    const RECT client = BringForward(plot);
     Screenshot("time_plot", Frame());
     const Ui area = plot[IDC_TPLOT_AREA];
-    RECT client;
-    GetClientRect(area, &client);
     const auto yOf = [&](double alpha) { return client.bottom - static_cast<int>(alpha / 100 * client.bottom); };
     const COLORREF background = PixelAt(area, {client.right / 2, client.bottom / 2 + 1});
     for (int step = 1; step < 6; ++step) {
@@ -96,12 +101,8 @@ TEST_F(TimePlotTest, AnAnalyzerAskingForTheSameDegreesDoesNotStallThePlot) {
     // Level 5 makes Alpha.mid 1, and 0 else.
     for (const char* level : {"0", "5", "0", "5", "0", "5"})
         TypeInput(0, level);
-    Activate(plot);
-    SetWindowPos(plot, HWND_TOP, 0, Height(WindowRect(Watch())), 0, 0, SWP_NOSIZE);
-    Program::Current().Settle();
+    const RECT client = BringForward(plot);
     const Ui area = plot[IDC_TPLOT_AREA];
-    RECT client;
-    GetClientRect(area, &client);
     Screenshot("time_plot_with_analyzer", plot);
     // The plot's ground, between the grid lines near the top.
     const COLORREF background = PixelAt(area, {client.right / 2 + 1, 2});
@@ -180,6 +181,35 @@ TEST_F(TimePlotTest, TheRulesPageAddsARuleByItsCellOnce) {
     Quit();
 }
 
+TEST_F(TimePlotTest, ARuleCurveFollowsTheRulesFiring) {
+    StartWith();
+    Command(IDM_DEBUGINTERACTIVE);
+    Command(IDM_TIMEPLOT);
+    const Ui plot = Plot();
+    plot[IDC_TPLOT_CONFIGURE].Press();
+    const Ui sheet = WaitForDialog(IDC_CFGTP_PLOTTED);
+    sheet.ShowPage(2);
+    WaitForDialog(IDC_CFGTP_BLOCKS);
+    sheet[IDC_CFGTP_ROW].SetText("3");
+    sheet[IDC_CFGTP_ADD].Press();
+    sheet[IDOK].Press();
+    sheet.WaitUntilGone();
+    EXPECT_EQ(plot[IDC_TPLOT_ITEMS].Items(), (Texts{"ToAlpha.3.1"}));
+
+    // The rule concludes from a high Level, which 10 is fully and 0 not at all.
+    for (const char* level : {"0", "10", "0", "10", "0", "10"})
+        TypeInput(0, level);
+    const RECT client = BringForward(plot);
+    const Ui area = plot[IDC_TPLOT_AREA];
+    const COLORREF background = PixelAt(area, {client.right / 2 + 1, 2});
+    const auto topAt = [&](int step) { return PixelAt(area, {client.right - 3 * step, 0}); };
+    EXPECT_NE(topAt(2), background);
+    EXPECT_EQ(topAt(4), topAt(2));
+    EXPECT_NE(topAt(1), topAt(2));
+    EXPECT_NE(topAt(3), topAt(2));
+    Quit();
+}
+
 TEST_F(TimePlotTest, AnalyzersOpenOnlyDuringARun) {
     StartWith();
     Command(IDM_TIMEPLOT);
@@ -225,13 +255,10 @@ TEST_F(TimePlotTest, FreezingStopsTheCurvesAndLooksPressed) {
     plot[IDC_TPLOT_OUTPUTS].Press();
     for (const char* level : {"2", "8", "2", "8"})
         TypeInput(0, level);
-    Activate(plot);
-    SetWindowPos(plot, HWND_TOP, 0, Height(WindowRect(Watch())), 0, 0, SWP_NOSIZE);
+    const RECT client = BringForward(plot);
     plot[IDC_TPLOT_FREEZE].Press();
     Program::Current().Settle();
     const Ui area = plot[IDC_TPLOT_AREA];
-    RECT client;
-    GetClientRect(area, &client);
     const COLORREF before = PixelAt(area, {client.right - 3, client.bottom - static_cast<int>(0.8 * client.bottom)});
     TypeInput(0, "5");
     Activate(plot);
