@@ -1,12 +1,16 @@
 #include "analyzers/grid_plots.h"
 
+#include "analyzers/grid_plot_list.h"
+
 #include "analyzers/logic/plot_variables.h"
 #include "model/records/ling_var.h"
 #include "platform/win/controls.h"
 #include "platform/win/module.h"
 #include "resources/ids/plots.h"
 #include "shell/services/app.h"
+#include "resources/ids/commands.h"
 #include "shell/services/engine.h"
+#include "shell/services/menus.h"
 
 namespace qv {
 
@@ -43,6 +47,23 @@ bool EscapePoll::Pressed() {
 void PlotSetBackInputs(const LingVar& first, const LingVar& second) {
     Engine().SetCrispValue(first.id, first.value);
     Engine().SetCrispValue(second.id, second.value);
+}
+
+bool PlotWindowShowsMenu(HWND window, HMENU popup, UINT message, WPARAM wParam, LPARAM lParam) {
+    constexpr POINT kKeyboardMenuPoint = {30, 30};
+    const bool click = message == WM_RBUTTONUP || (message == WM_LBUTTONUP && (wParam & MK_SHIFT));
+    const bool key = message == WM_COMMAND && LOWORD(wParam) == IDM_CONTEXTMENU;
+    if (click || key)
+        MenuTrackPopup(window, popup, click ? PointFrom(lParam) : kKeyboardMenuPoint);
+    return click || key;
+}
+
+std::optional<LRESULT> PlotDialogPassesClick(HWND plotWindow, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_MOUSEACTIVATE && AppActiveChild() != plotWindow)
+        ActivateMdiChild(plotWindow);
+    if (message == WM_RBUTTONUP || (message == WM_LBUTTONUP && (wParam & MK_SHIFT)))
+        return SendMessageA(plotWindow, message, wParam, lParam);
+    return std::nullopt;
 }
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "analyzers/grid_plot_list.h"
 #include "analyzers/logic/plot3d_geometry.h"
 #include "analyzers/logic/plot_axes.h"
 #include "platform/win/handles.h"
@@ -70,10 +71,7 @@ struct Plot3d {
     }
 };
 
-// The creation parameter of the plot's windows.
-struct Plot3dParams {
-    Plot3d* plot;
-};
+using Plot3dParams = GridPlotParams<Plot3d>;
 
 // From the MDI child's WM_DESTROY, once the dialog is gone: the later plots move down one number.
 void Plot3dRemove(HWND window);

@@ -31,7 +31,6 @@ namespace {
 constexpr UINT_PTR kRotationTimer = 0;
 constexpr UINT kShowControls = WM_APP + 1;
 constexpr UINT kRotationPeriod = 55;
-constexpr POINT kKeyboardMenuPoint = {30, 30};
 constexpr int kMargin = 15;
 constexpr int kLegendTop = 30;  // above the dialog's bottom
 constexpr int kLegendLabelsHeight = 20;
@@ -555,21 +554,12 @@ std::optional<LRESULT> Plot3dDialog::OnMessage(UINT message, WPARAM wParam, LPAR
         ShowControls();
         Layout();
         return 0;
-    case WM_MOUSEACTIVATE:
-        if (AppActiveChild() != plot_.window)
-            ActivateMdiChild(plot_.window);
-        return std::nullopt;
-    case WM_RBUTTONUP: return SendMessageA(plot_.window, message, wParam, lParam);
-    case WM_LBUTTONUP:
-        if (wParam & MK_SHIFT)
-            return SendMessageA(plot_.window, message, wParam, lParam);
-        return std::nullopt;
     case WM_DESTROY:
         AppProject().Unsubscribe(*this);
         KillTimer(window(), kRotationTimer);
         Engine().DBGControlLogoffWindow(window());
         return std::nullopt;
-    default: return std::nullopt;
+    default: return PlotDialogPassesClick(plot_.window, message, wParam, lParam);
     }
 }
 
@@ -584,25 +574,19 @@ private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnCreate();
     bool OnCommand(int command);
-    void ShowMenu(POINT point) const { MenuTrackPopup(window(), MenuGetPopup(POPUP_PLOT3D), point); }
 
     Plot3d& plot_;
     Plot3dDialog dialog_;
 };
 
 LRESULT Plot3dWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (PlotWindowShowsMenu(window(), MenuGetPopup(POPUP_PLOT3D), message, wParam, lParam))
+        return 0;
     switch (message) {
     case WM_CREATE: OnCreate(); return 0;
     case WM_COMMAND:
         if (OnCommand(LOWORD(wParam)))
             return 0;
-        break;
-    case WM_RBUTTONUP: ShowMenu(PointFrom(lParam)); return 0;
-    case WM_LBUTTONUP:
-        if (wParam & MK_SHIFT) {
-            ShowMenu(PointFrom(lParam));
-            return 0;
-        }
         break;
     case WM_MDIACTIVATE:
         if (reinterpret_cast<HWND>(lParam) == window())
@@ -637,10 +621,6 @@ void Plot3dWindow::OnCreate() {
 bool Plot3dWindow::OnCommand(int command) {
     if (command == IDM_HELPWINDOW) {
         AppHelp(window(), HELP_PLOT3D);
-        return true;
-    }
-    if (command == IDM_CONTEXTMENU) {
-        ShowMenu(kKeyboardMenuPoint);
         return true;
     }
     for (const auto& [menu, control] : kMenuCommands) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "analyzers/grid_plot_list.h"
 #include "analyzers/logic/plot_axes.h"
 #include "analyzers/logic/transfer_grid.h"
 #include "platform/win/handles.h"
@@ -57,9 +58,7 @@ struct TransferPlot {
     uint8_t Cell(int col, int row) const { return grid[static_cast<size_t>(col * rows + row)]; }
 };
 
-struct TransferPlotParams {
-    TransferPlot* plot;
-};
+using TransferPlotParams = GridPlotParams<TransferPlot>;
 
 // From the MDI child's WM_DESTROY, once the dialog is gone: the later plots move down one number.
 void TrplotRemove(HWND window);

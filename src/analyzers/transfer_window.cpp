@@ -28,7 +28,6 @@
 namespace qv {
 namespace {
 
-constexpr POINT kKeyboardMenuPoint = {30, 30};
 constexpr COLORREF kLabelBackground = RGB(0xC0, 0xC0, 0xC0);
 
 constexpr ToolButton kButtons[] = {
@@ -492,20 +491,11 @@ std::optional<LRESULT> TrplotDialog::OnMessage(UINT message, WPARAM wParam, LPAR
         return 0;
     }
     case WM_MOUSEMOVE: SLSetDefText(); return std::nullopt;
-    case WM_MOUSEACTIVATE:
-        if (AppActiveChild() != plot_.window)
-            ActivateMdiChild(plot_.window);
-        return std::nullopt;
-    case WM_RBUTTONUP: return SendMessageA(plot_.window, message, wParam, lParam);
-    case WM_LBUTTONUP:
-        if (wParam & MK_SHIFT)
-            return SendMessageA(plot_.window, message, wParam, lParam);
-        return std::nullopt;
     case WM_DESTROY:
         AppProject().Unsubscribe(*this);
         Engine().DBGControlLogoffWindow(window());
         return std::nullopt;
-    default: return std::nullopt;
+    default: return PlotDialogPassesClick(plot_.window, message, wParam, lParam);
     }
 }
 
@@ -522,25 +512,19 @@ private:
     bool OnCommand(int command);
     void ToggleTrace();
     void ShowPanes();
-    void ShowMenu(POINT point) const { MenuTrackPopup(window(), MenuGetPopup(POPUP_TRPLOT), point); }
 
     TransferPlot& plot_;
     TrplotDialog dialog_;
 };
 
 LRESULT TrplotWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (PlotWindowShowsMenu(window(), MenuGetPopup(POPUP_TRPLOT), message, wParam, lParam))
+        return 0;
     switch (message) {
     case WM_CREATE: OnCreate(); return 0;
     case WM_COMMAND:
         if (OnCommand(LOWORD(wParam)))
             return 0;
-        break;
-    case WM_RBUTTONUP: ShowMenu(PointFrom(lParam)); return 0;
-    case WM_LBUTTONUP:
-        if (wParam & MK_SHIFT) {
-            ShowMenu(PointFrom(lParam));
-            return 0;
-        }
         break;
     case WM_MDIACTIVATE:
         if (reinterpret_cast<HWND>(lParam) == window())
@@ -600,7 +584,6 @@ void TrplotWindow::ToggleTrace() {
 bool TrplotWindow::OnCommand(int command) {
     switch (command) {
     case IDM_HELPWINDOW: AppHelp(window(), HELP_TRPLOT); return true;
-    case IDM_CONTEXTMENU: ShowMenu(kKeyboardMenuPoint); return true;
     case IDM_TRPLOTTRACE: ToggleTrace(); return true;
     case IDM_TRPLOTRESTART:
         // The menu's command comes here even while it is greyed.
