@@ -18,30 +18,6 @@ class EngineCommands : public SystemTest {
 protected:
     // The crane, with some of its text replaced.
     static std::string Crane(const Replacements& changes) { return CopyInChanged("examples/CRANE.QVL", changes); }
-
-    // When the frame gets the focus back from a dialog, Wine takes the keys' state from the real keyboard. If that
-    // comes late, the ordinary options open, and the keys must be pressed again.
-    Ui OpenExtendedOptions() {
-        Ui dialog;
-        WaitUntil("the extended options", [&] {
-            HoldKeys(true);
-            Command(CMD_OPTIONS);
-            HoldKeys(false);
-            dialog = WaitForDialog();
-            if (dialog.Text() == "Extended Options")
-                return true;
-            dialog[IDCANCEL].Press();
-            return false;
-        });
-        return dialog;
-    }
-
-private:
-    static void HoldKeys(bool down) {
-        for (BYTE key : {VK_SHIFT, VK_CONTROL})
-            keybd_event(key, 0, down ? 0 : KEYEVENTF_KEYUP, 0);
-        Program::Current().Settle();
-    }
 };
 
 TEST_F(EngineCommands, TheProgramDoesNotStartWithoutItsKernelFile) {

@@ -209,6 +209,28 @@ Ui SystemTest::WaitForDialog(int controlId) const {
     return dialog;
 }
 
+// When the frame gets the focus back from a dialog, Wine takes the keys' state from the real keyboard. If that comes
+// late, the ordinary options open, and the keys must be pressed again.
+Ui SystemTest::OpenExtendedOptions() const {
+    const auto holdKeys = [](bool down) {
+        for (BYTE key : {VK_SHIFT, VK_CONTROL})
+            keybd_event(key, 0, down ? 0 : KEYEVENTF_KEYUP, 0);
+        Program::Current().Settle();
+    };
+    Ui dialog;
+    WaitUntil("the extended options", [&] {
+        holdKeys(true);
+        Command(CMD_OPTIONS);
+        holdKeys(false);
+        dialog = WaitForDialog();
+        if (dialog.Text() == "Extended Options")
+            return true;
+        dialog[IDCANCEL].Press();
+        return false;
+    });
+    return dialog;
+}
+
 std::string SystemTest::AnswerBox(UINT captionId, UINT textId, int button) const {
     const Ui box = WaitForBox(Format("box %u/%u", captionId, textId));
     const std::string text = box[kBoxTextId].Text();

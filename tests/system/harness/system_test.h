@@ -66,6 +66,8 @@ public:
     void ChooseFile(const std::string& path) const;
     // Opens the properties of the variable that has this path in the project tree.
     Ui OpenVariableSheet(const std::string& treePath) const;
+    // Opens the engine's extended options, which only Shift and Control held with Options/Extended open.
+    Ui OpenExtendedOptions() const;
     // Modifies the project through its information dialog.
     void ChangeAuthor(const std::string& author) const;
 

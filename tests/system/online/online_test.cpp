@@ -12,6 +12,7 @@
 #include "resources/ids/debug.h"
 #include "resources/ids/engine.h"
 #include "resources/ids/kestil.h"
+#include "engine/kernel/engine_settings.h"
 #include "resources/ids/online_nodes.h"
 #include "resources/ids/project_file.h"
 #include "resources/ids/project_tree.h"
@@ -295,6 +296,30 @@ TEST_F(OnlineTest, UploadsTheProjectFromAProtectedTargetWithItsPassword) {
     StartUpload(node);
     GivePassword("other");
     TakeUploadedProject();
+}
+
+// With the outputs monitored, a target that computes one code off is caught and reported.
+TEST_F(OnlineTest, ReportsATargetWhoseOutputDiffersFromThePcs) {
+    const TargetProcess target("--targets - --offset 1 --period 10");
+    StartOnline();
+    const Ui options = OpenExtendedOptions();
+    options[IDC_EXTOPT_FIRST + SUPPOPT_MONITOR_OUTPUTS].SetChecked(true);
+    options.Command(IDOK);
+    Connect();
+    OnTarget(kEmptyTarget, IDM_TARGETDOWNLOAD);
+    WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    target.Order("input 0 250");
+    // Every mismatching cycle appends its report.
+    const std::string expected =
+        "\r\nMismatch between Quorvel and target\r\n"
+        "X                000FAH\r\n"
+        "Y                0015EH  <-->  0015FH      1\r\n\r\n";
+    WaitUntil("the report", [&] {
+        return FileExists(WorkPath("FIX.OVE")) && ReadWorkFile("FIX.OVE").find(expected) != std::string::npos;
+    });
+    Screenshot("online_mismatch_en");
+    Command(IDM_DEBUGONLINEEDIT);
+    EXPECT_EQ(ReadWorkFile("FIX.OVE").substr(0, 10), std::string(10, '-'));
 }
 
 TEST_F(OnlineTest, ShowsATargetsPropertiesInGerman) {

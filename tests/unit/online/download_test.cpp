@@ -162,6 +162,43 @@ TEST_P(DownloadOf16Bit, TellsHowMuchOfAProjectTextDoesNotFit) {
     EXPECT_EQ(missing, 5);
 }
 
+// The trace commands of the PC's trace recorder: 1 starts, 4 arms for a trigger, 0 stops.
+TEST_P(DownloadOf16Bit, RecordsATraceAfterAStartOrATriggerUntilItIsFull) {
+    RuntimeImage image = Image();
+    ASSERT_TRUE(access.TgtWriteImage(kFullTableList, image));
+    program.SetInput(0, 250);
+    const auto status = [&] {
+        uint16_t word = 0;
+        EXPECT_TRUE(channel.Read(ACCESS_WORDS, TT_TRCBUF, 0, 2, &word));
+        return word;
+    };
+    // Two steps, one every second pass.
+    const uint16_t start[] = {1, 2, 2};
+    ASSERT_TRUE(channel.Write(false, ACCESS_WORDS, TT_TRCBUF, 0, sizeof start, start));
+    EXPECT_EQ(status(), 2) << "recording";
+    for (int pass = 0; pass < 3; ++pass)
+        program.Pass();
+    EXPECT_EQ(status(), 2);
+    program.Pass();
+    EXPECT_EQ(status(), 32) << "full";
+    uint16_t steps[4] = {};
+    ASSERT_TRUE(channel.Read(ACCESS_WORDS, TT_TRCBUF, TRC_SIZE * 2, sizeof steps, steps));
+    EXPECT_EQ(steps[0], 250);
+    EXPECT_EQ(steps[1], program.IoValue(0, 1));
+    EXPECT_EQ(steps[2], 250);
+
+    const uint16_t arm = 4;
+    ASSERT_TRUE(channel.Write(false, ACCESS_WORDS, TT_TRCBUF, 0, 2, &arm));
+    EXPECT_EQ(status(), 8) << "waiting";
+    program.Pass();
+    EXPECT_EQ(status(), 8);
+    program.TriggerTrace();
+    EXPECT_EQ(status(), 16) << "triggered";
+    const uint16_t stop = 0;
+    ASSERT_TRUE(channel.Write(false, ACCESS_WORDS, TT_TRCBUF, 0, 2, &stop));
+    EXPECT_EQ(status(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Target, DownloadOf16Bit, testing::Values(Setup{}));
 
 }  // namespace
