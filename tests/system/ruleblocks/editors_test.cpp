@@ -94,6 +94,31 @@ TEST_F(EditorsTest, TheDosDialogStepsOnTheGridAndTakesEnterOnce) {
     EXPECT_EQ(SavedRules(), changed);
 }
 
+// It stands centred below the corner of its cell, and wholly on the screen.
+TEST_F(EditorsTest, TheDosDialogStandsAtItsCellAndOnTheScreen) {
+    OpenSpreadsheet();
+    const auto corner = [this] {
+        return ToScreen(cells_, {geometry_.Cell(CellKind::Dos, 0).left, 2 * geometry_.rowHeight});
+    };
+    Ui dialog = OpenDosDialog(2);
+    RECT rect = WindowRect(dialog);
+    EXPECT_EQ(rect.top, corner().y);
+    EXPECT_NEAR((rect.left + rect.right) / 2, corner().x, 1);
+    dialog[IDCANCEL].Press();
+    dialog.WaitUntilGone();
+
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const RECT frame = WindowRect(Frame());
+    SetWindowPos(Frame(), nullptr, frame.left + screenWidth - 20 - corner().x,
+                 frame.top + screenHeight - 20 - corner().y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    dialog = OpenDosDialog(2);
+    rect = WindowRect(dialog);
+    EXPECT_EQ(rect.right, screenWidth);
+    EXPECT_EQ(rect.bottom, screenHeight);
+    dialog[IDCANCEL].Press();
+}
+
 TEST_F(EditorsTest, TheCompressedViewFollowsTheRulesAndTheVariables) {
     OpenSpreadsheet({{"Z = mid WITH 1.000", "Z = small WITH 1.000"}, {"Z = big WITH 0.500", "Z = small WITH 1.000"}});
     bar_[IDC_SHEET_COMPRESSED].Press();
