@@ -48,9 +48,7 @@ int TimePlotSamples::Count(ItemCategory category) const {
 
 void TimePlotSamples::Insert(int position, const TimePlotItem& item) {
     position = std::clamp(position, 0, size());
-    TimePlotCurve curve;
-    curve.item = item;
-    curves_.insert(curves_.begin() + position, std::move(curve));
+    curves_.insert(curves_.begin() + position, TimePlotCurve{.item = item});
 }
 
 void TimePlotSamples::Remove(int position) {

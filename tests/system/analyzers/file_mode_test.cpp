@@ -1,30 +1,11 @@
-#include <windows.h>
-
-#include "platform/win/geometry.h"
-#include "resources/ids/time_plot.h"
-#include "system/debug/debug_test.h"
+#include "system/analyzers/time_plot_test.h"
 
 namespace qv::test {
 namespace {
 
-class TimePlotFileModeTest : public DebugTest {
+class TimePlotFileModeTest : public TimePlotTest {
 protected:
     Ui Player() const { return WaitForDialog(IDC_FILEMODE_STATUS); }
-    Ui Plot() const { return Frame().Child("Quorvel_timeplot"); }
-
-    // Whether any pixel of a column of the plot area, which must be in front, has the colour.
-    static bool ColumnHas(const Ui& area, int x, COLORREF colour) {
-        RECT client;
-        GetClientRect(area, &client);
-        POINT origin{x, 0};
-        ClientToScreen(area, &origin);
-        const HDC screen = GetDC(nullptr);
-        bool found = false;
-        for (int y = 0; y < client.bottom && !found; ++y)
-            found = GetPixel(screen, origin.x, origin.y + y) == colour;
-        ReleaseDC(nullptr, screen);
-        return found;
-    }
 };
 
 TEST_F(TimePlotFileModeTest, AChangeOfDirectionIsMarkedRed) {
@@ -32,7 +13,7 @@ TEST_F(TimePlotFileModeTest, AChangeOfDirectionIsMarkedRed) {
     Command(IDM_DEBUGFILE);
     ChooseFile(WriteRamp("RAMP.PTN", 20));
     Command(IDM_TIMEPLOT);
-    const Ui plot = Plot();
+    const Ui plot = Frame().Child("Quorvel_timeplot");
     EXPECT_TRUE(plot[IDC_TPLOT_BAND].IsVisible());
     plot[IDC_TPLOT_INPUTS].Press();
     plot[IDC_TPLOT_OUTPUTS].Press();
@@ -64,7 +45,7 @@ TEST_F(TimePlotFileModeTest, TheBandShowsTheRecordsLabels) {
     ChooseFile(WriteWorkFile("LABELS.PTN", file));
     EXPECT_EQ(Player()[IDC_FILEMODE_STATUS].Text(), "Record 1/30: Rec01");
     Command(IDM_TIMEPLOT);
-    const Ui plot = Plot();
+    const Ui plot = Frame().Child("Quorvel_timeplot");
     plot[IDC_TPLOT_OUTPUTS].Press();
     for (int step = 0; step < 25; ++step)
         Player()[IDC_FILEMODE_STEP].Press();

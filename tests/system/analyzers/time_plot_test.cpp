@@ -1,57 +1,12 @@
-#include <windows.h>
+#include "system/analyzers/time_plot_test.h"
 
-#include "platform/win/geometry.h"
-#include "resources/ids/project_tree.h"
-#include "resources/ids/time_plot.h"
-#include "system/debug/debug_test.h"
+#include <algorithm>
+
+#include "resources/ids/project_file.h"
+#include "resources/ids/variable_editor.h"
 
 namespace qv::test {
 namespace {
-
-class TimePlotTest : public DebugTest {
-protected:
-    Ui Plot(int number = 1) const {
-        return Frame().Child(
-            "Quorvel_timeplot",
-            Format("%s - %d", ResourceText(IDS_TIMEPLOT_TITLE, "RQVWIN.DLL", language).c_str(), number));
-    }
-
-    Language language = Language::English;
-
-    // As a user does, who clicks into the debug window first.
-    void TypeInput(int row, const std::string& value) const {
-        Activate(Watch());
-        Type(row, value);
-    }
-
-    void Activate(HWND child) const { Ui(GetParent(child)).Send(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child)); }
-
-    // Puts the plot in front, out from under the debug window, and gives its area's client rectangle.
-    RECT BringForward(const Ui& plot) const {
-        Activate(plot);
-        SetWindowPos(plot, HWND_TOP, 0, Height(WindowRect(Watch())), 0, 0, SWP_NOSIZE);
-        Program::Current().Settle();
-        RECT client;
-        GetClientRect(plot[IDC_TPLOT_AREA], &client);
-        return client;
-    }
-
-    // Selects entries of a list that allows several, as Ctrl and a click do.
-    static void SelectMany(const Ui& list, std::initializer_list<int> rows) {
-        for (const int row : rows)
-            list.Send(LB_SETSEL, TRUE, row);
-        Ui(GetParent(list)).Command(GetDlgCtrlID(list), LBN_SELCHANGE);
-    }
-
-    // What the screen shows at a point of the plot area, which must be in front.
-    static COLORREF PixelAt(const Ui& area, POINT point) {
-        ClientToScreen(area, &point);
-        const HDC screen = GetDC(nullptr);
-        const COLORREF colour = GetPixel(screen, point.x, point.y);
-        ReleaseDC(nullptr, screen);
-        return colour;
-    }
-};
 
 TEST_F(TimePlotTest, EachTypedInputScrollsTheCurvesOneStep) {
     StartWith();
@@ -208,6 +163,34 @@ TEST_F(TimePlotTest, ARuleCurveFollowsTheRulesFiring) {
     EXPECT_NE(topAt(1), topAt(2));
     EXPECT_NE(topAt(3), topAt(2));
     Quit();
+}
+
+TEST_F(TimePlotTest, AnEditOfTheRunningSystemIsMarkedYellow) {
+    StartWith();
+    Command(IDM_DEBUGINTERACTIVE);
+    Command(IDM_TIMEPLOT);
+    const Ui plot = Plot();
+    plot[IDC_TPLOT_OUTPUTS].Press();
+    TypeInput(0, "3");
+    // New points for a term of Level, given in its editor.
+    const Ui level = Frame().Child("Quorvel_interface", "Level");
+    level.Post(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+    const Ui editor = Frame().Child("Quorvel_editlv", "Level");
+    std::vector<Ui> points = editor.All("Quorvel_defpoint");
+    std::ranges::sort(points, {}, [](Ui point) { return GetDlgCtrlID(point); });
+    ASSERT_GE(points.size(), 2u);
+    points[1].Click({3, 3});
+    editor[IDC_LVED_POINTX].Enter("4");
+    TypeInput(0, "6");
+    const RECT client = BringForward(plot);
+    // The edit took a step of its own, then the outputs that it changed one more, and the typed value the newest.
+    EXPECT_TRUE(ColumnHas(plot[IDC_TPLOT_AREA], client.right - 6, RGB(255, 255, 0)));
+    EXPECT_FALSE(ColumnHas(plot[IDC_TPLOT_AREA], client.right - 3, RGB(255, 255, 0)));
+    EXPECT_FALSE(ColumnHas(plot[IDC_TPLOT_AREA], client.right - 9, RGB(255, 255, 0)));
+    Command(IDM_DEBUGINTERACTIVE);
+    Command(IDM_EXIT);
+    AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
+    EXPECT_EQ(WaitForExit(), 0u);
 }
 
 TEST_F(TimePlotTest, AnalyzersOpenOnlyDuringARun) {
