@@ -5,8 +5,11 @@
 
 #include "base/path.h"
 #include "base/text.h"
+#include "editors/rules/logic/sheet_geometry.h"
 #include "engine/online/logic/shared_folder.h"
 #include "platform/kestil/profile.h"
+#include "platform/win/gdi.h"
+#include "platform/win/geometry.h"
 #include "platform/win/registry.h"
 #include "platform/win/window.h"
 #include "resources/ids/debug.h"
@@ -16,6 +19,7 @@
 #include "resources/ids/online_nodes.h"
 #include "resources/ids/project_file.h"
 #include "resources/ids/project_tree.h"
+#include "resources/ids/rule_blocks.h"
 #include "system/harness/project_tree.h"
 #include "system/harness/system_test.h"
 
@@ -337,6 +341,39 @@ TEST_F(OnlineTest, ShowsATargetsPropertiesInGerman) {
     Command(IDM_ONLINEDISCONNECT);
     EXPECT_EQ(Tree().Children(Online()), Texts{});
     EXPECT_EQ(Tree().Image(Online()), kDisconnectedImage);
+}
+
+TEST_F(OnlineTest, TheSpreadsheetRefusesKeysThatEditRulesWhileMonitoring) {
+    const TargetProcess target("--targets A,A --period 10");
+    StartOnline();
+    Connect();
+    OnTarget(kEmptyTarget, IDM_TARGETDOWNLOAD);
+    WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    OnTarget(Tree().Children(Channel()).at(0) + "|" + SubNode(2), IDM_TARGETVIEW);
+    WaitUntil("monitoring", [&] { return IsCommandChecked(IDM_DEBUGONLINEVIEW); });
+
+    Tree().Select("Rule Blocks/Follow");
+    Command(IDM_SPREADSHEET);
+    const Ui sheet = Frame().Child("Quorvel_spsheet");
+    const Ui cells = sheet.Child("Quorvel_spsheetstatic");
+    // The middle of the first row's DoS cell, where a click puts the cursor rather than showing the values.
+    const LOGFONTA description{11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif"};
+    UniqueFont font(CreateFontIndirectA(&description));
+    ClientDc dc(cells);
+    Selected chosen(dc, font);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    SheetGeometry geometry = SheetGeometry::Measure(metrics.tmAveCharWidth, metrics.tmHeight, 1, 1, false);
+    geometry.Fit(Width(ClientRect(sheet)));
+    const SheetSpan dos = geometry.Dos(0);
+    cells.Send(WM_LBUTTONDOWN, 0, MAKELPARAM((dos.left + dos.right) / 2, geometry.rowHeight / 2));
+
+    // The Edit menu is off while monitoring; the command as the frame would pass it is refused too.
+    sheet.Post(WM_COMMAND, IDM_DELETE);
+    AnswerBox(MBCAP_INFORMATION, IDS_DEBUG_NOT_ALLOWED);
+    sheet.Post(WM_KEYDOWN, VK_F3);
+    AnswerBox(MBCAP_INFORMATION, IDS_DEBUG_NOT_ALLOWED);
+    EXPECT_FALSE(FindWindowA("#32770", nullptr) && GetDlgItem(FindWindowA("#32770", nullptr), IDC_DOS_VALUE));
 }
 
 }  // namespace
