@@ -7,6 +7,7 @@
 #include "editors/rules/logic/io_lists.h"
 #include "editors/rules/logic/operator_surface.h"
 #include "model/records/ling_var.h"
+#include "model/records/names.h"
 #include "model/records/project.h"
 #include "platform/win/module.h"
 #include "platform/win/window.h"
@@ -194,6 +195,11 @@ bool IoControls::CheckName() const {
     const std::string name = Name();
     if (name.empty()) {
         ShowError(dialog_.window(), IDS_RB_NAME_EMPTY);
+        dialog_.Focus(IDC_RBIO_NAME);
+        return false;
+    }
+    // Pasted text gets past the field's filter. A longer name from a file stays as long as it is not changed.
+    if (name != block_.name && !CheckIdentifier(name, &block_.project.prompter())) {
         dialog_.Focus(IDC_RBIO_NAME);
         return false;
     }

@@ -25,6 +25,9 @@ TEST_F(SheetTest, RefusesNamesAndVariablesThatCannotBe) {
     sheet[IDC_RBIO_NAME].SetText("");
     sheet[IDOK].Press();
     AnswerBox(MBCAP_ERROR, IDS_RB_NAME_EMPTY);
+    sheet[IDC_RBIO_NAME].SetText("two words");
+    sheet[IDOK].Press();
+    AnswerBox(MBCAP_WARNING, IDS_NOT_AN_IDENTIFIER);
     sheet[IDC_RBIO_NAME].SetText("rb2");
     sheet[IDOK].Press();
     EXPECT_TRUE(Contains(AnswerBox(MBCAP_ERROR, IDS_RB_NAME_TAKEN), "rb2"));
