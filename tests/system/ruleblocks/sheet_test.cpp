@@ -45,6 +45,24 @@ TEST_F(SheetTest, RefusesNamesAndVariablesThatCannotBe) {
     EXPECT_FALSE(IsCommandEnabled(IDM_UNDO));
 }
 
+TEST_F(SheetTest, ABlockTakesNoMoreInputsThanItHasRoomFor) {
+    SmallProject plant;
+    const Texts inputs{"a", "b", "c", "d", "e", "f"};
+    for (const char* input : {"a", "b", "c", "d", "e", "f", "g", "h", "i"})
+        plant.Variable(input, "INPUT");
+    Start({.project = WriteWorkFile("PLANT.QVL", plant.Variable("y", "OUTPUT").Block("R1", inputs, "y").Text())});
+    blocksFolder_ = "Rule Blocks";
+    const Ui sheet = OpenSheet("R1");
+    Choose(sheet[IDC_RBIO_PROJECT], {"g", "h", "i"});
+    sheet[IDC_RBIO_TOINPUTS].Press();
+    EXPECT_TRUE(Contains(AnswerBox(MBCAP_WARNING, IDS_RB_INPUT_LIMIT), "8"));
+    EXPECT_EQ(sheet[IDC_RBIO_INPUTS].Items(), inputs);
+    Choose(sheet[IDC_RBIO_PROJECT], {"g", "h"});
+    sheet[IDC_RBIO_TOINPUTS].Press();
+    EXPECT_EQ(sheet[IDC_RBIO_INPUTS].Items().size(), 8u);
+    sheet[IDCANCEL].Press();
+}
+
 TEST_F(SheetTest, RulesKeepTheirMeaningWhenTheListsChange) {
     StartWith();
     Ui sheet = OpenSheet();
