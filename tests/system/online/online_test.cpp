@@ -16,6 +16,7 @@
 #include "resources/ids/engine.h"
 #include "resources/ids/kestil.h"
 #include "engine/kernel/engine_settings.h"
+#include "resources/ids/online.h"
 #include "resources/ids/online_nodes.h"
 #include "resources/ids/project_file.h"
 #include "resources/ids/project_tree.h"
@@ -324,6 +325,15 @@ TEST_F(OnlineTest, ReportsATargetWhoseOutputDiffersFromThePcs) {
     Screenshot("online_mismatch_en");
     Command(IDM_DEBUGONLINEEDIT);
     EXPECT_EQ(ReadWorkFile("FIX.OVE").substr(0, 10), std::string(10, '-'));
+}
+
+TEST_F(OnlineTest, OpensNoChannelToTargetsOfAnotherProtocolVersion) {
+    const TargetProcess target("--targets - --version 2");
+    StartOnline();
+    Command(IDM_ONLINECONNECT);
+    AnswerBox(IDS_CAPTION_PROTOCOL, IDS_ONL_TARGET_NEWER);
+    EXPECT_EQ(Tree().Children(Online()), Texts{});
+    EXPECT_EQ(Tree().Image(Online()), kDisconnectedImage);
 }
 
 TEST_F(OnlineTest, ShowsATargetsPropertiesInGerman) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/bytes.h"
+#include "engine/kernel/kernel_host.h"
 #include "engine/online/logic/wire_format.h"
 
 namespace qv {
@@ -32,8 +33,8 @@ enum class ChannelFault {
     Garbled = 5,
 };
 
-// The largest transfer, in bytes. It shapes the monitor table of generated code, so it is the same for every channel.
-constexpr int kChannelBlock = 128;
+// The largest transfer, in bytes: the same for every channel, since it shapes the monitor table of generated code.
+constexpr int kChannelBlock = kChannelBlockSize;
 
 // Access words: the size of an element in the PC's buffer in the high byte, on the target in the low one.
 constexpr uint16_t ACCESS_BYTES = 0x101;
