@@ -10,10 +10,12 @@
 #include "platform/win/registry.h"
 #include "resources/ids/addon_bridge.h"
 #include "resources/ids/commands.h"
+#include "resources/ids/debug.h"
 #include "resources/ids/rule_blocks.h"
 #include "resources/ids/spreadsheet.h"
 #include "support/texts.h"
 #include "system/frame/addon/recording_addon.h"
+#include "system/harness/program.h"
 #include "system/harness/system_test.h"
 
 namespace qv::test {
@@ -43,6 +45,7 @@ protected:
         GetTextMetricsA(dc, &metrics);
         geometry = SheetGeometry::Measure(metrics.tmAveCharWidth, metrics.tmHeight, 2, 1, false);
         geometry.Fit(Width(ClientRect(sheet)));
+        barWidth = geometry.BarWidth(TextSize(dc, "0.00").cx);
     }
 
     // Undo brings the project editor forward.
@@ -84,10 +87,19 @@ protected:
         WaitUntil("the popup closes", [] { return !IsWindowVisible(FindWindowA("#32768", nullptr)); });
     }
 
+    // Whether the bar of the IF part's degree in a row's DoS cell is filled at half its height.
+    bool FiresAtHalf(int row) const {
+        const SheetSpan dos = geometry.Dos(0);
+        const POINT point =
+            ToScreen(cells, {dos.left + 2 + barWidth / 2, row * geometry.rowHeight + geometry.rowHeight / 2});
+        return GetPixel(ClientDc(nullptr), point.x, point.y) == RGB(0, 0, 0);
+    }
+
     Ui sheet;
     Ui bar;
     Ui cells;
     SheetGeometry geometry;
+    int barWidth = 0;
 };
 
 TEST_F(SpreadsheetTest, BuildsDeletesAndOffersRuleBases) {
@@ -204,6 +216,25 @@ TEST_F(SpreadsheetTest, SelectedRowsGoAsOneStep) {
     Command(IDM_UNDO);
     EXPECT_EQ(SavedRules().size(), 27u);
     Screenshot("spreadsheet_full", sheet);
+}
+
+TEST_F(SpreadsheetTest, TheBarsFollowTheInputs) {
+    Open();
+    Command(DbgCommandOf(DBGMODE_INTERACTIVE));
+    Activate();
+    WaitUntil("the first rule fires", [&] { return FiresAtHalf(0) && !FiresAtHalf(1); });
+
+    // A high and B medium: only the second rule fires.
+    const Ui watch = Frame().Child("Quorvel_debug");
+    const auto type = [&](int row, const std::string& value) {
+        Frame().Child("MDIClient").Send(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(HWND(watch)));
+        watch[IDC_WATCH_INPUTS].Select(row);
+        watch[IDC_WATCH_VALUE].Enter(value);
+    };
+    type(0, "100");
+    type(1, "50");
+    Activate();
+    WaitUntil("the second rule fires", [&] { return !FiresAtHalf(0) && FiresAtHalf(1); });
 }
 
 TEST_F(SpreadsheetTest, WhileDebuggingShowsTheFiringsAndKeepsTheLastRule) {
