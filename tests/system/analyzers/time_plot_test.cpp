@@ -260,10 +260,12 @@ TEST_F(TimePlotTest, FreezingStopsTheCurvesAndLooksPressed) {
     Quit();
 }
 
-TEST_F(TimePlotTest, AnEmptyRangeShowsItsEndsAndNothingHangs) {
+TEST_F(TimePlotTest, ARangeTooNarrowForTicksShowsItsEndsAndNothingHangs) {
     LinearProject project = DemoProject();
-    project.Input("Flat", 0);
-    StartWith(project);
+    project.Input("Flat", 1);
+    // The file allows any range that a double can tell apart, here 1 and the next double above it.
+    Start({.project = WriteWorkFile(
+               "DEMO.QVL", ReplaceAll(project.Text(), "MIN(0.0), MAX(1.0)", "MIN(1.0), MAX(1.0000000000000002)"))});
     Command(IDM_DEBUGINTERACTIVE);
     Command(IDM_TIMEPLOT);
     const Ui plot = Plot();
