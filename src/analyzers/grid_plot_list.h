@@ -113,6 +113,6 @@ private:
 bool PlotWindowShowsMenu(HWND window, HMENU popup, UINT message, WPARAM wParam, LPARAM lParam);
 
 // For a plot's dialog: a click activates the plot, and the clicks that bring the popup menu go to the MDI child.
-std::optional<LRESULT> PlotDialogPassesClick(HWND plotWindow, UINT message, WPARAM wParam, LPARAM lParam);
+std::optional<LRESULT> PlotDialogPassesClick(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace qv

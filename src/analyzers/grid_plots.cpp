@@ -51,19 +51,18 @@ void PlotSetBackInputs(const LingVar& first, const LingVar& second) {
 
 bool PlotWindowShowsMenu(HWND window, HMENU popup, UINT message, WPARAM wParam, LPARAM lParam) {
     constexpr POINT kKeyboardMenuPoint = {30, 30};
-    const bool click = message == WM_RBUTTONUP || (message == WM_LBUTTONUP && (wParam & MK_SHIFT));
+    const std::optional<POINT> click = MenuClickPoint(message, wParam, lParam);
     const bool key = message == WM_COMMAND && LOWORD(wParam) == IDM_CONTEXTMENU;
     if (click || key)
-        MenuTrackPopup(window, popup, click ? PointFrom(lParam) : kKeyboardMenuPoint);
+        MenuTrackPopup(window, popup, click.value_or(kKeyboardMenuPoint));
     return click || key;
 }
 
-std::optional<LRESULT> PlotDialogPassesClick(HWND plotWindow, UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> PlotDialogPassesClick(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND plotWindow = GetParent(dialog);
     if (message == WM_MOUSEACTIVATE && AppActiveChild() != plotWindow)
         ActivateMdiChild(plotWindow);
-    if (message == WM_RBUTTONUP || (message == WM_LBUTTONUP && (wParam & MK_SHIFT)))
-        return SendMessageA(plotWindow, message, wParam, lParam);
-    return std::nullopt;
+    return ForwardMenuClick(dialog, message, wParam, lParam) ? std::optional<LRESULT>(0) : std::nullopt;
 }
 
 }  // namespace qv

@@ -559,7 +559,7 @@ std::optional<LRESULT> Plot3dDialog::OnMessage(UINT message, WPARAM wParam, LPAR
         KillTimer(window(), kRotationTimer);
         Engine().DBGControlLogoffWindow(window());
         return std::nullopt;
-    default: return PlotDialogPassesClick(plot_.window, message, wParam, lParam);
+    default: return PlotDialogPassesClick(window(), message, wParam, lParam);
     }
 }
 

@@ -495,7 +495,7 @@ std::optional<LRESULT> TrplotDialog::OnMessage(UINT message, WPARAM wParam, LPAR
         AppProject().Unsubscribe(*this);
         Engine().DBGControlLogoffWindow(window());
         return std::nullopt;
-    default: return PlotDialogPassesClick(plot_.window, message, wParam, lParam);
+    default: return PlotDialogPassesClick(window(), message, wParam, lParam);
     }
 }
 
