@@ -58,5 +58,32 @@ TEST_F(TimePlotFileModeTest, TheBandShowsTheRecordsLabels) {
     Quit();
 }
 
+TEST_F(TimePlotFileModeTest, DraggingTheBandCursorSetsTheBandsHeight) {
+    StartWith();
+    Command(IDM_DEBUGFILE);
+    ChooseFile(WriteRamp("RAMP.PTN", 20));
+    Command(IDM_TIMEPLOT);
+    const Ui plot = Frame().Child("Quorvel_timeplot");
+    plot[IDC_TPLOT_OUTPUTS].Press();
+    SetWindowPos(GetParent(Player()), nullptr, 0, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetWindowPos(Player(), nullptr, 0, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    Activate(plot);
+    SetWindowPos(plot, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+    Program::Current().Settle();
+    const Ui band = plot[IDC_TPLOT_BAND];
+    const POINT centre = band.Centre();
+    const int top = band.Bounds().top;
+    // Up by 20 pixels makes the band higher; far down stops it at nothing.
+    band.Drag(centre, {centre.x, centre.y - 20});
+    EXPECT_EQ(band.Bounds().top, top - 20);
+    Command(IDM_SAVE);
+    const std::string layout = ReadWorkFile("DEMO.CFG");
+    EXPECT_NE(layout.find("  3  0  1  70"), std::string::npos) << layout;
+    band.Drag(centre, {centre.x, centre.y + 400});
+    Command(IDM_SAVE);
+    EXPECT_NE(ReadWorkFile("DEMO.CFG").find("  3  0  1  0"), std::string::npos) << ReadWorkFile("DEMO.CFG");
+    Quit();
+}
+
 }  // namespace
 }  // namespace qv::test
