@@ -247,7 +247,7 @@ void RunCellCommand(SheetEditor& editor, int command, const std::vector<double>&
 bool MayEditCell(SheetEditor& editor, CellKind kind, int row, int column) {
     SheetModel& model = editor.model();
     const RuleBlock& block = editor.block();
-    const SheetSession& session = model.session();
+    const RuleEditSession& session = model.session();
     const SheetRow& cells = model.rows[row];
     std::vector<int> rules;
     if (kind == CellKind::If) {
@@ -394,7 +394,7 @@ void SheetCells::OnDoubleClick(POINT point) {
     if (!sheet || popupOpen)
         return;
     SheetModel& model = sheet->model();
-    const SheetSession& session = model.session();
+    const RuleEditSession& session = model.session();
     if (!session.Allows(DBGOP_EDITRULES, true))
         return;
     const SheetGeometry& geometry = sheet->geometry();

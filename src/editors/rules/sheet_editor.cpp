@@ -82,38 +82,6 @@ bool SheetEditor::valuesShown = false;
 
 // ---- The session as the debug controller sees it ----
 
-bool LiveSheetSession::Debugging() const {
-    return DbgIsRunning();
-}
-
-bool LiveSheetSession::OnlineEdit() const {
-    return DbgGetMode() == DBGMODE_ONLINEEDIT;
-}
-
-bool LiveSheetSession::TargetConnected() const {
-    return DbgIsRunning() && (Engine().TSGetSysCapability(CAP_OFFLINERULES) & CAPBIT_AVAILABLE) == 0;
-}
-
-bool LiveSheetSession::Allows(DbgOperation operation, bool show) const {
-    return DbgIsOperationAllowed(operation, DBGMODE_NONE, show);
-}
-
-bool LiveSheetSession::RuleStatistics() const {
-    return DbgGetRuleStatistics();
-}
-
-int LiveSheetSession::RuleLimit() const {
-    return AppProject().limits().Restriction(RESTR_RULES);
-}
-
-bool LiveSheetSession::RowPlotted(const RuleBlock& block, int row, bool ask) const {
-    return TplotIsRowPlotted(block, row, ask);
-}
-
-bool LiveSheetSession::RulesPlotted(const RuleBlock& block, std::span<const int> rules, bool ask) const {
-    return !rules.empty() && TplotIsAnyRulePlotted(block, rules, ask);
-}
-
 // ---- Lifetime ----
 
 SheetEditor::SheetEditor(const Params& params) : model_(*params.block, session_) {

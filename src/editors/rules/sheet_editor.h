@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "editors/rules/logic/sheet_geometry.h"
+#include "editors/rules/live_session.h"
 #include "editors/rules/logic/sheet_model.h"
 #include "editors/rules/logic/view_steps.h"
 #include "engine/api/bus_messages.h"
@@ -17,19 +18,6 @@
 #include "platform/win/window.h"
 
 namespace qv {
-
-// What the debug controller, the engine and the time plots allow at the moment.
-class LiveSheetSession final : public SheetSession {
-public:
-    bool Debugging() const override;
-    bool OnlineEdit() const override;
-    bool TargetConnected() const override;
-    bool Allows(DbgOperation operation, bool show) const override;
-    bool RuleStatistics() const override;
-    int RuleLimit() const override;
-    bool RowPlotted(const RuleBlock& block, int row, bool ask) const override;
-    bool RulesPlotted(const RuleBlock& block, std::span<const int> rules, bool ask) const override;
-};
 
 class SheetEditor final : public Window {
 public:
@@ -100,7 +88,7 @@ private:
     void DrawBar(HDC dc, int left, int top, int bottom, int width, double value) const;
     void DrawTerm(HDC dc, const LingVar& variable, int term, RECT rect) const;
 
-    LiveSheetSession session_;
+    LiveEditSession session_;
     SheetModel model_;
     SheetGeometry geometry_;
     HWND bar_ = nullptr;

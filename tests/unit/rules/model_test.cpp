@@ -9,7 +9,7 @@
 namespace qv {
 namespace {
 
-class FakeSession final : public SheetSession {
+class FakeSession final : public RuleEditSession {
 public:
     bool Debugging() const override { return debugging; }
     bool OnlineEdit() const override { return onlineEdit; }

@@ -27,7 +27,7 @@ void Box(const RuleBlock& block, int caption, int text, PromptIcon icon, FormatA
 
 }  // namespace
 
-SheetModel::SheetModel(RuleBlock& block, const SheetSession& session) : block_(&block), session_(session) {
+SheetModel::SheetModel(RuleBlock& block, const RuleEditSession& session) : block_(&block), session_(session) {
     SpsheetPublishRows(block, &rows);
 }
 

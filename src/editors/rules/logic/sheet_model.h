@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "debug/logic/modes.h"
+#include "editors/rules/logic/edit_session.h"
 #include "editors/rules/logic/sheet_rows.h"
 
 namespace qv {
@@ -26,24 +26,6 @@ struct SheetCursor {
     bool operator==(const SheetCursor&) const = default;
 };
 
-// What a running debug session allows, and what the time plots show. Without a session everything is allowed.
-class SheetSession {
-public:
-    virtual bool Debugging() const = 0;
-    virtual bool OnlineEdit() const = 0;       // edits go to a connected target as they are made
-    virtual bool TargetConnected() const = 0;  // the target's rules cannot change
-    // With `show`, a refusal is explained to the user.
-    virtual bool Allows(DbgOperation operation, bool show) const = 0;
-    virtual bool RuleStatistics() const = 0;
-    virtual int RuleLimit() const = 0;
-    // With `ask`, the user hears of a plotted rule or row first.
-    virtual bool RowPlotted(const RuleBlock& block, int row, bool ask) const = 0;  // row 1-based
-    virtual bool RulesPlotted(const RuleBlock& block, std::span<const int> rules, bool ask) const = 0;
-
-protected:
-    ~SheetSession() = default;
-};
-
 // What the kernel must hear of an edit made during a debug session.
 struct SheetKernelChange {
     enum Kind { Dos = 1, Conclusion = 2, All = 3 };
@@ -56,12 +38,12 @@ struct SheetKernelChange {
 
 class SheetModel {
 public:
-    SheetModel(RuleBlock& block, const SheetSession& session);
+    SheetModel(RuleBlock& block, const RuleEditSession& session);
     ~SheetModel();
     SheetModel(const SheetModel&) = delete;
 
     RuleBlock& block() const { return *block_; }
-    const SheetSession& session() const { return session_; }
+    const RuleEditSession& session() const { return session_; }
     int inputs() const;
     int outputs() const;
     int rowCount() const { return static_cast<int>(rows.size()); }
@@ -161,7 +143,7 @@ private:
     SheetRow SpareRow() const;
 
     RuleBlock* block_;
-    const SheetSession& session_;
+    const RuleEditSession& session_;
     bool undoRecorded_ = false;
 };
 
