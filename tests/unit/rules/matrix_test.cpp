@@ -1,3 +1,4 @@
+#include "editors/rules/logic/matrix_geometry.h"
 #include "editors/rules/logic/matrix_model.h"
 #include "model/records/ling_var.h"
 #include "model/records/undo_history.h"
@@ -383,6 +384,69 @@ TEST_F(MatrixTest, MarkingByAnOutputTermMarksTheCellsThatConcludeIt) {
     EXPECT_TRUE(matrix->IsMarked(0, 2, 1));
     matrix->MarkByOutputTerm(0, 2);
     EXPECT_EQ(matrix->markCount(), 0);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+class MatrixGeometryTest : public MatrixTest {
+protected:
+    MatrixGeometry Fitted(const MatrixModel& matrix, PixelSize client) {
+        MatrixGeometry geometry;
+        geometry.Fit(matrix, client);
+        return geometry;
+    }
+};
+
+TEST_F(MatrixGeometryTest, TheCellsShrinkToTheWindowDownToTheirLeastSizeAndThenScroll) {
+    auto matrix = Matrix(Block({&a, &b}, {&z, &y}));
+    const MatrixGeometry wide = Fitted(*matrix, {2000, 2000});
+    EXPECT_EQ(wide.cellSize, 50);
+    EXPECT_EQ(wide.blockWidth, 3 * 50 + 27);
+    EXPECT_EQ(wide.hRange, 0);
+
+    MatrixGeometry narrow = Fitted(*matrix, {400, 200});
+    EXPECT_EQ(narrow.cellSize, 28);
+    // The cells' left edge, and two blocks of three cells, the don't-care column and the gap.
+    EXPECT_EQ(narrow.hRange, 256 + 2 * (3 * 28 + 16 + 20) - 400);
+    EXPECT_GT(narrow.vRange, 0);
+    // A position beyond the new range goes back to the start, not to the range.
+    narrow.hPos = narrow.hRange;
+    narrow.Fit(*matrix, {420, 200});
+    EXPECT_EQ(narrow.hPos, 0);
+
+    narrow.minCell = narrow.maxCell = 30;
+    narrow.Fit(*matrix, {300, 200});
+    EXPECT_EQ(narrow.cellSize, 30);
+}
+
+TEST_F(MatrixGeometryTest, HitsFindTheBlocksThatExist) {
+    auto matrix = Matrix(Block({&a, &b}, {&z, &y}));
+    const MatrixGeometry g = Fitted(*matrix, {2000, 2000});
+    const int X0 = g.metrics.left();
+    const int Y0 = g.metrics.top();
+    EXPECT_EQ(g.HitTest(*matrix, {X0 + 1, Y0 + 1}), (MatrixHit{0, 0, 0}));
+    EXPECT_EQ(g.HitTest(*matrix, {X0 + g.blockPitch + 2 * 50 + 1, Y0 + 3 * 50 + 5}), (MatrixHit{1, 2, 3}));
+    EXPECT_FALSE(g.HitTest(*matrix, {X0 + g.blockWidth + 5, Y0 + 1}));      // between the blocks
+    EXPECT_FALSE(g.HitTest(*matrix, {X0 + 2 * g.blockPitch + 1, Y0 + 1}));  // no third output
+    EXPECT_FALSE(g.HitTest(*matrix, {X0 + 1, Y0 - 1}));
+
+    // With the output on an axis only the first block position counts, and it is the current output's.
+    matrix->SetXAxis(kMatrixFirstOutputSlot + 1);
+    const MatrixGeometry one = Fitted(*matrix, {2000, 2000});
+    EXPECT_EQ(one.HitTest(*matrix, {X0 + 51, Y0 + 1}), (MatrixHit{1, 1, 0}));
+    EXPECT_FALSE(one.HitTest(*matrix, {X0 + one.blockPitch + 1, Y0 + 1}));
+
+    // The don't-care column is narrower than a cell, and a cell scrolled half out is cut at the left.
+    MatrixGeometry scrolled = g;
+    const MatrixCellPlace dontCare = g.CellPlace(*matrix, 0, 2, 0, {2000, 2000});
+    EXPECT_EQ(dontCare.box.width(), 50 + 1 - 50 / 2);
+    scrolled.hPos = 25;
+    EXPECT_EQ(scrolled.CellPlace(*matrix, 0, 0, 0, {2000, 2000}).cut, MatrixCut::Left);
+    EXPECT_EQ(scrolled.CellPlace(*matrix, 0, 0, 0, {10, 2000}).cut, MatrixCut::Hidden);
 }
 
 }  // namespace
