@@ -429,6 +429,8 @@ intptr_t DownloadProject(int index) {
     SLSetText(kStatusMode, Format("%02lu:%02lu.%03lu", elapsed / 60000ul, elapsed / 1000ul % 60, elapsed % 1000ul),
               kBlue);
 
+    if (written && Settings().SuppGetOption(SUPPOPT_LISTING))
+        onlineHost->WriteMemoryListing(image);
     bool accepted = false;
     if (written) {
         accepted = WaitForAcceptance(index);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/api/shell_options.h"
-#include "engine/image/runtime_table.h"
+#include "engine/image/runtime_image.h"
 #include "engine/kernel/kernel.h"
 
 namespace qv {
@@ -20,6 +20,8 @@ public:
     virtual ImageHost& images() = 0;
     // One inference pass that the windows hear of.
     virtual void ComputeAndNotify() = 0;
+    // After a download while the extended options ask for it.
+    virtual void WriteMemoryListing(const RuntimeImage& image) = 0;
 };
 
 void OnlineSetHost(OnlineHost& host);

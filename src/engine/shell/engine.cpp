@@ -5,6 +5,7 @@
 #include "engine/online/online_link.h"
 #include "engine/online/trace.h"
 #include "engine/shell/compile_menu.h"
+#include "engine/shell/generator_command.h"
 #include "engine/support/passwords.h"
 #include "engine/support/support.h"
 #include "platform/kestil/files.h"
@@ -115,6 +116,7 @@ public:
     Kernel& kernel() override { return TheEngine().kernel(); }
     ImageHost& images() override { return DesktopImageHost(); }
     void ComputeAndNotify() override { TheEngine().FuzzyTask(true); }
+    void WriteMemoryListing(const RuntimeImage& image) override { GenWriteDownloadListing(image); }
 };
 
 }  // namespace

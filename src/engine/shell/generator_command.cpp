@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "engine/codegen/generator_frame.h"
+#include "engine/codegen/runtime_documents.h"
 #include "engine/image/time_stamp.h"
 #include "engine/shell/engine.h"
 #include "engine/shell/generated_files_dialog.h"
@@ -81,6 +82,24 @@ bool GenEvaluateCommand(int command, const char* folder) {
     const GenRequest request = {command, folder || IsKeyHeld(VK_CONTROL), folder ? folder : ""};
     DesktopGenHost host;
     return GenRunCommand({{tables, settings, DesktopImageHost()}, Banner()}, host, request);
+}
+
+}  // namespace qv
+
+namespace qv {
+
+bool GenWriteDownloadListing(const RuntimeImage& image) {
+    DesktopGenHost host;
+    const std::string name = TheEngine().kernel().settings().projectId;
+    const std::optional<std::string> path = host.AskFileName(IDS_FILTER_LISTING, name);
+    if (!path)
+        return true;  // the user wants none this time
+    const GenContext context{{TheEngine().kernel().tables(), TheEngine().kernel().settings(), DesktopImageHost()},
+                             Banner()};
+    if (!host.WriteFile(*path, GenMemListing(context, kFullTableList, image, ListingAddresses::Bytes)))
+        return false;
+    host.GenShowFileList({{*path}});
+    return true;
 }
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include "platform/win/geometry.h"
 #include "platform/win/registry.h"
 #include "platform/win/window.h"
+#include "resources/ids/codegen.h"
 #include "resources/ids/debug.h"
 #include "resources/ids/engine.h"
 #include "resources/ids/kestil.h"
@@ -334,6 +335,22 @@ TEST_F(OnlineTest, OpensNoChannelToTargetsOfAnotherProtocolVersion) {
     AnswerBox(IDS_CAPTION_PROTOCOL, IDS_ONL_TARGET_NEWER);
     EXPECT_EQ(Tree().Children(Online()), Texts{});
     EXPECT_EQ(Tree().Image(Online()), kDisconnectedImage);
+}
+
+TEST_F(OnlineTest, ListsTheDownloadedMemoryWhenTheExtendedOptionsAskForIt) {
+    const TargetProcess target("--targets -");
+    StartOnline();
+    const Ui options = OpenExtendedOptions();
+    options[IDC_EXTOPT_FIRST + SUPPOPT_LISTING].SetChecked(true);
+    options.Command(IDOK);
+    Connect();
+    Tree().Select(Channel() + "|" + kEmptyTarget);
+    Frame().Post(WM_COMMAND, IDM_TARGETDOWNLOAD);
+    ChooseFile(WorkPath("FIX.CDF"));
+    const Ui files = WaitForDialog(IDC_GENFILES_BEEP);
+    files[IDC_GENFILES_CLOSE].Press();
+    WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    EXPECT_NE(ReadWorkFile("FIX.CDF").find("Fuzzy Logic System: FIX"), std::string::npos);
 }
 
 TEST_F(OnlineTest, ShowsATargetsPropertiesInGerman) {
