@@ -42,11 +42,12 @@ namespace qv {
 namespace {
 
 constexpr POINT kKeyboardMenuPoint = {30, 30};
-constexpr int kBandRoom = 40;  // the plot keeps at least this much above the band of record labels
-constexpr int kUnclippedBand = 3;
+constexpr int kBandRoom = 40;               // the plot keeps at least this much above the band of record labels
+constexpr int kSmallestBand = 3;            // what a band that fell below nothing becomes
+constexpr SIZE kBandCursorSize = {12, 12};  // of its picture
 // The part of the dialog that a relayout repaints lies below the tool bar.
 constexpr int kToolBarRoom = 28;
-constexpr int kMinRows = 12;
+constexpr int kMinRows = 12;  // of text, that the window keeps at its smallest
 
 const ToolButton kFirstButton[] = {
     {IDC_TPLOT_CONFIGURE, "BMP_TP_CONFIG", IDS_TPLOT_FIRST_STATUS, IDS_TPLOT_FIRST_TIP},
@@ -395,7 +396,7 @@ void TimePlotDialog::Layout() {
 
     const HWND band = Item(IDC_TPLOT_BAND);
     const bool bandShown = IsWindowEnabled(band);
-    const SIZE bandSize = {12, 12};
+    const SIZE bandSize = kBandCursorSize;
     const int ph = std::max(Height(client) - 2 * th - th / 4 - tb, 1);
     int pw = Width(client) - 2 * cw - plot->axisWidth;
     if (!plot->listHidden)
@@ -414,7 +415,7 @@ void TimePlotDialog::Layout() {
         if (plot->bandHeight > ph - kBandRoom)
             plot->bandHeight = ph - kBandRoom;
         if (plot->bandHeight < 0)
-            plot->bandHeight = kUnclippedBand;
+            plot->bandHeight = kSmallestBand;
         const int top = y + ph - bandSize.cy / 2 - plot->bandHeight;
         PlaceWindow(band, {x, top, x + bandSize.cx, top + bandSize.cy});
         x += cw + bandSize.cx;

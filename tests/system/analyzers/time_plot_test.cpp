@@ -56,17 +56,9 @@ TEST_F(TimePlotTest, AnAnalyzerAskingForTheSameDegreesDoesNotStallThePlot) {
     // Level 5 makes Alpha.mid 1, and 0 else.
     for (const char* level : {"0", "5", "0", "5", "0", "5"})
         TypeInput(0, level);
-    const RECT client = BringForward(plot);
-    const Ui area = plot[IDC_TPLOT_AREA];
+    BringForward(plot);
     Screenshot("time_plot_with_analyzer", plot);
-    // The plot's ground, between the grid lines near the top.
-    const COLORREF background = PixelAt(area, {client.right / 2 + 1, 2});
-    // A degree of 1 lies on the top edge; had the plot missed a step, no vertex would be where it is looked for.
-    const auto topAt = [&](int step) { return PixelAt(area, {client.right - 3 * step, 0}); };
-    EXPECT_NE(topAt(2), background);
-    EXPECT_EQ(topAt(4), topAt(2));
-    EXPECT_NE(topAt(1), topAt(2));
-    EXPECT_NE(topAt(3), topAt(2));
+    ExpectTopAtEverySecondStep(plot);
     Quit();
 }
 
@@ -154,14 +146,8 @@ TEST_F(TimePlotTest, ARuleCurveFollowsTheRulesFiring) {
     // The rule concludes from a high Level, which 10 is fully and 0 not at all.
     for (const char* level : {"0", "10", "0", "10", "0", "10"})
         TypeInput(0, level);
-    const RECT client = BringForward(plot);
-    const Ui area = plot[IDC_TPLOT_AREA];
-    const COLORREF background = PixelAt(area, {client.right / 2 + 1, 2});
-    const auto topAt = [&](int step) { return PixelAt(area, {client.right - 3 * step, 0}); };
-    EXPECT_NE(topAt(2), background);
-    EXPECT_EQ(topAt(4), topAt(2));
-    EXPECT_NE(topAt(1), topAt(2));
-    EXPECT_NE(topAt(3), topAt(2));
+    BringForward(plot);
+    ExpectTopAtEverySecondStep(plot);
     Quit();
 }
 

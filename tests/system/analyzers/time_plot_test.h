@@ -54,6 +54,21 @@ protected:
         return colour;
     }
 
+    // For a curve of 0..1 that was 1 in every second step, ending with 1, in a plot that is in front. The value 1 lies
+    // on the top edge; had the plot missed a step, no vertex would be where it is looked for.
+    static void ExpectTopAtEverySecondStep(const Ui& plot) {
+        const Ui area = plot[IDC_TPLOT_AREA];
+        RECT client;
+        GetClientRect(area, &client);
+        // The plot's ground, between the grid lines near the top.
+        const COLORREF background = PixelAt(area, {client.right / 2 + 1, 2});
+        const auto topAt = [&](int step) { return PixelAt(area, {client.right - 3 * step, 0}); };
+        EXPECT_NE(topAt(2), background);
+        EXPECT_EQ(topAt(4), topAt(2));
+        EXPECT_NE(topAt(1), topAt(2));
+        EXPECT_NE(topAt(3), topAt(2));
+    }
+
     // Whether any pixel of a column of the plot area, which must be in front, has the colour.
     static bool ColumnHas(const Ui& area, int x, COLORREF colour) {
         RECT client;
