@@ -21,13 +21,10 @@ constexpr POINT kMenuPoint{30, 60};  // where command 1002 opens the menu
 
 bool addonItemInserted = false;
 
-void ShowTip(std::string_view text, POINT point) {
-    FrameShowComment(text, {point.x, point.y + 20});
-}
-
 }  // namespace
 
-SheetBar::SheetBar() : tip_([this](POINT screenPoint) { return TipAt(screenPoint); }, ShowTip, FrameHideComment) {}
+SheetBar::SheetBar()
+    : tip_([this](POINT screenPoint) { return TipAt(screenPoint); }, FrameShowComment, FrameHideComment) {}
 
 SheetBar::~SheetBar() = default;
 

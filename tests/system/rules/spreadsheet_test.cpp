@@ -237,6 +237,28 @@ TEST_F(SpreadsheetTest, TheBarsFollowTheInputs) {
     WaitUntil("the second rule fires", [&] { return !FiresAtHalf(0) && FiresAtHalf(1); });
 }
 
+TEST_F(SpreadsheetTest, TheValuesOfARuleOnlyInform) {
+    Open();
+    Command(DbgCommandOf(DBGMODE_INTERACTIVE));
+    Activate();
+    // The bars lie in the outer thirds of the DoS cell.
+    const POINT bars{geometry.Dos(0).left + 2, geometry.rowHeight / 2};
+    cells.Post(WM_LBUTTONDOWN, 0, MAKELPARAM(bars.x, bars.y));
+    ChooseFromPopup(2);
+    Command(DbgCommandOf(DBGMODE_INTERACTIVE));
+    EXPECT_EQ(SavedRules().front(), "IF A = low AND B = low THEN Z = small WITH 0.500");
+}
+
+TEST_F(SpreadsheetTest, TheHeaderNamesItsVariables) {
+    Open();
+    const Ui tip = FindWindowA("Quorvel_comment", nullptr);
+    const int line = 28 + geometry.rowHeight + geometry.rowHeight / 2;
+    bar.MoveMouse({(geometry.If(1).left + geometry.If(1).right) / 2, line});
+    WaitUntil("the name of B", [&] { return tip.IsVisible(); });
+    bar.MoveMouse({geometry.Dos(0).left + 3, line});
+    WaitUntil("no name over the DoS column", [&] { return !tip.IsVisible(); });
+}
+
 TEST_F(SpreadsheetTest, WhileDebuggingShowsTheFiringsAndKeepsTheLastRule) {
     Open();
     Command(DbgCommandOf(DBGMODE_INTERACTIVE));
