@@ -61,9 +61,8 @@ bool Applies(const ShellOptions& options, OptionSummary item) {
 std::string ChannelLine(HMODULE resources, const ShellOptions& options) {
     switch (options.channel) {
     case CHANNEL_SFS: return UtLoadString(resources, kDocSharedChannel) + " " + ShellOptGetSharedFolder();
-    // The document is RTF.
-    case CHANNEL_DLL:
-        return UtLoadString(resources, kDocLibraryChannel) + ": " + ReplaceAll(options.channelLibrary, "\\", "\\\\");
+    // Plain text: the documentation escapes every line of the summary for RTF.
+    case CHANNEL_DLL: return UtLoadString(resources, kDocLibraryChannel) + ": " + options.channelLibrary;
     default: return UtLoadString(resources, kDocSerialChannel);
     }
 }
