@@ -84,7 +84,7 @@ int Run(int argc, char** argv) {
         else if (option == "--io")
             settings.ioSize = static_cast<uint16_t>(number());
         else if (option == "--dtio" && i + 1 < argc)
-            settings.dataType = static_cast<uint16_t>(argv[++i][0]);
+            settings.dataType = static_cast<unsigned char>(argv[++i][0]);
         else if (option == "--kbm")
             settings.kbmSize = static_cast<uint16_t>(number());
         else if (option == "--qvl")

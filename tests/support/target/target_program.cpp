@@ -130,7 +130,8 @@ int TargetProgram::AddTarget(const std::string& memoryName) {
     for (int w = 0; w < QVS_SIZE; ++w)
         memory->SetStateWord(w, words[w]);
     uint8_t* id = memory->kbm.data() + kEmptyTablesOffset;
-    std::memcpy(id + kPrjIdIdOffset, kEmptyTargetId, std::strlen(kEmptyTargetId));
+    const std::string_view emptyId = kEmptyTargetId;  // the zeros behind it are the memory's
+    std::copy(emptyId.begin(), emptyId.end(), id + kPrjIdIdOffset);
     const AccessCode code = SuppDefaultCode(kEmptyTargetId, 0);
     std::copy(code.begin(), code.end(), id + kPrjIdCodeOffset);
     targets_.push_back(std::move(memory));

@@ -53,7 +53,7 @@ std::optional<TargetIdentity> TargetAccess::TgtReadPrjId() {
     return identity;
 }
 
-bool TargetAccess::TgtWritePrjId(std::optional<uint32_t> stamp, std::optional<std::string> id,
+bool TargetAccess::TgtWritePrjId(std::optional<uint32_t> stamp, const std::optional<std::string>& id,
                                  std::optional<AccessCode> code) {
     const uint32_t newStamp = stamp.value_or(static_cast<uint32_t>(host_.ProjectStamp()));
     const std::string newId = id.value_or(host_.ProjectId()).substr(0, kProjectIdLength);
@@ -170,7 +170,7 @@ bool TargetAccess::TgtWriteImage(TableList list, RuntimeImage& image) {
         const TablePlace& place = header[table];
         host_.WritingTable(table);
         if (place.byteOffset < 0 || place.byteSize < 0 ||
-            static_cast<size_t>(place.byteOffset + place.byteSize) > image.bytes.size() ||
+            static_cast<size_t>(place.byteOffset) + static_cast<size_t>(place.byteSize) > image.bytes.size() ||
             !TgtWriteChunked(*ImageAccess(table, bytesPerCode), TT_KBM, place.byteOffset, place.byteSize,
                              image.bytes.data() + place.byteOffset, false))
             return false;
@@ -276,7 +276,7 @@ bool TargetAccess::TgtWriteFourPoints(const KtVariable& input, int term) {
         return false;
     const int index = (input.classOffset + term) * kFourPoints;
     const std::vector<Code>& table = tables_->fourPointTable();
-    if (index < 0 || static_cast<size_t>(index + kFourPoints) > table.size())
+    if (index < 0 || static_cast<size_t>(index) + kFourPoints > table.size())
         return false;
     const int width = tables_->codeWidth;
     return channel_.Write(false, CodeAccess(), TT_4PMBF, index * width, kFourPoints * width, &table[index]) &&
@@ -317,7 +317,7 @@ bool TargetAccess::WriteOutputTable(QvTable table, const std::vector<Code>& sour
     const bool all = term == output.terms.count();
     const int first = output.classOffset + (all ? 0 : term);
     const int count = all ? output.terms.count() : 1;
-    if (static_cast<size_t>(first + count) > source.size())
+    if (first < 0 || static_cast<size_t>(first) + static_cast<size_t>(count) > source.size())
         return false;
     const int width = tables_->codeWidth;
     return TgtWriteChunked(CodeAccess(), table, first * width, count * width, &source[first], more) && TgtCommit();

@@ -80,7 +80,8 @@ public:
 
     // Without a stamp or id the project's; without a code the target's own, moved to the new stamp, or the default
     // code of the new id when the target has no password.
-    bool TgtWritePrjId(std::optional<uint32_t> stamp, std::optional<std::string> id, std::optional<AccessCode> code);
+    bool TgtWritePrjId(std::optional<uint32_t> stamp, const std::optional<std::string>& id,
+                       std::optional<AccessCode> code);
 
     // Transfers of any length, cut into blocks. Offsets and counts are target bytes.
     bool TgtWriteChunked(uint16_t access, int table, int offset, int count, const void* buffer, bool more);
