@@ -14,9 +14,6 @@ namespace qv {
 // The caption of plot n (from 0): the kind's title and the number that the user sees, "Time Plot - 1".
 std::string PlotTitle(UINT titleId, int n);
 
-// Where the layout file puts the analyzer of that kind that is being opened; none unless a layout is being applied.
-std::optional<LayoutRect> StoredAnalyzerPlace(LayoutKind kind);
-
 // Creates an analyzer's MDI child, at its stored place while a layout is being applied, else at `place`, and
 // activates it. Null when the window refused its WM_CREATE.
 HWND OpenAnalyzerWindow(const char* className, const std::string& title, LayoutKind kind, const WindowPlace& place = {},
