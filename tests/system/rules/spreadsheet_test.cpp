@@ -1,6 +1,8 @@
 // The spreadsheet rule editor in the running program. RB1.QVL has the inputs A and B and the output Z, each with three
 // terms, and the block RB1 with two rules: (low, low) -> small with DoS 0.5 and (high, medium) -> big.
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "editors/rules/logic/sheet_geometry.h"
 #include "platform/win/gdi.h"
@@ -235,6 +237,24 @@ TEST_F(SpreadsheetTest, TheBarsFollowTheInputs) {
     type(1, "50");
     Activate();
     WaitUntil("the second rule fires", [&] { return !FiresAtHalf(0) && FiresAtHalf(1); });
+}
+
+TEST_F(SpreadsheetTest, ADosEditMovesTheOutputAtOnce) {
+    Open();
+    bar[IDC_SHEET_FULL].Press();
+    Command(DbgCommandOf(DBGMODE_INTERACTIVE));
+    // With both inputs at 0, small, mid and big have their say; without the first rule only mid and big.
+    const Ui watch = Frame().Child("Quorvel_debug");
+    const auto output = [&] {
+        const std::string item = watch[IDC_WATCH_OUTPUTS].Items().at(0);
+        return std::stod(item.substr(item.find('\t') + 1));
+    };
+    WaitUntil("the output of three rules", [&] { return std::abs(output() - 50) < 0.01; });
+    Activate();
+    const POINT dos{(geometry.Dos(0).left + geometry.Dos(0).right) / 2, geometry.rowHeight / 2};
+    cells.Post(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(dos.x, dos.y));
+    ChooseFromPopup(10);
+    WaitUntil("the output of two rules", [&] { return std::abs(output() - 75) < 0.01; });
 }
 
 TEST_F(SpreadsheetTest, TheValuesOfARuleOnlyInform) {
