@@ -206,6 +206,17 @@ TEST_F(SpreadsheetTest, DosCommandsActOnTheSelectedRows) {
     EXPECT_EQ(SavedRules().size(), 25u);
 }
 
+TEST_F(SpreadsheetTest, TheWizardReplacesTheRulesAsOneStep) {
+    Open();
+    bar.Post(WM_COMMAND, IDC_SHEET_WIZARD);
+    const Ui wizard = WaitForDialog(IDC_RBWIZ_FINISH);
+    wizard[IDC_RBWIZ_FINISH].Press();
+    AnswerBox(MBCAP_WARNING, IDS_RB_REPLACE_RULES, IDOK);
+    EXPECT_EQ(SavedRules().size(), 9u);
+    Command(IDM_UNDO);
+    EXPECT_EQ(SavedRules().size(), 2u);
+}
+
 TEST_F(SpreadsheetTest, SelectedRowsGoAsOneStep) {
     Open();
     bar[IDC_SHEET_FULL].Press();
