@@ -88,8 +88,4 @@ bool DocSpaceIsShort(double estimate, double freeSpace) {
     return freeSpace * 4 / 3 < estimate;
 }
 
-int32_t DocCheckedLanguage(int32_t language) {
-    return language == kDocGerman ? kDocGerman : kDocEnglish;
-}
-
 }  // namespace qv

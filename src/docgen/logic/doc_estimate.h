@@ -26,7 +26,4 @@ double DocFreeSpaceFromBytes(uint64_t freeBytes);
 // Only a drive with less than three quarters of the estimate free is worth a question.
 bool DocSpaceIsShort(double estimate, double freeSpace);
 
-// A language index that the settings can hold; anything else is English.
-int32_t DocCheckedLanguage(int32_t language);
-
 }  // namespace qv

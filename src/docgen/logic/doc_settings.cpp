@@ -103,6 +103,10 @@ DocFlag DocSectionFlag(DocSection section) {
     return static_cast<DocFlag>(static_cast<int>(DocFlag::General) + section - 1);
 }
 
+int32_t DocCheckedLanguage(int32_t language) {
+    return language == kDocGerman ? kDocGerman : kDocEnglish;
+}
+
 std::string DocTemplateName(std::string_view name) {
     return std::string(name.substr(0, kDocMaxTemplateLength));
 }

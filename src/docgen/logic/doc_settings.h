@@ -97,6 +97,9 @@ inline constexpr char kDocKey[] = "Documentation";
 inline constexpr char kDocLanguageValue[] = "Language";
 inline constexpr char kDocTemplateValue[] = "Format";
 
+// A language index that the settings can hold; anything else is English.
+int32_t DocCheckedLanguage(int32_t language);
+
 // A template name as the settings keep it: cut to its limit.
 std::string DocTemplateName(std::string_view name);
 

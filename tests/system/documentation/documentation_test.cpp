@@ -1,0 +1,152 @@
+// The documentation dialog and the documents it writes, in the real program.
+#include <windows.h>
+
+#include <cstdlib>
+
+#include "base/file.h"
+#include "base/text.h"
+#include "platform/win/registry.h"
+#include "resources/ids/documentation.h"
+#include "resources/ids/scrivan.h"
+#include "support/texts.h"
+#include "system/harness/system_test.h"
+
+namespace qv::test {
+namespace {
+
+constexpr char kCrane[] = "examples/CRANE.QVL";
+constexpr char kKey[] = "Software\\Tarrow\\Quorvel\\Documentation";
+constexpr int kSectionsInList = 5;
+
+// Whether every group that opens also closes, escaped braces aside.
+bool IsBalanced(std::string_view rtf) {
+    int depth = 0;
+    for (size_t at = 0; at < rtf.size(); ++at) {
+        if (rtf[at] == '\\')
+            ++at;
+        else if (rtf[at] == '{')
+            ++depth;
+        else if (rtf[at] == '}' && --depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
+int Occurrences(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+class Documentation : public SystemTest {
+protected:
+    Ui OpenDialog() const {
+        Command(IDM_DOCUMENTATION);
+        return WaitForDialog(IDC_DOC_SECTION_LIST);
+    }
+
+    // Generates the document under `name` in the work folder and declines to open it. A copy goes to build/documents,
+    // where a word processor can show it.
+    std::string Generate(const Ui& dialog, const std::string& name) const {
+        dialog[IDC_DOC_GENERATE].Press();
+        ChooseFile(WorkPath(name));
+        AnswerBox(MBCAP_QUESTION, IDS_DOC_OPEN_DOCUMENT, IDNO);
+        const std::string folder = ShippedFolder() + "..\\..\\documents\\";
+        CreateDirectoryA(folder.c_str(), nullptr);
+        CopyFileA(WorkPath(name).c_str(), (folder + name).c_str(), FALSE);
+        return ReadWorkFile(name);
+    }
+
+    static int Option(int number) { return IDC_DOC_OPTION_FIRST + number - 1; }
+};
+
+TEST_F(Documentation, TheDialogKeepsItsChoicesAcrossARestartAndCancelDropsThem) {
+    Start();
+    Ui dialog = OpenDialog();
+    EXPECT_EQ(dialog[IDC_DOC_SECTION_LIST].Items().size(), size_t{kSectionsInList});
+    EXPECT_FALSE(dialog[IDC_DOC_SECTION_FIRST + 5].IsChecked());
+    // Linguistic variables: without a subsection for every variable its parts are off and cannot be chosen.
+    dialog[IDC_DOC_SECTION_LIST].Select(3);
+    EXPECT_TRUE(dialog[Option(5)].IsChecked());
+    dialog[Option(4)].Press();
+    EXPECT_FALSE(dialog[Option(5)].IsChecked());
+    EXPECT_FALSE(dialog[Option(5)].IsEnabled());
+    dialog[Option(4)].Press();
+    EXPECT_FALSE(dialog[Option(5)].IsChecked()) << "the parts stay off once read";
+    EXPECT_TRUE(dialog[Option(5)].IsEnabled());
+    // Turning a section on shows it; the Settings section brings its one option.
+    dialog[IDC_DOC_SECTION_FIRST + 5].Press();
+    EXPECT_EQ(dialog[IDC_DOC_SECTION_LIST].Items().size(), size_t{kSectionsInList + 1});
+    EXPECT_EQ(dialog[IDC_DOC_SECTION_LIST].Selection(), kSectionsInList);
+    EXPECT_TRUE(dialog[Option(1)].IsVisible());
+    EXPECT_FALSE(dialog[Option(2)].IsVisible());
+    dialog[IDC_DOC_LANGUAGE].Select(1);
+    Screenshot("documentation_dialog", dialog);
+    dialog[IDC_DOC_SAVE].Press();
+    dialog.WaitUntilGone();
+
+    EXPECT_EQ(ReadRegistryNumber(HKEY_CURRENT_USER, kKey, "Language"), 1u);
+    EXPECT_EQ(ReadRegistryNumber(HKEY_CURRENT_USER, std::string(kKey) + "\\Sections", "Settings"), 1u);
+    EXPECT_EQ(ReadRegistryNumber(HKEY_CURRENT_USER, std::string(kKey) + "\\Sections\\Linguistic Variables", "Comments"),
+              0u);
+    EXPECT_EQ(ReadRegistryText(HKEY_CURRENT_USER, kKey, "Format"), "header.rtf");
+
+    Quit();
+    Start();
+    dialog = OpenDialog();
+    EXPECT_EQ(dialog[IDC_DOC_LANGUAGE].Selection(), 1);
+    EXPECT_TRUE(dialog[IDC_DOC_SECTION_FIRST + 5].IsChecked());
+    // Cancel reloads what was saved; Defaults turns the Settings section off again.
+    dialog[IDC_DOC_SECTION_FIRST].Press();
+    dialog[IDCANCEL].Press();
+    dialog.WaitUntilGone();
+    dialog = OpenDialog();
+    EXPECT_TRUE(dialog[IDC_DOC_SECTION_FIRST].IsChecked());
+    dialog[IDC_DOC_DEFAULTS].Press();
+    EXPECT_FALSE(dialog[IDC_DOC_SECTION_FIRST + 5].IsChecked());
+    EXPECT_EQ(dialog[IDC_DOC_LANGUAGE].Selection(), 0);
+    EXPECT_EQ(dialog[IDC_DOC_TEMPLATE].Text(), "header.rtf");
+    // Closing keeps the changes for this run, unsaved.
+    dialog.Send(WM_CLOSE);
+    dialog.WaitUntilGone();
+    dialog = OpenDialog();
+    EXPECT_FALSE(dialog[IDC_DOC_SECTION_FIRST + 5].IsChecked());
+    EXPECT_EQ(ReadRegistryNumber(HKEY_CURRENT_USER, std::string(kKey) + "\\Sections", "Settings"), 1u);
+    dialog[IDCANCEL].Press();
+}
+
+TEST_F(Documentation, GeneratesAWholeDocumentWithEmbeddedPictures) {
+    Start({.project = CopyIn(kCrane)});
+    ChangeAuthor("Tarrow {R&D} \\ test");
+    const std::string rtf = Generate(OpenDialog(), "CRANE.RTF");
+    EXPECT_TRUE(IsBalanced(rtf));
+    EXPECT_TRUE(Contains(rtf, "Tarrow \\{R&D\\} \\\\ test"));
+    EXPECT_TRUE(Contains(rtf, "Gantry crane"));
+    EXPECT_TRUE(Contains(rtf, "SEQ TabNum"));
+    EXPECT_TRUE(Contains(rtf, "SEQ FigNum"));
+    EXPECT_TRUE(Contains(rtf, "Distance"));
+    // The worksheet and one picture for each variable with membership functions to show.
+    EXPECT_GE(Occurrences(rtf, "\\wmetafile8"), 2);
+    EXPECT_FALSE(Contains(rtf, ResourceText(IDS_SCR_NO_PICTURE, "RSCRIVAN.DLL")));
+    EXPECT_TRUE(Contains(rtf, "From the trolley"));
+}
+
+TEST_F(Documentation, PictureFilesGoBesideTheDocumentAndGermanTakesTheGermanTexts) {
+    Start({.project = CopyIn(kCrane, "PLANTCONTROL.QVL")});
+    Ui dialog = OpenDialog();
+    dialog[IDC_DOC_PICTURE_FILES].Press();
+    dialog[IDC_DOC_LANGUAGE].Select(1);
+    const std::string rtf = Generate(dialog, "PLANT.RTF");
+    EXPECT_TRUE(IsBalanced(rtf));
+    EXPECT_TRUE(FileExists(WorkPath("PLANT\\PLANTCONTROL.BMP")));
+    EXPECT_TRUE(FileExists(WorkPath("PLANT\\PLANTC_1.BMP")));
+    EXPECT_TRUE(Contains(rtf, "INCLUDEPICTURE"));
+    EXPECT_TRUE(Contains(rtf, "PLANTC_1.BMP"));
+    EXPECT_FALSE(Contains(rtf, "\\wmetafile8"));
+    EXPECT_TRUE(Contains(rtf, ResourceText(IDS_SCR_VARIABLES, "RSCRIVAN.DLL", Language::German)));
+    EXPECT_TRUE(Contains(rtf, "Linguistische Variablen beschreiben"));
+}
+
+}  // namespace
+}  // namespace qv::test
