@@ -14,15 +14,15 @@
 #define IDC_DOC_OPTION_FIRST  121
 #define IDC_DOC_OPTION_LAST   128
 
-#define IDS_DOC_FOLDER_NOT_MADE  749
-#define IDS_DOC_ENGLISH          750
-#define IDS_DOC_GERMAN           751
-#define IDS_DOC_LOW_SPACE        752
-#define IDS_DOC_SECTION_FIRST    754
-#define IDS_DOC_OPEN_DOCUMENT    713
-#define IDS_DOC_TITLE            130
-#define IDS_DOC_NOT_OPENED       23
-#define IDS_DOC_FILTER           1100
+#define IDS_DOC_FOLDER_NOT_MADE 749
+#define IDS_DOC_ENGLISH         750
+#define IDS_DOC_GERMAN          751
+#define IDS_DOC_LOW_SPACE       752
+#define IDS_DOC_SECTION_FIRST   754
+#define IDS_DOC_OPEN_DOCUMENT   713
+#define IDS_DOC_TITLE           130
+#define IDS_DOC_NOT_OPENED      23
+#define IDS_DOC_FILTER          1100
 
 // The option boxes' labels, by section.
 #define IDS_DOC_GENERAL_AUTHOR        760

@@ -64,6 +64,18 @@ TEST_F(PlotTest, ADoubleClickKeepsThePlotTurningAndTiltingStopsAtTheTop) {
     Screenshot("plot3d_from_above");
 }
 
+TEST_F(PlotTest, EscStopsTheTurningAtTheNextPicture) {
+    Debug();
+    Command(IDM_PLOT3D);
+    const Ui dialog = Dialog(Plot3d());
+    dialog.Command(IDC_3D_RIGHT, BN_DOUBLECLICKED);
+    EXPECT_TRUE(dialog[IDC_3D_STOP].IsEnabled());
+    SetKey(VK_ESCAPE, true);
+    WaitUntil("Esc stops the turning", [&] { return !dialog[IDC_3D_STOP].IsEnabled(); });
+    SetKey(VK_ESCAPE, false);
+    EXPECT_TRUE(dialog[IDC_3D_RIGHT].IsEnabled());
+}
+
 TEST_F(PlotTest, DraggingTheMarkerOfAScaleSetsItsInput) {
     Debug();
     Command(IDM_PLOT3D);
