@@ -86,7 +86,8 @@ void QvlWriteTerm(QvlText& out, const Term& term, const BaseValues& values) {
     else
         out.Line("          SHAPE    = %s;", term.shape.kind == SHAPE_LINEAR ? "LINEAR" : "LINEAR_NEGATIVE");
     out.Line("          COLOR    = %s;", ColourText(term.colour).c_str());
-    if (ItfcGetMethod(variable) == ITFC_IN_FUZZY)
+    // The link sheet gives the terms of fuzzy outputs links as well as those of fuzzy inputs.
+    if (ItfcIsFuzzy(variable))
         WriteDde(out, term.dde, 10, 10);
     if (LvFindInverseTerm(variable, term))
         out.Line("          INVERSE  = ON;");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 #include <span>
+#include <tuple>
 
 #include "base/text.h"
 #include "model/records/grid.h"
@@ -71,6 +72,23 @@ TEST(RoundTrip, EveryMethodHasItsWord) {
         EXPECT_NE(ProjectText(test.project).find(line), std::string::npos) << line;
         const Reread withoutAFinding(test.project);
     }
+}
+
+TEST(RoundTrip, TheTermsOfEveryFuzzyInterfaceKeepTheirLinks) {
+    FullProject test;
+    LingVar& fan = Find(test.project, "fan");
+    fan.method = ITFC_OUT_NO;
+    fan.terms[1]->dde = {.server = "Plant", .topic = "Fans", .item = "speed", .connect = true};
+    LingVar& temp = Find(test.project, "temp");
+    temp.terms[0]->dde = {.server = "Lost", .topic = "Lost", .item = "Lost", .connect = true};
+
+    const Reread back(test.project);
+    const DdeLink& link = Find(back.project, "fan").terms[1]->dde;
+    EXPECT_EQ(std::tie(link.server, link.topic, link.item, link.connect),
+              std::make_tuple("Plant", "Fans", "speed", true));
+    EXPECT_EQ(Find(back.project, "door").terms[0]->dde.server, "PLC");
+    // A crisp interface has one link, the variable's own.
+    EXPECT_EQ(Find(back.project, "temp").terms[0]->dde.server, "");
 }
 
 TEST(RoundTrip, DelimitersInTextsGetStandIns) {
