@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "debug/logic/remote_bytes.h"
 #include "debug/partner.h"
@@ -25,6 +28,18 @@
 
 namespace qv {
 namespace {
+
+// ---- The kernel, asked without its boxes
+
+// The degrees of the terms of the variable at a valid engine index, one for each term that the kernel holds.
+std::vector<double> KernelDegrees(int engineIndex) {
+    // The kernel writes one degree per term and says nothing of their number; a degree is never NaN.
+    std::array<double, kRcuMaxTerms> degrees;
+    degrees.fill(std::numeric_limits<double>::quiet_NaN());
+    Engine().ExtLinkGetFuzzyValues(EXTLINK_BY_INDEX, engineIndex, -1, degrees.data(), 0);
+    const auto end = std::ranges::find_if(degrees, [](double degree) { return std::isnan(degree); });
+    return {degrees.begin(), end};
+}
 
 // ---- Names
 
@@ -545,15 +560,15 @@ bool RcuServer::PokeState(ByteSpan data, bool post) {
 bool RcuServer::PokeFuzzyInterface(ByteSpan data) {
     const auto index = RcuReadWord(data);
     int id = 0;
-    if (!index || !Engine().ExtLinkIndexConversion(*index, EXTLINK_BY_ID, &id))
+    if (!index || !RcuIsKernelIndex(*index) || !Engine().ExtLinkIndexConversion(*index, EXTLINK_BY_ID, &id))
         return false;
     const LingVar* variable = LvListFindById(AppProject(), id);
     if (!variable || !ItfcIsNonCrisp(*variable))
         return false;
-    // All degrees at once, into room for the most terms a variable can have: the kernel may hold fewer terms than
-    // the project does, and a term number beyond its count would have every degree written.
-    std::array<double, kRcuMaxTerms> degrees{};
-    Engine().ExtLinkGetFuzzyValues(EXTLINK_BY_INDEX, *index, -1, degrees.data(), 0);
+    // A kernel that holds fewer terms than the project has no degree to give for the rest: the reply would claim 0.
+    const std::vector<double> degrees = KernelDegrees(*index);
+    if (variable->terms.size() > degrees.size())
+        return false;
     std::vector<RcuTermDegree> terms;
     for (const auto& term : variable->terms) {
         if (terms.size() == kRcuMaxTerms)
@@ -568,14 +583,20 @@ bool RcuServer::PokeFuzzyInterface(ByteSpan data) {
 bool RcuServer::PokeFuzzyValues(ByteSpan data) {
     const auto poke = RcuReadSetFuzzyValues(data);
     int id = 0;
-    if (!poke || !Engine().ExtLinkIndexConversion(poke->engineIndex, EXTLINK_BY_ID, &id))
+    if (!poke || !RcuIsKernelIndex(poke->engineIndex) ||
+        !Engine().ExtLinkIndexConversion(poke->engineIndex, EXTLINK_BY_ID, &id))
         return false;
     const LingVar* variable = LvListFindById(AppProject(), id);
     if (!variable || !ItfcIsNonCrisp(*variable))
         return true;
+    // Only an input or an output takes a degree, and only of a term that the kernel holds; the kernel would ask the
+    // user about any other.
+    const int termCount = RcuIsInterfaceIndex(poke->engineIndex) ? std::ssize(KernelDegrees(poke->engineIndex)) : 0;
     fuzzyValuesResult_ = 1;
-    for (const auto& [term, degree] : poke->values)
-        fuzzyValuesResult_ &= Engine().ExtLinkSetFuzzyValue(EXTLINK_BY_INDEX, poke->engineIndex, term, degree) != 0;
+    for (const auto& [term, degree] : poke->values) {
+        fuzzyValuesResult_ &=
+            term < termCount && Engine().ExtLinkSetFuzzyValue(EXTLINK_BY_INDEX, poke->engineIndex, term, degree) != 0;
+    }
     return true;
 }
 
@@ -729,6 +750,20 @@ void RcuUninitServer() {
 void RcuDisconnectClient() {
     if (server)
         server->DisconnectClient();
+}
+
+bool RcuIsInterfaceIndex(int engineIndex) {
+    return std::ranges::any_of(AppProject().inputsAndOutputs(), [&](const LingVar* variable) {
+        int index = 0;
+        std::int16_t kind = 0;
+        return Engine().ExtLinkGetLvIndex(variable->name.c_str(), EXTLINK_BY_INDEX, &index, &kind) &&
+               index == engineIndex;
+    });
+}
+
+bool RcuIsKernelIndex(int engineIndex) {
+    // The kernel holds the project's variables, inputs and outputs first.
+    return RcuIsInterfaceIndex(engineIndex) || (engineIndex >= 0 && engineIndex < std::ssize(AppProject().variables()));
 }
 
 }  // namespace qv

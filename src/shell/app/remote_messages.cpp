@@ -7,6 +7,7 @@
 #include "debug/controller.h"
 #include "debug/debug_window.h"
 #include "debug/partner.h"
+#include "debug/remote_control.h"
 #include "model/records/interface.h"
 #include "model/records/project.h"
 #include "platform/win/geometry.h"
@@ -173,7 +174,8 @@ LRESULT Serve(const RcuVariableName& request) {
 }
 
 LRESULT Serve(const RcuCrispValue& request) {
-    return Engine().ExtLinkSetCrispValue(EXTLINK_BY_INDEX, request.engineIndex, request.value);
+    return RcuIsInterfaceIndex(request.engineIndex) &&
+           Engine().ExtLinkSetCrispValue(EXTLINK_BY_INDEX, request.engineIndex, request.value);
 }
 
 LRESULT Serve(const RcuSetCrispValues& request) {
@@ -183,7 +185,8 @@ LRESULT Serve(const RcuSetCrispValues& request) {
 
 LRESULT Serve(RcuGetCrispValues& reply) {
     for (auto& [index, value, wasRead] : reply.entries)
-        wasRead = Engine().ExtLinkGetCrispValue(EXTLINK_BY_INDEX, index, &value, state.valuesFresh);
+        wasRead = RcuIsInterfaceIndex(index) &&
+                  Engine().ExtLinkGetCrispValue(EXTLINK_BY_INDEX, index, &value, state.valuesFresh);
     state.valuesFresh = false;
     return std::ranges::all_of(reply.entries, &RcuGetCrispValues::Entry::wasRead);
 }

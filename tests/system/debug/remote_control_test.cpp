@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <tuple>
 
 #include "resources/ids/frame.h"
 #include "resources/ids/messages.h"
@@ -413,6 +414,21 @@ TEST_F(RemoteControlTest, FuzzyInterfacesGiveAndTakeDegrees) {
     const Bytes mid(reply.begin() + 10 + 32, reply.begin() + 10 + 64);
     EXPECT_EQ(Hex(mid), Hex(RecordBuilder().Text("mid").Zeros(14).U16(1).Zeros(4).F64(0.25)));
     EXPECT_EQ(Hex(rcu.Request("RCUGETFUZZYITFC").value()), "00 00");
+
+    // What the kernel does not hold is refused at once: a box of the kernel's would keep the client waiting.
+    constexpr std::uint16_t kNone = 9999;
+    const std::tuple<std::string, Bytes, bool, std::string> unknown[] = {
+        {"RCUGETFUZZYITFC", RecordBuilder().U16(kNone), false, "00 00"},
+        {"RCUSETFUZZYVALS", RecordBuilder().U16(kNone).U16(1).U16(0).Zeros(130).F64(1), false, "00 00"},
+        {"RCUSETFUZZYVALS", RecordBuilder().U16(mood).U16(1).U16(3).Zeros(130).F64(1), true, "00 00"},
+        {"RCUSETCRISPVAL", RecordBuilder().U16(1).U16(kNone).F64(1), true, "00 00"},
+        {"RCUGETCRISPVAL", RecordBuilder().U16(1).U16(kNone), true, Hex(RecordBuilder().U16(0).F64(0).U8(0))},
+    };
+    for (const auto& [item, record, accepted, reply] : unknown) {
+        EXPECT_EQ(rcu.Poke(item, record), accepted) << item;
+        EXPECT_EQ(Hex(rcu.Request(item).value_or(Bytes{})), reply) << item;
+        EXPECT_EQ(Program::Current().OpenBox(), nullptr) << item;
+    }
     ASSERT_TRUE(rcu.Poke("RCUSETQVWINSTATE", StateRecord(8)));
 }
 
