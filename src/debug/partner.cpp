@@ -257,10 +257,7 @@ PartnerTelegramStatus PartnerSendTelegram(std::uint8_t& length, std::uint8_t* da
         return PartnerTelegramStatus::NotSent;
     const DWORD start = GetTickCount();
     while (!partner.telegramReply && PartnerGetWindow() == server && IsWindow(client)) {
-        const DWORD waited = GetTickCount() - start;
-        if (waited >= kTelegramWaitMs)
-            break;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, kTelegramWaitMs - waited, QS_ALLINPUT);
+        // What came during the poke's wait is already in the queue, and would not wake a wait for new input.
         for (MSG message; !partner.telegramReply && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);) {
             // A close or the end of the program ends the wait; they are handled once it is over.
             if (message.message == WM_QUIT) {
@@ -274,6 +271,10 @@ PartnerTelegramStatus PartnerSendTelegram(std::uint8_t& length, std::uint8_t* da
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }
+        const DWORD waited = GetTickCount() - start;
+        if (partner.telegramReply || waited >= kTelegramWaitMs || PartnerGetWindow() != server)
+            break;
+        MsgWaitForMultipleObjectsEx(0, nullptr, kTelegramWaitMs - waited, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     }
     if (!partner.telegramReply)
         return PartnerTelegramStatus::NotSent;

@@ -5,12 +5,15 @@
 #include <thread>
 #include <tuple>
 
+#include "platform/kestil/profile.h"
+#include "platform/win/registry.h"
 #include "resources/ids/frame.h"
 #include "resources/ids/messages.h"
 #include "resources/ids/project_file.h"
 #include "resources/ids/remote_control.h"
 #include "system/debug/debug_test.h"
 #include "system/debug/remote_peers.h"
+#include "system/frame/addon/recording_addon.h"
 
 namespace qv::test {
 namespace {
@@ -495,6 +498,32 @@ TEST_F(RemoteControlTest, OneTelegramWaitsAtATime) {
     // Its answer comes too late and is dropped.
     ASSERT_TRUE(rcu.Poke("K72QVTGMDATA", RecordBuilder().U8(1).U8(0).U8('x')));
     EXPECT_EQ(waiting.Text(7), "waiting");
+    rcu.Disconnect();
+    partner.TakePokes(2);
+    EXPECT_EQ(WaitForExit(), 0u);
+}
+
+// The add-on's telegram comes from a buffer inside the program, which takes the answer; status 2 ends the debug mode.
+TEST_F(RemoteControlTest, AnAddonsTelegramTakesItsAnswerIntoItsOwnBuffer) {
+    WriteRegistryText(HKEY_LOCAL_MACHINE, kProfileKey, "Add-on Library", TestProgramFolder() + kAddonFile);
+    const std::string path = StartWithSmallProject();
+    RawPartner partner;
+    RcuClient rcu("RCUCONNECT");
+    ConnectPartner(rcu, partner);
+    ASSERT_TRUE(rcu.Poke("RCUFILESTATE", FileState(1, path)));
+    ASSERT_TRUE(rcu.Poke("RCUSETQVWINSTATE", StateRecord(11)));
+    ASSERT_EQ(Hex(rcu.Request("RCUSETQVWINSTATE").value()), "01 00");
+    ASSERT_TRUE(IsDebugging());
+
+    const auto addonLog = [] { return ReadWholeFile(kAddonLog).value_or(""); };
+    Command(kAddonSendTelegram);
+    const Bytes block = partner.TakePokes(1).at(0).block;
+    EXPECT_EQ(Hex(Bytes(block.begin() + 4, block.begin() + 16)), "0A 00 30 31 32 33 34 35 36 37 38 39");
+    EXPECT_FALSE(Contains(addonLog(), "Telegram")) << addonLog();
+    ASSERT_TRUE(rcu.Poke("K72QVTGMDATA", RecordBuilder().U8(3).U8(2).U8('a').U8('b').U8('c')));
+    WaitUntil("the add-on to have its answer", [&] { return Contains(addonLog(), "Telegram 1 abc3456789\n"); });
+    WaitUntil("the debug mode to end", [&] { return !IsDebugging(); });
+
     rcu.Disconnect();
     partner.TakePokes(2);
     EXPECT_EQ(WaitForExit(), 0u);

@@ -89,6 +89,14 @@ int WINAPI AddonEvaluateCommand(WPARAM wParam, LPARAM) {
         return 1;
     case kAddonCountObjects: Record(Format("Objects %d %d", CountWindows(), CountGdiObjects())); return 1;
     case kAddonDropFile: SendMessageA(frame, WM_DROPFILES, DropOf(kAddonDroppedFile), 0); return 1;
+    case kAddonSendTelegram: {
+        char buffer[256] = {};
+        std::strcpy(buffer, kAddonTelegram);
+        const LRESULT answer =
+            SendMessageA(frame, CTLM_SENDTELEGRAM, std::strlen(kAddonTelegram), reinterpret_cast<LPARAM>(buffer));
+        Record(Format("Telegram %d %s", static_cast<int>(answer), buffer));
+        return 1;
+    }
     // One of the frame's own commands, to show that the add-on comes first.
     case IDM_UNDOHISTORY:
     case IDM_ADDON: return 1;

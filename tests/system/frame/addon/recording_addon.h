@@ -30,4 +30,9 @@ constexpr int kAddonCountObjects = 12102;
 constexpr int kAddonDropFile = 12103;
 constexpr char kAddonDroppedFile[] = "C:\\QVTEST\\Crane.Qvl.old";
 
+// Sends the frame the telegram kAddonTelegram from a buffer of its own, as the engine's side does, and records
+// "Telegram <answer> <the buffer>" once the frame is done with it.
+constexpr int kAddonSendTelegram = 12104;
+constexpr char kAddonTelegram[] = "0123456789";
+
 }  // namespace qv::test
