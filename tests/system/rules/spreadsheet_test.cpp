@@ -373,6 +373,11 @@ TEST_F(SpreadsheetTest, LooksRightInGerman) {
     again[IDC_SORT_BY_DOS].Press();
     again[IDC_SORT_GO].Press();
     EXPECT_EQ(SavedRules().front(), "IF A = high AND B = medium THEN Z = big WITH 1.000");
+    Command(DbgCommandOf(DBGMODE_INTERACTIVE));
+    Command(IDM_RULESTATISTICS);
+    Activate();
+    sheet.Child("Quorvel_spsheetbutton").Command(IDC_SHEET_RELATIVE);
+    Screenshot("spreadsheet_statistics_de", sheet);
 }
 
 TEST_F(SpreadsheetTest, TheAddOnsDialogsOpenOneRuleOrTheSelectedOnesForLearning) {
