@@ -29,10 +29,10 @@ private:
     DocSettings& settings() { return DocCurrentSettings(); }
 
     bool OnInit() override {
-        current_ = FillSectionList(kDocNoSection);
-        FillLanguages();
-        FillTemplates();
-        ShowSettings();
+        current_ = DocFillSectionList(kDocNoSection);
+        DocFillCombo(IDC_DOC_LANGUAGE);
+        DocFillCombo(IDC_DOC_TEMPLATE);
+        DocShowSettings();
         return true;
     }
 
@@ -51,9 +51,9 @@ private:
             return true;
         }
         if (id >= IDC_DOC_OPTION_FIRST && id <= IDC_DOC_OPTION_LAST) {
-            ReadOptions(current_);
+            DocReadOptions(current_);
             if (id == IDC_DOC_OPTION_FIRST + 3)  // "every variable" and "every rule block": the boxes below follow
-                ShowOptions(current_, false);
+                DocShowOptions(current_, false);
             return true;
         }
         switch (id) {
@@ -63,12 +63,12 @@ private:
             return true;
         case IDC_DOC_DEFAULTS:
             DocSetDefaults(settings());
-            ShowSettings();
-            current_ = FillSectionList(kDocNoSection);
+            DocShowSettings();
+            current_ = DocFillSectionList(kDocNoSection);
             return true;
         case IDC_DOC_SAVE:
-            ReadOptions(current_);
-            SaveSettings();
+            DocReadOptions(current_);
+            DocSaveSettings();
             End(IDC_DOC_SAVE);
             return true;
         case IDCANCEL:
@@ -84,19 +84,19 @@ private:
     void ToggleSection(int section) {
         const bool on = IsChecked(SectionBox(section));
         settings().Set(DocSectionFlag(static_cast<DocSection>(section)), on);
-        ReadOptions(current_);
-        current_ = FillSectionList(on ? section : current_);
+        DocReadOptions(current_);
+        current_ = DocFillSectionList(on ? section : current_);
     }
 
     void SelectSection() {
-        ReadOptions(current_);
+        DocReadOptions(current_);
         const ItemList list = List(IDC_DOC_SECTION_LIST);
         const int selected = list.Selection();
         current_ = selected < 0 ? kDocNoSection : static_cast<int>(list.Data(selected));
-        ShowOptions(current_, true);
+        DocShowOptions(current_, true);
     }
 
-    void ShowSettings() {
+    void DocShowSettings() {
         List(IDC_DOC_LANGUAGE).Select(settings().language);
         SetChecked(IDC_DOC_PICTURE_FILES, settings().On(DocFlag::PictureFiles));
         for (int section = kDocGeneral; section <= kDocSettings; ++section)
@@ -116,21 +116,21 @@ private:
                (row.parent == DocFlag::Count || settings().On(row.parent));
     }
 
-    void ShowOptions(int section, bool relabel) {
+    void DocShowOptions(int section, bool relabel) {
         if (section != kDocNoSection) {
             for (const DocFlagRow& row : DocFlagRows()) {
                 if (row.section != section)
                     continue;
                 if (relabel)
-                    SetText(row.box, UtLoadString(row.label));
+                    DocSetLabel(row.box, row.label);
                 SetChecked(row.box,
                            settings().On(row.flag) && (row.parent == DocFlag::Count || settings().On(row.parent)));
             }
         }
-        EnableOptions(section);
+        DocEnableOptions(section);
     }
 
-    void EnableOptions(int section) {
+    void DocEnableOptions(int section) {
         for (int box = IDC_DOC_OPTION_FIRST; box <= IDC_DOC_OPTION_LAST; ++box) {
             if (box == kSpareOptionBox && section == kDocVariables)
                 continue;
@@ -140,14 +140,14 @@ private:
         }
     }
 
-    void ReadOptions(int section) {
+    void DocReadOptions(int section) {
         for (const DocFlagRow& row : DocFlagRows())
             if (section != kDocNoSection && row.section == section)
                 settings().Set(row.flag, IsChecked(row.box));
     }
 
     // The list of the sections that are on; gives the section that it selected and shows.
-    int FillSectionList(int section) {
+    int DocFillSectionList(int section) {
         const ItemList list = List(IDC_DOC_SECTION_LIST);
         list.Clear();
         for (int number = kDocGeneral; number <= kDocSettings; ++number)
@@ -158,8 +158,17 @@ private:
         const int entry = std::max(list.FindData(section), 0);
         list.Select(entry);
         const int shown = static_cast<int>(list.Data(entry));
-        ShowOptions(shown, true);
+        DocShowOptions(shown, true);
         return shown;
+    }
+
+    void DocSetLabel(int box, UINT stringId) const { SetText(box, UtLoadString(stringId)); }
+
+    void DocFillCombo(int box) {
+        if (box == IDC_DOC_LANGUAGE)
+            FillLanguages();
+        else
+            FillTemplates();
     }
 
     void FillLanguages() {
@@ -185,7 +194,7 @@ private:
         lastTemplateSelection = std::max(selected, 0);
     }
 
-    void SaveSettings() {
+    void DocSaveSettings() {
         settings().language = DocCheckedLanguage(List(IDC_DOC_LANGUAGE).Selection());
         settings().Set(DocFlag::PictureFiles, IsChecked(IDC_DOC_PICTURE_FILES));
         const int position = List(IDC_DOC_TEMPLATE).Selection();
@@ -195,15 +204,15 @@ private:
             lastTemplateSelection = position;
         }
         DocStoreSettings();
-        FillTemplates();
+        DocFillCombo(IDC_DOC_TEMPLATE);
     }
 
     void Generate() {
         DocGenerate(
             window(), DocCheckedLanguage(List(IDC_DOC_LANGUAGE).Selection()),
             [this] {
-                ReadOptions(current_);
-                SaveSettings();
+                DocReadOptions(current_);
+                DocSaveSettings();
             },
             [this] { End(IDC_DOC_GENERATE); });
     }

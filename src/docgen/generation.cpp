@@ -50,7 +50,7 @@ std::string TextsPath(int language) {
            (language == kDocGerman ? "LANGUAGE\\GERMAN\\RSCRIVAN.DLL" : "LANGUAGE\\ENGLISH\\RSCRIVAN.DLL");
 }
 
-double FreeSpace() {
+double DocFreeSpace() {
     DWORD sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, clusters = 0;
     if (!GetDiskFreeSpaceA(nullptr, &sectorsPerCluster, &bytesPerSector, &freeClusters, &clusters))
         return -1;  // unknown: nothing to warn of
@@ -110,7 +110,7 @@ public:
     WorksheetTiles(const DocRect& objects, const UserStatusField& status) : objects_(objects), status_(status) {}
 
     bool CaptureTo(const DocRect& tile, unsigned flags, const std::string& path) override {
-        return PrenthWriteBitmap(path, CaptureTile(tile, flags));
+        return PrenthWriteBitmap(path, DocCaptureTile(tile, flags));
     }
     bool Join(const std::string& first, const std::string& second, const std::string& output,
               bool sideBySide) override {
@@ -120,7 +120,7 @@ public:
     void Delete(const std::string& path) override { DeleteFileA(path.c_str()); }
 
 private:
-    Dib CaptureTile(const DocRect& tile, unsigned flags) {
+    Dib DocCaptureTile(const DocRect& tile, unsigned flags) {
         const RECT shown{tile.left, tile.top, tile.right, tile.bottom};
         WsFitEditorToRect(shown, (flags & kTileFirst) != 0, 0);
         // The objects' rectangle is in the worksheet's own coordinates, and the editor now shows the tile: take it
@@ -143,6 +143,32 @@ private:
     DocRect objects_;
     const UserStatusField& status_;
 };
+
+// The path of a picture kept beside the document, in a folder that is made when missing; nothing after an error box.
+std::optional<std::string> DocPictureName(const std::string& documentPath, int index) {
+    const std::string folder = DocPictureFolder(documentPath);
+    if (!IsValidPath(folder)) {
+        CreateDirectoryA(folder.c_str(), nullptr);
+        if (!IsValidPath(folder)) {
+            UtMessageBoxId(nullptr, MB_ICONERROR, MBCAP_ERROR, IDS_DOC_FOLDER_NOT_MADE, {folder});
+            return std::nullopt;
+        }
+    }
+    return folder + "\\" + DocPictureFileName(PrjGetPathPart(PathPart::Name), index);
+}
+
+// The picture of all worksheet objects, tile by tile.
+bool DocCaptureWorksheet(const std::string& path, const UserStatusField& status) {
+    status.SetText(UtLoadString(IDS_DOC_STATUS_CAPTURE));
+    WsBringToForeground();
+    const RECT objects = WsGetObjectsRect();
+    if (IsEmpty(objects))
+        return false;
+    const DocRect area{objects.left, objects.top, objects.right, objects.bottom};
+    WorksheetTiles tiles(area, status);
+    return DocCaptureTiles(tiles, area, DocTileSizeFor(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)),
+                           path);
+}
 
 class ProgramEnvironment : public DocEnvironment {
 public:
@@ -175,31 +201,11 @@ public:
         return ShellOptGetSummaryText(documentationTexts, static_cast<OptionSummary>(item));
     }
 
-    std::optional<std::string> PictureFile(int index) override {
-        const std::string folder = DocPictureFolder(documentPath_);
-        if (!IsValidPath(folder)) {
-            CreateDirectoryA(folder.c_str(), nullptr);
-            if (!IsValidPath(folder)) {
-                UtMessageBoxId(nullptr, MB_ICONERROR, MBCAP_ERROR, IDS_DOC_FOLDER_NOT_MADE, {folder});
-                return std::nullopt;
-            }
-        }
-        return folder + "\\" + DocPictureFileName(PrjGetPathPart(PathPart::Name), index);
-    }
+    std::optional<std::string> PictureFile(int index) override { return DocPictureName(documentPath_, index); }
     std::string TemporaryPicture() override { return TempFileName("BM").value_or(""); }
     void Delete(const std::string& path) override { DeleteFileA(path.c_str()); }
 
-    bool CaptureWorksheet(const std::string& path) override {
-        status_.SetText(UtLoadString(IDS_DOC_STATUS_CAPTURE));
-        WsBringToForeground();
-        const RECT objects = WsGetObjectsRect();
-        if (IsEmpty(objects))
-            return false;
-        const DocRect area{objects.left, objects.top, objects.right, objects.bottom};
-        WorksheetTiles tiles(area, status_);
-        return DocCaptureTiles(tiles, area,
-                               DocTileSizeFor(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)), path);
-    }
+    bool CaptureWorksheet(const std::string& path) override { return DocCaptureWorksheet(path, status_); }
     std::unique_ptr<DocPicture> CaptureEditor(const LingVar& variable) override {
         // The editor is opened for the picture; the variable itself stays as it is.
         const HGLOBAL picture = LvListCaptureEditor(const_cast<LingVar&>(variable));
@@ -277,7 +283,7 @@ void DocGenerate(HWND dialog, int language, const std::function<void()>& saveSet
 
     const DocSettings& settings = DocCurrentSettings();
     const double estimate = DocEstimateSize(settings, CountModel(AppProject(), settings));
-    const double freeSpace = FreeSpace();
+    const double freeSpace = DocFreeSpace();
     bool write = true;
     if (freeSpace >= 0 && DocSpaceIsShort(estimate, freeSpace))
         write = UtMessageBoxId(dialog, MB_YESNO | MB_ICONQUESTION, MBCAP_QUESTION, IDS_DOC_LOW_SPACE,

@@ -45,7 +45,7 @@ std::string Quoted(std::string_view name) {
     return "\"" + RtfEscape(name) + "\"";
 }
 
-void Heading(DocGeneration& doc, int style, unsigned id, std::string_view name = {}) {
+void DocHeading(DocGeneration& doc, int style, unsigned id, std::string_view name = {}) {
     std::string text = id ? RtfEscape(doc.env.String(id)) : std::string();
     if (!name.empty())
         text += (text.empty() ? "" : " ") + Quoted(name);
@@ -53,17 +53,17 @@ void Heading(DocGeneration& doc, int style, unsigned id, std::string_view name =
     doc.out.Title(text);
 }
 
-void CellRes(DocGeneration& doc, int kind, unsigned id) {
+void DocCell(DocGeneration& doc, int kind, unsigned id) {
     doc.out.Cell(kind, RtfEscape(doc.env.String(id)));
 }
 
-void TextRes(DocGeneration& doc, unsigned id) {
+void DocTextRes(DocGeneration& doc, unsigned id) {
     doc.out.Text(RtfEscape(doc.env.String(id)));
 }
 
 void SmallTitle(DocGeneration& doc, unsigned id) {
     doc.out.Style(RTFST_SMALLTITLE);
-    TextRes(doc, id);
+    DocTextRes(doc, id);
     doc.out.Paragraph(1);
     doc.out.Style(RTFST_PLAIN);
 }
@@ -78,17 +78,17 @@ void RowRes(DocGeneration& doc, unsigned label, const std::string& value) {
     RowOf(doc, RtfEscape(doc.env.String(label)), RtfEscape(value));
 }
 
-void InsertSectionFile(DocGeneration& doc, const char* name) {
+void DocInsertTemplate(DocGeneration& doc, const char* name) {
     if (doc.out.Insert(doc.env.SectionFile(name)))
         doc.out.Paragraph(2);
 }
 
 void GeneralText(DocGeneration& doc, DocFlag option, const char* file) {
     if (doc.settings.On(option))
-        InsertSectionFile(doc, file);
+        DocInsertTemplate(doc, file);
 }
 
-void Caption(DocGeneration& doc, CaptionKind kind, unsigned id, std::string_view name = {}) {
+void DocCaption(DocGeneration& doc, CaptionKind kind, unsigned id, std::string_view name = {}) {
     std::string text;
     if (kind == CaptionKind::Table) {
         doc.out.Style(RTFST_PLAIN);
@@ -128,7 +128,7 @@ void BeginDataRow(DocGeneration& doc, int layout, size_t row, size_t rows) {
 void HeaderCells(DocGeneration& doc, std::initializer_list<unsigned> ids) {
     size_t at = 0;
     for (const unsigned id : ids)
-        CellRes(doc, at++ == 0 ? RTFCELL_FIRST : at == ids.size() ? RTFCELL_LAST : RTFCELL_NEXT, id);
+        DocCell(doc, at++ == 0 ? RTFCELL_FIRST : at == ids.size() ? RTFCELL_LAST : RTFCELL_NEXT, id);
 }
 
 void Cells(DocGeneration& doc, const std::vector<std::string>& texts) {
@@ -151,7 +151,7 @@ bool HasFunctionsToShow(const LingVar& variable) {
 }
 
 void WriteAbbreviations(DocGeneration& doc) {
-    Heading(doc, RTFST_HEADING2, IDS_SCR_ABBREVIATIONS);
+    DocHeading(doc, RTFST_HEADING2, IDS_SCR_ABBREVIATIONS);
     doc.out.Paragraph(1);
     doc.out.Row(RTFTAB_GENERAL2, RTFTF_NOBORDERS);
     doc.out.Style(RTFST_TEXT);
@@ -196,10 +196,10 @@ void WriteVariableList(DocGeneration& doc) {
         BeginDataRow(doc, RTFTAB_LVLIST, row, listed.size());
         RowOf(doc, RtfEscape(listed[row]->name), TermNames(*listed[row]));
     }
-    Caption(doc, CaptionKind::Table, IDS_SCR_TAB_VARIABLES);
+    DocCaption(doc, CaptionKind::Table, IDS_SCR_TAB_VARIABLES);
 }
 
-void WriteBaseTable(DocGeneration& doc) {
+void DocWriteBaseTable(DocGeneration& doc) {
     doc.out.Row(RTFTAB_DEFPOINTS, kTopAndBottom);
     doc.out.Style(RTFST_TABTEXTTITLE);
     HeaderCells(doc, {IDS_SCR_COL_VARIABLE, IDS_SCR_COL_MIN, IDS_SCR_COL_MAX, IDS_SCR_COL_DEFAULT, IDS_SCR_COL_BASE});
@@ -213,10 +213,10 @@ void WriteBaseTable(DocGeneration& doc) {
         Cells(doc, {RtfEscape(variable.name), Number(variable.min), Number(variable.max),
                     Number(variable.defaultOutput), RtfEscape(variable.baseVar)});
     }
-    Caption(doc, CaptionKind::Table, IDS_SCR_TAB_BASE);
+    DocCaption(doc, CaptionKind::Table, IDS_SCR_TAB_BASE);
 }
 
-void WriteInterfaceTable(DocGeneration& doc) {
+void DocWriteInterfaceTable(DocGeneration& doc) {
     std::vector<const LingVar*> rows;
     for (const LingVar* variable : doc.project.inputs())
         rows.push_back(variable);
@@ -240,7 +240,7 @@ void WriteInterfaceTable(DocGeneration& doc) {
         Cells(doc, {RtfEscape(variable.name), RtfEscape(variable.paramStr), RtfEscape(doc.env.String(direction)),
                     method ? RtfEscape(doc.env.String(method)) : std::string()});
     }
-    Caption(doc, CaptionKind::Table, IDS_SCR_TAB_INTERFACES);
+    DocCaption(doc, CaptionKind::Table, IDS_SCR_TAB_INTERFACES);
 }
 
 // Writes the picture of a variable's editor with its caption; false when its folder could not be made.
@@ -260,10 +260,10 @@ bool WriteVariableFigure(DocGeneration& doc, const LingVar& variable) {
     }
     doc.out.Style(RTFST_FIGURE);
     if (path.empty() || !picture->WriteTo(path) || !doc.out.Picture(path, linked))
-        TextRes(doc, IDS_SCR_NO_PICTURE);
+        DocTextRes(doc, IDS_SCR_NO_PICTURE);
     if (!linked && !path.empty())
         doc.env.Delete(path);
-    Caption(doc, CaptionKind::Figure, IDS_SCR_FIG_VARIABLE, variable.name);
+    DocCaption(doc, CaptionKind::Figure, IDS_SCR_FIG_VARIABLE, variable.name);
     return true;
 }
 
@@ -323,7 +323,7 @@ void WriteRuleTable(DocGeneration& doc, const RuleBlock& block) {
         Cells(doc, cells);
         first = row.next;
     }
-    Caption(doc, CaptionKind::Table, IDS_SCR_TAB_RULES, block.name);
+    DocCaption(doc, CaptionKind::Table, IDS_SCR_TAB_RULES, block.name);
 }
 
 // Rows of a label and the summary items that apply, the label only on the first; an empty cell when none applies.
@@ -378,7 +378,7 @@ void DocWriteLines(DocGeneration& doc, std::string_view text) {
 void DocWriteGeneral(DocGeneration& doc) {
     const DocSettings& s = doc.settings;
     doc.env.Status(IDS_DOC_STATUS_GENERAL);
-    Heading(doc, RTFST_HEADING1, IDS_SCR_GENERAL);
+    DocHeading(doc, RTFST_HEADING1, IDS_SCR_GENERAL);
     if (s.On(DocFlag::GeneralAuthor)) {
         doc.out.Row(RTFTAB_GENERAL, RTFTF_NOBORDERS);
         doc.out.Style(RTFST_TEXT);
@@ -394,17 +394,17 @@ void DocWriteGeneral(DocGeneration& doc) {
         doc.out.Style(RTFST_PLAINPAR2);
     }
     if (s.On(DocFlag::GeneralContents)) {
-        Heading(doc, RTFST_HEADING2, IDS_SCR_CONTENTS);
+        DocHeading(doc, RTFST_HEADING2, IDS_SCR_CONTENTS);
         doc.out.Style(RTFST_PLAIN);
         doc.out.Text("{\\field\\fldedit{\\*\\fldinst  TOC  \\* MERGEFORMAT }}");
         doc.out.Style(RTFST_PLAINPAR2);
     }
     if (s.On(DocFlag::GeneralLists)) {
-        Heading(doc, RTFST_HEADING2, IDS_SCR_FIGURES);
+        DocHeading(doc, RTFST_HEADING2, IDS_SCR_FIGURES);
         doc.out.Style(RTFST_PLAIN);
         doc.out.Text("{\\field\\fldedit{\\*\\fldinst  {\\lang1033  TOC \\\\c \"FigNum\" }}}");
         doc.out.Style(RTFST_PLAINPAR2);
-        Heading(doc, RTFST_HEADING2, IDS_SCR_TABLES);
+        DocHeading(doc, RTFST_HEADING2, IDS_SCR_TABLES);
         doc.out.Style(RTFST_PLAIN);
         doc.out.Text("{\\field\\fldedit{\\*\\fldinst  {\\lang1033  TOC \\\\c \"TabNum\" }}}");
         doc.out.Style(RTFST_PLAINPAR2);
@@ -419,7 +419,7 @@ void DocWriteProject(DocGeneration& doc) {
     const int inputs = ItfcGetCount(doc.project, ITFC_KIND_INPUT);
     const int outputs = ItfcGetCount(doc.project, ITFC_KIND_OUTPUT);
     doc.env.Status(IDS_DOC_STATUS_PROJECT);
-    Heading(doc, RTFST_HEADING2, IDS_SCR_PROJECT);
+    DocHeading(doc, RTFST_HEADING2, IDS_SCR_PROJECT);
     const bool comment = s.On(DocFlag::ProjectComment) && !doc.project.info.comment.empty();
     if (comment) {
         doc.out.Style(RTFST_TEXT);
@@ -435,7 +435,7 @@ void DocWriteProject(DocGeneration& doc) {
         RowRes(doc, IDS_SCR_STAT_RULEBLOCKS, Format("%d", size.ruleBlocks));
         RowRes(doc, IDS_SCR_STAT_RULES, Format("%d", size.rules));
         RowRes(doc, IDS_SCR_STAT_TERMS, Format("%d", size.terms));
-        Caption(doc, CaptionKind::Table, IDS_SCR_TAB_STATISTICS);
+        DocCaption(doc, CaptionKind::Table, IDS_SCR_TAB_STATISTICS);
     } else if (comment) {
         doc.out.Paragraph(1);
     }
@@ -443,7 +443,7 @@ void DocWriteProject(DocGeneration& doc) {
 
 bool DocWriteStructure(DocGeneration& doc) {
     doc.env.Status(IDS_DOC_STATUS_STRUCTURE);
-    Heading(doc, RTFST_HEADING2, IDS_SCR_STRUCTURE);
+    DocHeading(doc, RTFST_HEADING2, IDS_SCR_STRUCTURE);
     GeneralText(doc, DocFlag::StructureText, "SYSTEM.RTF");
     if (!doc.settings.On(DocFlag::StructureFigure))
         return true;
@@ -457,27 +457,27 @@ bool DocWriteStructure(DocGeneration& doc) {
         written = doc.out.Picture(*path, linked);
     }
     if (!written)
-        TextRes(doc, IDS_SCR_NO_PICTURE);
+        DocTextRes(doc, IDS_SCR_NO_PICTURE);
     if (!linked && path && !path->empty())
         doc.env.Delete(*path);
-    Caption(doc, CaptionKind::Figure, IDS_SCR_FIG_STRUCTURE);
+    DocCaption(doc, CaptionKind::Figure, IDS_SCR_FIG_STRUCTURE);
     return written;
 }
 
 bool DocWriteVariables(DocGeneration& doc) {
     const DocSettings& s = doc.settings;
     doc.env.Status(IDS_DOC_STATUS_VARIABLES);
-    Heading(doc, RTFST_HEADING2, IDS_SCR_VARIABLES);
+    DocHeading(doc, RTFST_HEADING2, IDS_SCR_VARIABLES);
     GeneralText(doc, DocFlag::VariablesText, "LV.RTF");
     if (s.On(DocFlag::VariablesList)) {
         WriteVariableList(doc);
         GeneralText(doc, DocFlag::VariablesText, "LV_BASE.RTF");
-        WriteBaseTable(doc);
+        DocWriteBaseTable(doc);
         GeneralText(doc, DocFlag::VariablesText, "LV_BASE2.RTF");
     }
     if (s.On(DocFlag::VariablesInterfaces)) {
         GeneralText(doc, DocFlag::VariablesText, "LV_ITFC.RTF");
-        WriteInterfaceTable(doc);
+        DocWriteInterfaceTable(doc);
     }
     if (!s.On(DocFlag::VariablesEach))
         return true;
@@ -490,7 +490,7 @@ bool DocWriteVariables(DocGeneration& doc) {
         const unsigned heading = variable->kind == ITFC_KIND_INPUT    ? IDS_SCR_INPUT
                                  : variable->kind == ITFC_KIND_OUTPUT ? IDS_SCR_OUTPUT
                                                                       : IDS_SCR_INTERMEDIATE;
-        Heading(doc, RTFST_HEADING3, heading, variable->name);
+        DocHeading(doc, RTFST_HEADING3, heading, variable->name);
         if (comment) {
             doc.out.Style(RTFST_TEXT);
             DocWriteLines(doc, variable->comment);
@@ -548,18 +548,18 @@ void DocWriteDefPoints(DocGeneration& doc, const LingVar& variable) {
         for (int at = filled; at < kPointsPerRow && (points == 0 || filled < kPointsPerRow); ++at)
             doc.out.Cell(at == kPointsPerRow - 1 ? RTFCELL_LAST : RTFCELL_NEXT, "");
     }
-    Caption(doc, CaptionKind::Table, IDS_SCR_TAB_POINTS, variable.name);
+    DocCaption(doc, CaptionKind::Table, IDS_SCR_TAB_POINTS, variable.name);
 }
 
 void DocWriteRuleBlocks(DocGeneration& doc) {
     const DocSettings& s = doc.settings;
     doc.env.Status(IDS_DOC_STATUS_RULEBLOCKS);
-    Heading(doc, RTFST_HEADING2, IDS_SCR_RULEBLOCKS);
+    DocHeading(doc, RTFST_HEADING2, IDS_SCR_RULEBLOCKS);
     GeneralText(doc, DocFlag::RuleBlocksText, "RB.RTF");
     if (!s.On(DocFlag::RuleBlocksEach))
         return;
     for (const RuleBlock* block : doc.project.ruleBlocks()) {
-        Heading(doc, RTFST_HEADING3, IDS_SCR_RULEBLOCK, block->name);
+        DocHeading(doc, RTFST_HEADING3, IDS_SCR_RULEBLOCK, block->name);
         if (s.On(DocFlag::RuleBlocksComment) && !block->comment.empty()) {
             doc.out.Style(RTFST_TEXT);
             DocWriteLines(doc, block->comment);
@@ -585,7 +585,7 @@ void DocWriteRuleBlocks(DocGeneration& doc) {
 void DocWriteSettings(DocGeneration& doc) {
     const DocSettings& s = doc.settings;
     doc.env.Status(IDS_DOC_STATUS_SETTINGS);
-    Heading(doc, RTFST_HEADING2, IDS_SCR_SETTINGS);
+    DocHeading(doc, RTFST_HEADING2, IDS_SCR_SETTINGS);
     if (s.On(DocFlag::SettingsOptions)) {
         if (s.On(DocFlag::GeneralAuthor))
             doc.out.Paragraph(1);

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "base/bytes.h"
 #include "base/file.h"
 #include "base/text.h"
 #include "platform/win/registry.h"
@@ -146,6 +147,25 @@ TEST_F(Documentation, PictureFilesGoBesideTheDocumentAndGermanTakesTheGermanText
     EXPECT_FALSE(Contains(rtf, "\\wmetafile8"));
     EXPECT_TRUE(Contains(rtf, ResourceText(IDS_SCR_VARIABLES, "RSCRIVAN.DLL", Language::German)));
     EXPECT_TRUE(Contains(rtf, "Linguistische Variablen beschreiben"));
+}
+
+TEST_F(Documentation, AWorksheetLargerThanATileBecomesOnePicture) {
+    // 1280 x 1024 pixels of screen give tiles of 920 x 630; these objects span about 1900 x 800.
+    Start({.project =
+               CopyInChanged(kCrane, {{"POS = 160, -4;", "POS = 900, 640;"}, {"POS = -270, 34;", "POS = -930, 34;"}})});
+    Ui dialog = OpenDialog();
+    dialog[IDC_DOC_PICTURE_FILES].Press();
+    Generate(dialog, "WIDE.RTF");
+    const std::string picture = ReadWorkFile("WIDE\\CRANE.BMP");
+    ASSERT_GE(picture.size(), 54u);
+    ByteReader header(AsBytes(picture));
+    header.Seek(18);
+    const int32_t width = header.I32();
+    const int32_t height = header.I32();
+    EXPECT_GT(width, 920);
+    EXPECT_GT(height, 630);
+    EXPECT_EQ(picture.size(), 54u + static_cast<size_t>(height) * ((width * 3 + 3) / 4 * 4));
+    CopyFileA(WorkPath("WIDE\\CRANE.BMP").c_str(), (ShippedFolder() + "..\\..\\documents\\WIDE.BMP").c_str(), FALSE);
 }
 
 }  // namespace
