@@ -155,6 +155,21 @@ TEST_F(PlotTest, ANewRangeOfTheOutputRedrawsTheSurfaceAndItsLegend) {
     Screenshot("plot3d_new_range");
 }
 
+TEST_F(PlotTest, AnOnlyInputIsPlottedAgainstItself) {
+    LinearProject project;
+    project.Input("A", 10).Output("Z", 10).Follow("Z", {"A"});
+    Debug(project);
+    for (const int plot : {IDM_PLOT3D, IDM_TRPLOT}) {
+        Command(plot);
+        const Ui dialog = Dialog(Frame().Child(plot == IDM_PLOT3D ? "Quorvel_3dplot" : "Quorvel_transplot"));
+        EXPECT_EQ(dialog[plot == IDM_PLOT3D ? IDC_3D_X : IDC_TR_X].Text(), "A");
+        EXPECT_EQ(dialog[plot == IDM_PLOT3D ? IDC_3D_Y : IDC_TR_Y].Text(), "A");
+    }
+    Type(0, "4");
+    EXPECT_EQ(Shown(IDC_WATCH_OUTPUTS, 0), "4.0000");
+    Screenshot("plots_one_input");
+}
+
 TEST_F(PlotTest, ThePlotSpeaksGerman) {
     Debug(TwoInputs(), Language::German);
     Command(IDM_PLOT3D);
