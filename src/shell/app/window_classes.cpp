@@ -68,7 +68,7 @@ const WindowClass kClasses[] = {
     {"Quorvel_spsheetstatic", SpsheetStaticWndProc, kRedraw | kClicks, 1, nullptr, IDC_ARROW, kWindow},
     {"Quorvel_SSCompressed", SsCompWndProc, kRedraw, 1, "IDI_SPSHEET", IDC_ARROW, kWhite},
     {"Quorvel_SSCompressedStatic", SsCompStaticWndProc, kRedraw, 1, "IDI_SPSHEET", IDC_ARROW, kWhite},
-    {"Quorvel_editrulehwnd", MatrixWndProc, kRedraw, 2, "IDI_EDRULE", IDC_ARROW, kWindow},
+    {kMatrixClass, MatrixWndProc, kRedraw, 2, "IDI_EDRULE", IDC_ARROW, kWindow},
     {"Quorvel_operator", RbDlgOperatorWndProc, kClicks, 0, nullptr, IDC_ARROW, kBlack},
     {kWizardPreviewClass, LvWizWndProc, kClicks, 0, nullptr, IDC_ARROW, kBlack},
     {kPatternGridClass, PatternListWndProc, kRedraw, 0, nullptr, IDC_ARROW, kWhite},

@@ -19,6 +19,7 @@ constexpr char kWizardPreviewClass[] = "LVWizard";
 constexpr char kSpreadsheetClass[] = "Quorvel_spsheet";
 constexpr char kSpreadsheetBarClass[] = "Quorvel_spsheetbutton";
 constexpr char kSpreadsheetCellsClass[] = "Quorvel_spsheetstatic";
+constexpr char kMatrixClass[] = "Quorvel_editrulehwnd";
 constexpr char kDebugWindowClass[] = "Quorvel_debug";
 constexpr char kPatternGridClass[] = "Quorvel_EditList";
 constexpr char kErrorListClass[] = "Quorvel_errscan";
