@@ -30,15 +30,15 @@
 #define IDC_MATRIX_HELP         20
 
 // MATRIX: one row of controls per slot, the inputs 0-7 and the outputs 8-11
-#define IDC_MATRIX_INPUTS            200
-#define IDC_MATRIX_FIRST_COMBO       201
+#define IDC_MATRIX_INPUTS             200
+#define IDC_MATRIX_FIRST_COMBO        201
 #define IDC_MATRIX_FIRST_OUTPUT_COMBO 209
-#define IDC_MATRIX_FIRST_LABEL       221
-#define IDC_MATRIX_OUTPUTS           300
-#define IDC_MATRIX_FIRST_TITLE       301  // over the blocks
-#define IDC_MATRIX_HSCROLL           708
-#define IDC_MATRIX_VSCROLL           709
-#define IDC_MATRIX_FIRST_YAXIS       1000
-#define IDC_MATRIX_FIRST_XAXIS       2000
+#define IDC_MATRIX_FIRST_LABEL        221
+#define IDC_MATRIX_OUTPUTS            300
+#define IDC_MATRIX_FIRST_TITLE        301  // over the blocks
+#define IDC_MATRIX_HSCROLL            708
+#define IDC_MATRIX_VSCROLL            709
+#define IDC_MATRIX_FIRST_YAXIS        1000
+#define IDC_MATRIX_FIRST_XAXIS        2000
 
 #define HELP_MATRIX 150

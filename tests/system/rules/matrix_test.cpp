@@ -3,12 +3,18 @@
 #include "editors/rules/logic/matrix_geometry.h"
 #include "platform/win/gdi.h"
 #include "platform/win/geometry.h"
+#include "debug/logic/modes.h"
 #include "resources/ids/commands.h"
+#include "resources/ids/debug.h"
 #include "resources/ids/common.h"
 #include "resources/ids/matrix.h"
+#include "resources/ids/project_tree.h"
+#include "resources/ids/records.h"
+#include "resources/ids/rule_blocks.h"
 #include "resources/ids/spreadsheet.h"
 #include "support/texts.h"
 #include "system/harness/program.h"
+#include "system/harness/project_tree.h"
 #include "system/harness/system_test.h"
 
 namespace qv::test {
@@ -24,7 +30,71 @@ protected:
         Command(IDM_MATRIXEDITOR);
         editor = Frame().Child("Quorvel_editrulehwnd");
         dialog = editor.Child("#32770");
+        // Large enough for the largest cells.
+        SetWindowPos(editor, nullptr, 0, 0, 640, 460, SWP_NOMOVE | SWP_NOZORDER);
+        Measure();
     }
+
+    // The cells' place, measured as the editor measures it: the left panel is as wide as its combo boxes, the row
+    // labels as wide as "longName" in the dialog's font.
+    void Measure() {
+        const LOGFONTA description{11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif"};
+        UniqueFont font(CreateFontIndirectA(&description));
+        ClientDc dc(dialog);
+        Selected chosen(dc, font);
+        left = Width(Ui(dialog[IDC_MATRIX_FIRST_COMBO]).Bounds()) + TextSize(dc, "longName").cx + 96;
+    }
+
+    // The centre of a cell of the first block, and of the block of output b.
+    POINT At(int column, int row, int block = 0) const {
+        const int pitch = 3 * kCell + kCell / 2 + 2 + 20;
+        return {left + block * pitch + column * kCell + kCell / 2, kTop + row * kCell + kCell / 2};
+    }
+    // A don't-care cell is narrower.
+    POINT AtDontCare(int row) const { return {left + 3 * kCell + (kCell / 2 + 2) / 2, kTop + row * kCell + kCell / 2}; }
+
+    COLORREF PixelAt(POINT point) const {
+        RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        const POINT screen = ToScreen(dialog, point);
+        return GetPixel(ClientDc(nullptr), screen.x, screen.y);
+    }
+    // A point inside the cell, off its label.
+    COLORREF FillAt(int column, int row) const {
+        const POINT centre = At(column, row);
+        return PixelAt({centre.x - kCell / 2 + 6, centre.y - kCell / 2 + 6});
+    }
+
+    // Walks down an open popup menu and its submenus, and chooses the item.
+    void ChooseFromPopup(std::initializer_list<int> path) const {
+        WaitUntil("the popup opens", [] { return IsWindowVisible(FindWindowA("#32768", nullptr)); });
+        bool top = true;
+        for (const int item : path) {
+            if (!top)
+                PressKey(VK_RIGHT);  // opens the submenu on its first item
+            for (int step = top ? 0 : 1; step <= item; ++step)
+                PressKey(VK_DOWN);
+            top = false;
+        }
+        PressKey(VK_RETURN);
+        WaitUntil("the popup closes", [] { return !IsWindowVisible(FindWindowA("#32768", nullptr)); });
+    }
+
+    void RightClick(POINT point, WPARAM keys = 0) const {
+        dialog.Post(WM_RBUTTONDOWN, MK_RBUTTON | keys, MAKELPARAM(point.x, point.y));
+    }
+    void LeftClick(POINT point, WPARAM keys = 0) const {
+        dialog.Send(WM_LBUTTONDOWN, MK_LBUTTON | keys, MAKELPARAM(point.x, point.y));
+        dialog.Send(WM_LBUTTONUP, keys, MAKELPARAM(point.x, point.y));
+    }
+    void DoubleClick(POINT point) const {
+        LeftClick(point);
+        dialog.Send(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    }
+    void MatrixClose() const {
+        editor.Send(WM_CLOSE);
+        editor.WaitUntilGone();
+    }
+    void Activate() const { Ui(GetParent(editor)).Send(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(HWND(editor))); }
 
     // The rules of the saved project, one line each.
     Texts SavedRules() const {
@@ -45,29 +115,214 @@ protected:
         return rules;
     }
 
+    static constexpr int kCell = 50;
+    static constexpr int kTop = 50;
     Ui editor;
     Ui dialog;
+    int left = 0;
 };
 
-TEST_F(MatrixTest, OpensWithTheInputsOnTheAxes) {
+TEST_F(MatrixTest, OpensWithTheInputsOnTheAxesAndTheirTermsAndDontCare) {
     Open();
-    RedrawWindow(editor, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Screenshot("matrix_en", editor);
-    SetWindowPos(editor, nullptr, 0, 0, 600, 420, SWP_NOMOVE | SWP_NOZORDER);
-    RedrawWindow(editor, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    Screenshot("matrix_large", editor);
-    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        const RECT r = Ui(child).Bounds();
-        char name[64] = {};
-        GetClassNameA(child, name, sizeof name);
-        if (IsWindowVisible(child))
-            fprintf(stderr, "%d %s %ld %ld %ld %ld '%s'\n", GetDlgCtrlID(child), name, r.left, r.top, r.right, r.bottom,
-                    Ui(child).Text().c_str());
-    }
     EXPECT_EQ(Ui(dialog[IDC_MATRIX_FIRST_COMBO]).Items(), (Texts{"low", "medium", "high", "   "}));
     EXPECT_FALSE(dialog[IDC_MATRIX_FIRST_COMBO].IsEnabled());
     EXPECT_FALSE(dialog[IDC_MATRIX_FIRST_YAXIS].IsEnabled());
+    EXPECT_FALSE(dialog[IDC_MATRIX_FIRST_XAXIS + 1].IsEnabled());
     EXPECT_TRUE(dialog[IDC_MATRIX_FIRST_XAXIS + 8].IsEnabled());
+    EXPECT_FALSE(dialog[IDC_MATRIX_FIRST_COMBO + 2].IsVisible());
+
+    // Grey scale: DoS 0.5 and 1.0, no rule; the fourth row and column are don't care.
+    EXPECT_EQ(FillAt(0, 0), RGB(0xB0, 0xB0, 0xB0));
+    EXPECT_EQ(FillAt(1, 2), RGB(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(FillAt(1, 1), RGB(0x10, 0x10, 0x10));
+    EXPECT_EQ(FillAt(1, 3), RGB(0x10, 0x10, 0x10));
+
+    // Prism: the three terms from light to dark green.
+    dialog[IDC_MATRIX_PRISM].Press();
+    EXPECT_EQ(FillAt(1, 2), RGB(0x00, 0x8A, 0x00));
+    DoubleClick(At(2, 2));
+    dialog[IDC_MATRIX_FIRST_OUTPUT_COMBO].Select(1);
+    DoubleClick(At(2, 1));
+    EXPECT_EQ(FillAt(2, 2), RGB(0xCF, 0xFF, 0xCF));
+    EXPECT_EQ(FillAt(2, 1), RGB(0x5F, 0xFF, 0x5F));
+    Screenshot("matrix_prism", editor);
+}
+
+TEST_F(MatrixTest, OneInputOpensWithTheOutputOnXAndAVariableWithoutTermsRefuses) {
+    Open(Language::English,
+         {{"INPUT = A, B;", "INPUT = A;"}, {"            AND B = low\n", ""}, {"            AND B = medium\n", ""}});
+    EXPECT_FALSE(dialog[IDC_MATRIX_FIRST_XAXIS + 8].IsEnabled());
+    EXPECT_FALSE(dialog[IDC_MATRIX_FIRST_YAXIS + 8].IsEnabled());
+    EXPECT_FALSE(dialog[IDC_MATRIX_FIRST_COMBO + 1].IsVisible());
+    Screenshot("matrix_one_input", editor);
+    // Cell (small, low) and (big, high).
+    EXPECT_EQ(FillAt(0, 0), RGB(0xB0, 0xB0, 0xB0));
+    EXPECT_EQ(FillAt(2, 2), RGB(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(FillAt(1, 1), RGB(0x10, 0x10, 0x10));
+}
+
+TEST_F(MatrixTest, AVariableWithoutTermsKeepsTheEditorClosed) {
+    const std::string variable =
+        "      LVAR {\n        NAME = C;\n        BASEVAR = Units;\n"
+        "        LVRANGE = MIN(0.0), MAX(100.0), MINDEF(0), MAXDEF(65535), DEFAULT_OUTPUT(0.0);\n"
+        "      }\n    }\n    OBJECT_SECTION {\n      INTERFACE {\n        INPUT = (C, CMBF);\n"
+        "        POS = -280, -10;\n      }\n";
+    Start({.project = CopyInChanged(
+               kProject, {{"    }\n    OBJECT_SECTION {\n", variable}, {"INPUT = A, B;", "INPUT = A, B, C;"}})});
+    Frame().Child("Quorvel_showrule").Click({5, 5});
+    Command(IDM_MATRIXEDITOR);
+    EXPECT_NE(AnswerBox(MBCAP_ERROR, IDS_MATRIX_NO_TERMS).find("\"C\""), std::string::npos);
+    EXPECT_TRUE(Frame().All("Quorvel_editrulehwnd").empty());
+}
+
+TEST_F(MatrixTest, DoubleClicksAddAndRemoveAndAPopupChangesTheMarkedCellsInOneStep) {
+    Open();
+    dialog[IDC_MATRIX_FIRST_OUTPUT_COMBO].Select(1);
+    DoubleClick(At(2, 0));
+    EXPECT_EQ(SavedRules().back(), "IF A = low AND B = high THEN Z = mid WITH 1.000");
+    Activate();
+    DoubleClick(At(2, 0));
+    EXPECT_EQ(SavedRules().size(), 2u);
+    Activate();
+
+    // A rectangle of four cells, one with a rule of "small": all get "small" at 0.7.
+    LeftClick(At(0, 0));
+    LeftClick(At(1, 1), MK_SHIFT);
+    RightClick(At(1, 1));
+    ChooseFromPopup({0, 3});
+    Screenshot("matrix_marked", editor);
+    const Texts rules = SavedRules();
+    ASSERT_EQ(rules.size(), 5u);
+    EXPECT_TRUE(rules[0].starts_with("IF A = low AND B = low THEN Z = small WITH 0.703")) << rules[0];
+    EXPECT_TRUE(rules[4].starts_with("IF A = medium AND B = medium THEN Z = small WITH 0.703")) << rules[4];
+    Command(IDM_UNDO);
+    EXPECT_EQ(SavedRules(), (Texts{"IF A = low AND B = low THEN Z = small WITH 0.500",
+                                   "IF A = high AND B = medium THEN Z = big WITH 1.000"}));
+
+    // A rule without a condition on B draws a bar along its row.
+    Activate();
+    dialog[IDC_MATRIX_FIRST_OUTPUT_COMBO].Select(2);
+    DoubleClick(AtDontCare(1));
+    EXPECT_EQ(SavedRules().back(), "IF A = medium THEN Z = big WITH 1.000");
+    EXPECT_EQ(PixelAt({At(1, 1).x, At(1, 1).y}), RGB(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(PixelAt({At(1, 1).x, At(1, 1).y - kCell / 2 + 4}), RGB(0x10, 0x10, 0x10));
+
+    // Resting on a cell with a rule shows its tip.
+    Activate();
+    SetForegroundWindow(Frame());
+    dialog.MoveMouse(At(0, 0));
+    dialog.MoveMouse({At(0, 0).x + 1, At(0, 0).y});
+    WaitUntil("the tip shows", [&] {
+        const auto tips = Ui(GetDesktopWindow()).All("Quorvel_comment");
+        return !tips.empty();
+    });
+    Screenshot("matrix_tip");
+
+    // The spreadsheet editor takes the editor's place with the same rules.
+    dialog[IDC_MATRIX_SPREADSHEET].Press();
+    WaitUntil("the spreadsheet opens", [&] { return !Frame().All("Quorvel_spsheet").empty(); });
+    EXPECT_FALSE(editor.Exists());
+}
+
+TEST_F(MatrixTest, TheOutputGoesOnAnAxisTheSliceChangesAndTheAxesSwap) {
+    Open();
+    dialog[IDC_MATRIX_FIRST_XAXIS + 8].Press();
+    // Z on X, A on Y; B is the slice.
+    EXPECT_TRUE(dialog[IDC_MATRIX_FIRST_COMBO + 1].IsEnabled());
+    EXPECT_FALSE(dialog[IDC_MATRIX_FIRST_YAXIS + 8].IsEnabled());
+    EXPECT_EQ(FillAt(0, 0), RGB(0xB0, 0xB0, 0xB0));  // B low: A low -> small
+    EXPECT_EQ(FillAt(2, 2), RGB(0x10, 0x10, 0x10));
+    dialog[IDC_MATRIX_FIRST_COMBO + 1].Select(1);  // B medium: A high -> big
+    EXPECT_EQ(FillAt(2, 2), RGB(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(FillAt(0, 0), RGB(0x10, 0x10, 0x10));
+    Screenshot("matrix_output_x", editor);
+
+    dialog[IDC_MATRIX_SWAP].Press();
+    EXPECT_FALSE(dialog[IDC_MATRIX_FIRST_XAXIS + 8].IsEnabled());
+    EXPECT_TRUE(dialog[IDC_MATRIX_FIRST_XAXIS].IsEnabled() == false);
+    EXPECT_EQ(FillAt(2, 2), RGB(0xFF, 0xFF, 0xFF));  // column = A high, row = big
+    Screenshot("matrix_swapped", editor);
+
+    // Saved and opened again, the layout file brings back colour, axes and slice.
+    dialog[IDC_MATRIX_TERMCOLOUR].Press();
+    Command(IDM_SAVE);
+    Quit();
+    Start({.project = WorkPath("RB1.QVL")});
+    const Ui again = Frame().Child("Quorvel_editrulehwnd").Child("#32770");
+    EXPECT_EQ(Ui(again[IDC_MATRIX_FIRST_COMBO + 1]).Selection(), 1);
+    EXPECT_FALSE(again[IDC_MATRIX_FIRST_YAXIS + 8].IsEnabled());
+    EXPECT_FALSE(again[IDC_MATRIX_FIRST_XAXIS].IsEnabled());
+    EXPECT_TRUE(again[IDC_MATRIX_FIRST_XAXIS + 1].IsEnabled());
+    Screenshot("matrix_restored", Frame().Child("Quorvel_editrulehwnd"));
+    EXPECT_NE(ReadWorkFile("RB1.CFG").find("MA"), std::string::npos);
+}
+
+TEST_F(MatrixTest, ATermThatGoesAndComesBackByUndoIsRedrawn) {
+    Open();
+    LeftClick(At(2, 2));  // the cursor on B high
+    ProjectTree(Frame()).Select("Inputs/B/high");
+    Command(IDM_DELETE);
+    AnswerAnyBox(IDYES);
+    WaitUntil("B loses a term", [&] { return Ui(dialog[IDC_MATRIX_FIRST_COMBO + 1]).Items().size() == 3; });
+    // The cursor stays in its column, which is now the don't-care one.
+    EXPECT_EQ(Ui(dialog[IDC_MATRIX_FIRST_COMBO + 1]).Selection(), 2);
+    Screenshot("matrix_term_deleted", editor);
+    Command(IDM_UNDO);
+    WaitUntil("B has its term again", [&] { return Ui(dialog[IDC_MATRIX_FIRST_COMBO + 1]).Items().size() == 4; });
+    EXPECT_EQ(SavedRules().size(), 2u);
+}
+
+TEST_F(MatrixTest, WhileDebuggingTheFiringsFollowTheInputsAndTheRunsEndGivesTheDosBack) {
+    Open();
+    dialog[IDC_MATRIX_PRISM].Press();
+    Command(DbgCommandOf(DBGMODE_INTERACTIVE));
+    Activate();
+    WaitUntil("the value buttons", [&] { return Ui(dialog[IDC_MATRIX_AGGREGATION]).IsEnabled(); });
+    dialog[IDC_MATRIX_AGGREGATION].Press();
+    EXPECT_FALSE(dialog[IDC_MATRIX_PRISM].IsEnabled());
+
+    // A high and B medium: the second rule fires fully, the first not at all.
+    const Ui watch = Frame().Child("Quorvel_debug");
+    const auto type = [&](int row, const std::string& value) {
+        Frame().Child("MDIClient").Send(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(HWND(watch)));
+        watch[IDC_WATCH_INPUTS].Select(row);
+        watch[IDC_WATCH_VALUE].Enter(value);
+    };
+    type(0, "100");
+    type(1, "50");
+    Activate();
+    WaitUntil("the firings follow",
+              [&] { return FillAt(1, 2) == RGB(0xFF, 0xFF, 0xFF) && FillAt(0, 0) == RGB(0x60, 0x60, 0x60); });
+    Screenshot("matrix_aggregation", editor);
+    dialog[IDC_MATRIX_COMPOSITION].Press();
+    EXPECT_EQ(FillAt(1, 2), RGB(0xFF, 0xFF, 0xFF));
+
+    // The DoS dialog starts from the rule's DoS, not from its firing: OK keeps it.
+    RightClick(At(0, 0));
+    ChooseFromPopup({0, 11});
+    const Ui dos = WaitForDialog(IDC_DOS_VALUE);
+    EXPECT_EQ(Ui(dos[IDC_DOS_VALUE]).Text(), "0.500");
+    dos[IDOK].Press();
+
+    Command(DbgCommandOf(DBGMODE_INTERACTIVE));
+    WaitUntil("the DoS comes back in prism colours", [&] { return FillAt(1, 2) == RGB(0x00, 0x8A, 0x00); });
+    EXPECT_TRUE(dialog[IDC_MATRIX_PRISM].IsEnabled());
+    EXPECT_EQ(SavedRules().front(), "IF A = low AND B = low THEN Z = small WITH 0.500");
+}
+
+TEST_F(MatrixTest, LooksRightInGerman) {
+    Open(Language::German);
+    Screenshot("matrix_de", editor);
+    RightClick(At(0, 0));
+    WaitUntil("the popup opens", [] { return IsWindowVisible(FindWindowA("#32768", nullptr)); });
+    PressKey(VK_DOWN);
+    PressKey(VK_RIGHT);
+    Screenshot("matrix_popup_de");
+    PressKey(VK_ESCAPE);
+    PressKey(VK_ESCAPE);
+    WaitUntil("the popup closes", [] { return !IsWindowVisible(FindWindowA("#32768", nullptr)); });
+    EXPECT_EQ(Ui(dialog[IDC_MATRIX_FIRST_LABEL + 8]).Text(), "Z");
 }
 
 }  // namespace
