@@ -17,6 +17,7 @@ struct ChannelHost {
     Channel channel;
     ChannelErrorCallback errorCallback = nullptr;
     std::string library;
+    std::string failedPort;  // while the box of a channel that could not be opened is up
     unsigned timeoutMs = kTimeoutTickMs * 20;
 } host;
 
@@ -46,7 +47,12 @@ bool SuppOpenChannel(OnlineChannel kind) {
     host.channel.SetTimeout(host.timeoutMs);
     host.channel.SetFaultReport([](ChannelFault fault) { ReportPortError(static_cast<unsigned>(fault)); });
     if (!transport) {
+        // The box names what the user chose, since no channel is open to say it.
+        host.failedPort = kind == CHANNEL_SFS   ? DefaultGetDir(DirSlot::SharedChannel)
+                          : kind == CHANNEL_DLL ? host.library
+                                                : "RS232";
         ReportPortError(kPortMissing);
+        host.failedPort.clear();
         return false;
     }
     return host.channel.Open(std::move(transport));
@@ -70,7 +76,7 @@ void SuppCloseChannel() {
 }
 
 std::string SuppGetPortText() {
-    return host.channel.PortText();
+    return host.failedPort.empty() ? host.channel.PortText() : host.failedPort;
 }
 
 }  // namespace qv

@@ -353,6 +353,13 @@ TEST_F(OnlineTest, ListsTheDownloadedMemoryWhenTheExtendedOptionsAskForIt) {
     EXPECT_NE(ReadWorkFile("FIX.CDF").find("Fuzzy Logic System: FIX"), std::string::npos);
 }
 
+TEST_F(OnlineTest, SaysWhichChannelCannotBeOpened) {
+    Start({.project = WriteWorkFile("FIX.QVL", kFixProject)});
+    Command(IDM_ONLINECONNECT);
+    EXPECT_EQ(AnswerBox(IDS_CAPTION_CHANNEL, IDS_CHANNEL_PORT_ERROR).substr(0, 22), "RS232 cannot be used. ");
+    EXPECT_EQ(Tree().Children(Online()), Texts{});
+}
+
 TEST_F(OnlineTest, ShowsATargetsPropertiesInGerman) {
     const TargetProcess target("--targets - --kbm 0");
     StartOnline(Language::German);
