@@ -5,6 +5,7 @@
 
 #include "base/bytes.h"
 #include "base/file.h"
+#include "base/path.h"
 #include "base/text.h"
 #include "platform/win/registry.h"
 #include "resources/ids/documentation.h"
@@ -55,7 +56,7 @@ protected:
         AnswerBox(MBCAP_QUESTION, IDS_DOC_OPEN_DOCUMENT, IDNO);
         const std::string folder = ShippedFolder() + "..\\..\\documents\\";
         CreateDirectoryA(folder.c_str(), nullptr);
-        CopyFileA(WorkPath(name).c_str(), (folder + name).c_str(), FALSE);
+        CopyFileA(WorkPath(name).c_str(), (folder + GetFileName(name)).c_str(), FALSE);
         return ReadWorkFile(name);
     }
 
@@ -120,7 +121,12 @@ TEST_F(Documentation, TheDialogKeepsItsChoicesAcrossARestartAndCancelDropsThem) 
 TEST_F(Documentation, GeneratesAWholeDocumentWithEmbeddedPictures) {
     Start({.project = CopyIn(kCrane)});
     ChangeAuthor("Tarrow {R&D} \\ test");
+    RECT before;
+    GetWindowRect(Frame(), &before);
     const std::string rtf = Generate(OpenDialog(), "CRANE.RTF");
+    RECT after;
+    GetWindowRect(Frame(), &after);
+    EXPECT_TRUE(EqualRect(&before, &after)) << "the pictures move the windows, and the layout puts them back";
     EXPECT_TRUE(IsBalanced(rtf));
     EXPECT_TRUE(Contains(rtf, "Tarrow \\{R&D\\} \\\\ test"));
     EXPECT_TRUE(Contains(rtf, "Gantry crane"));
@@ -134,14 +140,17 @@ TEST_F(Documentation, GeneratesAWholeDocumentWithEmbeddedPictures) {
 }
 
 TEST_F(Documentation, PictureFilesGoBesideTheDocumentAndGermanTakesTheGermanTexts) {
+    // A dot in a folder's name does not cut the picture folder, and braces in the path do not break the links.
+    const std::string folder = "MY.{DOCS}";
+    CreateDirectoryA(WorkPath(folder).c_str(), nullptr);
     Start({.project = CopyIn(kCrane, "PLANTCONTROL.QVL")});
     Ui dialog = OpenDialog();
     dialog[IDC_DOC_PICTURE_FILES].Press();
     dialog[IDC_DOC_LANGUAGE].Select(1);
-    const std::string rtf = Generate(dialog, "PLANT.RTF");
+    const std::string rtf = Generate(dialog, folder + "\\PLANT.RTF");
     EXPECT_TRUE(IsBalanced(rtf));
-    EXPECT_TRUE(FileExists(WorkPath("PLANT\\PLANTCONTROL.BMP")));
-    EXPECT_TRUE(FileExists(WorkPath("PLANT\\PLANTC_1.BMP")));
+    EXPECT_TRUE(FileExists(WorkPath(folder + "\\PLANT\\PLANTCONTROL.BMP")));
+    EXPECT_TRUE(FileExists(WorkPath(folder + "\\PLANT\\PLANTC_1.BMP")));
     EXPECT_TRUE(Contains(rtf, "INCLUDEPICTURE"));
     EXPECT_TRUE(Contains(rtf, "PLANTC_1.BMP"));
     EXPECT_FALSE(Contains(rtf, "\\wmetafile8"));
