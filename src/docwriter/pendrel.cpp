@@ -72,14 +72,14 @@ BOOL PendrelSetResPath(const char* folder) {
         ReportMissingTexts(path);
         return FALSE;
     }
+    const HINSTANCE texts = LoadLibraryA(path.c_str());
+    // A file that is there but does not load is said as a missing one is, with the texts loaded so far: start-up
+    // would otherwise end without a word.
+    if (!texts)
+        ReportMissingTexts(path);
     FreeTexts();
-    UtSetInstances(UtGetAppInstance(), LoadLibraryA(path.c_str()));
-    if (UtGetResInstance())
-        return TRUE;
-    // Start-up would end without a word.
-    MessageBeep(MB_OK);
-    UtReportMissingResources(path);
-    return FALSE;
+    UtSetInstances(UtGetAppInstance(), texts);
+    return texts != nullptr;
 }
 
 HWND PendrelSetMainWindow(HWND window) {

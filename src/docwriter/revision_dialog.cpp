@@ -137,11 +137,14 @@ private:
 
 class RevisionDialog : public Dialog {
 public:
-    RevisionDialog() : Dialog("REV_CONTROL") {}
+    // `reselect` is the row to show selected again, when the dialog comes back after a restore that did not happen.
+    explicit RevisionDialog(std::optional<size_t> reselect = std::nullopt)
+        : Dialog("REV_CONTROL"), reselect_(reselect) {}
 
     // The project of a restored revision, which the frame loads once the dialog has gone.
     const std::optional<RevisionRow>& restoredRow() const { return restoredRow_; }
     const std::string& restoredFile() const { return restoredFile_; }
+    const std::optional<size_t>& restoredIndex() const { return restoredIndex_; }
 
 private:
     bool OnInit() override;
@@ -175,7 +178,9 @@ private:
     std::vector<RevisionRow> rows_;
     FileState state_ = FileState::None;
     UniqueMenu menu_;
+    std::optional<size_t> reselect_;
     std::optional<RevisionRow> restoredRow_;
+    std::optional<size_t> restoredIndex_;
     std::string restoredFile_;
 };
 
@@ -205,6 +210,9 @@ bool RevisionDialog::OnInit() {
             rows_ = opened->rows;
             ShowRows();
             SetState(opened->complete ? FileState::Open : FileState::ReadOnly);
+            if (reselect_ && *reselect_ < rows_.size())
+                ListView_SetItemState(List(), static_cast<int>(*reselect_), LVIS_SELECTED | LVIS_FOCUSED,
+                                      LVIS_SELECTED | LVIS_FOCUSED);
         }
     }
     ShowCaption();
@@ -446,6 +454,7 @@ void RevisionDialog::Restore() {
         return;
     if (std::optional<std::string> project = RevExtractProject(window(), rows_[*selected])) {
         restoredRow_ = rows_[*selected];
+        restoredIndex_ = selected;
         restoredFile_ = std::move(*project);
         End(IDOK);
     }
@@ -500,17 +509,25 @@ UniqueGlobal TransferBlock(const std::string& text) {
 }  // namespace
 
 void RevShowDialog(HWND owner) {
-    RevisionDialog dialog;
-    dialog.RunModal(owner);
-    if (!dialog.restoredRow())
-        return;
-    const std::string& project = dialog.restoredFile();
-    UniqueGlobal name = TransferBlock(dialog.restoredRow()->name);
-    UniqueGlobal file = TransferBlock(project);
-    // The frame frees both blocks.
-    SendMessageA(Pendrel().mainWindow, CTLM_LOADPROJECT, reinterpret_cast<WPARAM>(name.release()),
-                 reinterpret_cast<LPARAM>(file.release()));
-    DeleteFileA(project.c_str());
+    std::optional<size_t> reselect;
+    for (;;) {
+        RevisionDialog dialog(reselect);
+        dialog.RunModal(owner);
+        if (!dialog.restoredRow())
+            return;
+        const std::string& project = dialog.restoredFile();
+        UniqueGlobal name = TransferBlock(dialog.restoredRow()->name);
+        UniqueGlobal file = TransferBlock(project);
+        // The frame frees both blocks. It first asks whether to save the project that the revision replaces; when the
+        // user cancels there, or the revision does not load, nothing has happened, and the dialog comes back as it was.
+        const LRESULT loaded =
+            SendMessageA(Pendrel().mainWindow, CTLM_LOADPROJECT, reinterpret_cast<WPARAM>(name.release()),
+                         reinterpret_cast<LPARAM>(file.release()));
+        DeleteFileA(project.c_str());
+        if (loaded)
+            return;
+        reselect = dialog.restoredIndex();
+    }
 }
 
 }  // namespace qv

@@ -179,6 +179,19 @@ TEST_F(Revisions, SavedRevisionsAreDeletedAndRestoredExactly) {
     ASSERT_EQ(projects.size(), 2u);
     EXPECT_TRUE(Contains(projects[1], "= Carla;"));
 
+    // Cancelling the frame's question about the changed project loses nothing: the dialog comes back on the row.
+    SelectRow(dialog, 0);
+    dialog[IDC_REV_RESTORE].Press();
+    AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDCANCEL);
+    dialog.WaitUntilGone();
+    dialog = WaitForDialog(IDC_REV_LIST);
+    EXPECT_EQ(Rows(dialog), 2);
+    EXPECT_EQ(dialog[IDC_REV_LIST].Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 0);
+    dialog[IDC_REV_CLOSE].Press();
+    dialog.WaitUntilGone();
+    EXPECT_EQ(Author(), "Carla");
+    dialog = OpenDialog();
+
     for (const int row : {1, 0}) {
         SelectRow(dialog, row);
         dialog[IDC_REV_RESTORE].Press();
