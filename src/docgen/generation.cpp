@@ -130,6 +130,15 @@ private:
             capture.right += tile.right + kEdgeGrowth > kWorksheetLimit ? kEdgeGrowthAtLimit : kEdgeGrowth;
         if (tile.bottom == objects_.bottom)
             capture.bottom += tile.bottom + kEdgeGrowth > kWorksheetLimit ? kEdgeGrowthAtLimit : kEdgeGrowth;
+        // Only what the editor shows of the worksheet is on the screen: neither its scroll bars nor the ground beyond
+        // the worksheet's edge belong in the picture.
+        RECT visible;
+        GetClientRect(WsGetEditor(), &visible);
+        MapWindowPoints(WsGetEditor(), WsGetWorksheet(), reinterpret_cast<POINT*>(&visible), 2);
+        IntersectRect(&capture, &capture, &visible);
+        RECT sheet;
+        GetClientRect(WsGetWorksheet(), &sheet);
+        IntersectRect(&capture, &capture, &sheet);
         SetForegroundWindow(AppFrame());
         Dib picture = PrenthCaptureWindow(WsGetWorksheet(), capture, AppPalette());
         if (flags & kTileLast) {
