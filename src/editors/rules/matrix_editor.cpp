@@ -627,6 +627,8 @@ void MatrixDialog::OnRightDown(POINT point, WPARAM wParam) {
     const int fromRow = model_.cursorRow;
     const int fromBlock = model_.currentOutput;
     if (hit && model_.RightClickAt(hit->block, hit->column, hit->row)) {
+        if (fromBlock != model_.currentOutput)
+            InvalidateArea(Area::Blocks);
         InvalidateCell({fromBlock, fromColumn, fromRow});
         InvalidateCell({model_.currentOutput, model_.cursorColumn, model_.cursorRow});
         SyncControls();

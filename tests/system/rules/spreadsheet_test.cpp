@@ -19,6 +19,7 @@
 #include "system/frame/addon/recording_addon.h"
 #include "system/harness/program.h"
 #include "system/harness/system_test.h"
+#include "system/rules/saved_rules.h"
 
 namespace qv::test {
 namespace {
@@ -62,22 +63,7 @@ protected:
     // The rules of the saved project, one line each.
     Texts SavedRules() const {
         Command(IDM_SAVE);
-        const std::string text = ReadWorkFile("RB1.QVL");
-        const size_t start = text.find("RULES {");
-        Texts rules;
-        std::string rule;
-        for (size_t at = text.find("IF", start); at != std::string::npos && at < text.find('}', start);
-             at = text.find("IF", at + 1)) {
-            const size_t end = text.find(';', at);
-            rule = text.substr(at, end - at);
-            std::string squeezed;
-            for (const char c : rule)
-                if (c != '\n' && c != '\r' && !(c == ' ' && !squeezed.empty() && squeezed.back() == ' '))
-                    squeezed += c;
-            rules.push_back(squeezed);
-            at = end;
-        }
-        return rules;
+        return RulesInProjectText(ReadWorkFile("RB1.QVL"));
     }
 
     // Walks down an open popup menu and chooses the item.

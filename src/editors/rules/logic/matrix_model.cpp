@@ -211,37 +211,31 @@ bool MatrixModel::ComboEnabled(int slot) const {
 }
 
 bool MatrixModel::SetYAxis(int slot, bool force) {
-    if (!SlotExists(slot) || slot == xSlot_ || (slot == ySlot_ && !force))
-        return false;
-    if (IsOutputSlot(slot) && axes_ == MatrixAxes::OutputX)
-        return false;
-    if (IsOutputSlot(slot)) {
-        axes_ = MatrixAxes::OutputY;
-        currentOutput = slot - kMatrixFirstOutputSlot;
-    } else if (axes_ == MatrixAxes::OutputY) {
-        axes_ = MatrixAxes::Inputs;
-    }
-    ySlot_ = slot;
-    yTerms_ = TermCount(slot);
-    cursorRow = selection_[slot];
-    AxisChanged();
-    return true;
+    return SetAxis(true, slot, force);
 }
 
 bool MatrixModel::SetXAxis(int slot, bool force) {
-    if (!SlotExists(slot) || slot == ySlot_ || (slot == xSlot_ && !force))
+    return SetAxis(false, slot, force);
+}
+
+bool MatrixModel::SetAxis(bool yAxis, int slot, bool force) {
+    int& axisSlot = yAxis ? ySlot_ : xSlot_;
+    const int otherSlot = yAxis ? xSlot_ : ySlot_;
+    const MatrixAxes outputHere = yAxis ? MatrixAxes::OutputY : MatrixAxes::OutputX;
+    const MatrixAxes outputThere = yAxis ? MatrixAxes::OutputX : MatrixAxes::OutputY;
+    if (!SlotExists(slot) || slot == otherSlot || (slot == axisSlot && !force))
         return false;
-    if (IsOutputSlot(slot) && axes_ == MatrixAxes::OutputY)
+    if (IsOutputSlot(slot) && axes_ == outputThere)
         return false;
     if (IsOutputSlot(slot)) {
-        axes_ = MatrixAxes::OutputX;
+        axes_ = outputHere;
         currentOutput = slot - kMatrixFirstOutputSlot;
-    } else if (axes_ == MatrixAxes::OutputX) {
+    } else if (axes_ == outputHere) {
         axes_ = MatrixAxes::Inputs;
     }
-    xSlot_ = slot;
-    xTerms_ = TermCount(slot);
-    cursorColumn = selection_[slot];
+    axisSlot = slot;
+    (yAxis ? yTerms_ : xTerms_) = TermCount(slot);
+    (yAxis ? cursorRow : cursorColumn) = selection_[slot];
     AxisChanged();
     return true;
 }

@@ -218,6 +218,7 @@ private:
     std::pair<int, int> CellTerms(int block, int column, int row) const;
     void OpeningAxes();
     void FitCursor();
+    bool SetAxis(bool yAxis, int slot, bool force);
     void AxisChanged();
     size_t MarkIndex(int block, int column, int row) const;
     void BuildDosMenu(MatrixPopup& popup, MatrixMenuItem& menu, int term) const;
