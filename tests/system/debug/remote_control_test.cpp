@@ -74,6 +74,11 @@ protected:
         std::jthread sender;
     };
 
+    static void UseRecordingAddon() {
+        WriteRegistryText(HKEY_LOCAL_MACHINE, kProfileKey, "Add-on Library", TestProgramFolder() + kAddonFile);
+    }
+    static std::string AddonLog() { return ReadWholeFile(kAddonLog).value_or(""); }
+
     // The state field of the state reply: 5 without a debug mode, 4 in remote-control mode.
     static int StateOf(RcuClient& client) {
         const Bytes reply = client.Request("RCUGETQVWINSTATE").value();
@@ -505,7 +510,7 @@ TEST_F(RemoteControlTest, OneTelegramWaitsAtATime) {
 
 // The add-on's telegram comes from a buffer inside the program, which takes the answer; status 2 ends the debug mode.
 TEST_F(RemoteControlTest, AnAddonsTelegramTakesItsAnswerIntoItsOwnBuffer) {
-    WriteRegistryText(HKEY_LOCAL_MACHINE, kProfileKey, "Add-on Library", TestProgramFolder() + kAddonFile);
+    UseRecordingAddon();
     const std::string path = StartWithSmallProject();
     RawPartner partner;
     RcuClient rcu("RCUCONNECT");
@@ -515,17 +520,47 @@ TEST_F(RemoteControlTest, AnAddonsTelegramTakesItsAnswerIntoItsOwnBuffer) {
     ASSERT_EQ(Hex(rcu.Request("RCUSETQVWINSTATE").value()), "01 00");
     ASSERT_TRUE(IsDebugging());
 
-    const auto addonLog = [] { return ReadWholeFile(kAddonLog).value_or(""); };
     Command(kAddonSendTelegram);
     const Bytes block = partner.TakePokes(1).at(0).block;
     EXPECT_EQ(Hex(Bytes(block.begin() + 4, block.begin() + 16)), "0A 00 30 31 32 33 34 35 36 37 38 39");
-    EXPECT_FALSE(Contains(addonLog(), "Telegram")) << addonLog();
+    EXPECT_FALSE(Contains(AddonLog(), "Telegram")) << AddonLog();
     ASSERT_TRUE(rcu.Poke("K72QVTGMDATA", RecordBuilder().U8(3).U8(2).U8('a').U8('b').U8('c')));
-    WaitUntil("the add-on to have its answer", [&] { return Contains(addonLog(), "Telegram 1 abc3456789\n"); });
+    WaitUntil("the add-on to have its answer", [&] { return Contains(AddonLog(), "Telegram 1 abc3456789\n"); });
     WaitUntil("the debug mode to end", [&] { return !IsDebugging(); });
 
     rcu.Disconnect();
     partner.TakePokes(2);
+    EXPECT_EQ(WaitForExit(), 0u);
+}
+
+// Remote-control mode would take the kernel from the add-on while its command runs.
+TEST_F(RemoteControlTest, TheAddOnsCommandHoldsOffRemoteControlMode) {
+    UseRecordingAddon();
+    LinearProject project;
+    project.Input("In", 10).Output("Out", 10).Follow("Out", {"In"});
+    std::string text = project.Text();
+    text.replace(text.find("; SHAPE"), 1, " : OPEN (0, 5);");  // the add-on runs only with something to learn
+    Start({.project = WriteWorkFile("LEARN.QVL", text)});
+    Command(IDM_DEBUGINTERACTIVE);
+    RcuClient rcu("RCUCONNECT");
+
+    // The add-on shows a box of its own once it has the samples, and its command waits for it.
+    ASSERT_TRUE(WriteWholeFile(kAddonPauseSamples, ""));
+    Command(IDM_ADDON);
+    AnswerAnyBox();  // what learning does to the grid
+    ChooseFile(WriteWorkFile("SAMPLES.DAT", "#In Out\r\n01.0 01.0\r\n"));
+    WaitUntil(
+        "the add-on's box", [] { return Program::Current().OpenBox() != nullptr; }, Boxes::Allow);
+    ASSERT_TRUE(rcu.Poke("RCUSETQVWINSTATE", StateRecord(4)));
+    EXPECT_EQ(Hex(rcu.Request("RCUSETQVWINSTATE").value()), "00 00");
+    AnswerAnyBox();
+    WaitUntil("the add-on's command", [] { return Contains(AddonLog(), "Command 12002\n"); });
+
+    ASSERT_TRUE(rcu.Poke("RCUSETQVWINSTATE", StateRecord(4)));
+    EXPECT_EQ(Hex(rcu.Request("RCUSETQVWINSTATE").value()), "01 00");
+    EXPECT_EQ(StateOf(rcu), 4);
+    rcu.Disconnect();
+    AnswerAnyBox(IDNO);  // learning has changed the grid
     EXPECT_EQ(WaitForExit(), 0u);
 }
 
