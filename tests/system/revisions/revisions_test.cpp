@@ -6,6 +6,7 @@
 #include "base/bytes.h"
 #include "base/text.h"
 #include "docwriter/logic/revision_file.h"
+#include "platform/kestil/profile.h"
 #include "platform/lzari/lzari.h"
 #include "platform/win/handles.h"
 #include "platform/win/registry.h"
@@ -270,6 +271,23 @@ TEST_F(Revisions, TheReportGoesBesideTheFileAndARevFileOpensTheDialog) {
     EXPECT_TRUE(Contains(report, path + "\r\n")) << report;
     EXPECT_TRUE(Contains(report, "Tuned \r\n")) << report;
     EXPECT_TRUE(Contains(report, "Faster\r\nand smoother \r\n\r\n")) << report;
+
+    // All but the line with the time of the report.
+    const auto body = [](const std::string& text) { return text.substr(text.find("\r\n", text.find("\r\n") + 2)); };
+    // Declining to overwrite it asks where to write the report instead.
+    dialog[IDC_REV_REPORT].Press();
+    AnswerBox(IDS_PENDREL_QUESTION, IDS_REV_REPORT_EXISTS, IDNO);
+    ChooseFile(WorkPath("OTHER.TXT"));
+    AnswerBox(IDS_PENDREL_QUESTION, IDS_REV_ASK_SHOW_REPORT, IDNO);
+    EXPECT_EQ(body(ReadWorkFile("OTHER.TXT")), body(report));
+    // Overwriting it, and an editor that cannot start.
+    WriteWorkFile("PLANT.TXT", "old");
+    WriteRegistryText(HKEY_CURRENT_USER, kProfileKey, "Text Editor", "C:\\No Such\\edit.exe");
+    dialog[IDC_REV_REPORT].Press();
+    AnswerBox(IDS_PENDREL_QUESTION, IDS_REV_REPORT_EXISTS, IDYES);
+    AnswerBox(IDS_PENDREL_QUESTION, IDS_REV_ASK_SHOW_REPORT, IDYES);
+    EXPECT_TRUE(Contains(AnswerBox(IDS_PENDREL_ERROR, IDS_REV_NO_EDITOR), WorkPath("PLANT.TXT")));
+    EXPECT_EQ(body(ReadWorkFile("PLANT.TXT")), body(report));
     dialog[IDC_REV_CLOSE].Press();
     Quit();
 }
