@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/text.h"
@@ -16,6 +17,20 @@ inline bool Contains(const std::string& text, const std::string& part) {
 
 inline size_t CountOf(const std::string& text, const std::string& part) {
     return Split(text, part).size() - 1;
+}
+
+// Whether every RTF group that opens also closes, escaped braces aside.
+inline bool IsBalancedRtf(std::string_view rtf) {
+    int depth = 0;
+    for (size_t at = 0; at < rtf.size(); ++at) {
+        if (rtf[at] == '\\')
+            ++at;
+        else if (rtf[at] == '{')
+            ++depth;
+        else if (rtf[at] == '}' && --depth < 0)
+            return false;
+    }
+    return depth == 0;
 }
 
 // Of records, or of pointers to them.

@@ -20,20 +20,6 @@ constexpr char kCrane[] = "examples/CRANE.QVL";
 constexpr char kKey[] = "Software\\Tarrow\\Quorvel\\Documentation";
 constexpr int kSectionsInList = 5;
 
-// Whether every group that opens also closes, escaped braces aside.
-bool IsBalanced(std::string_view rtf) {
-    int depth = 0;
-    for (size_t at = 0; at < rtf.size(); ++at) {
-        if (rtf[at] == '\\')
-            ++at;
-        else if (rtf[at] == '{')
-            ++depth;
-        else if (rtf[at] == '}' && --depth < 0)
-            return false;
-    }
-    return depth == 0;
-}
-
 int Occurrences(std::string_view text, std::string_view part) {
     int count = 0;
     for (size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1))
@@ -127,7 +113,7 @@ TEST_F(Documentation, GeneratesAWholeDocumentWithEmbeddedPictures) {
     RECT after;
     GetWindowRect(Frame(), &after);
     EXPECT_TRUE(EqualRect(&before, &after)) << "the pictures move the windows, and the layout puts them back";
-    EXPECT_TRUE(IsBalanced(rtf));
+    EXPECT_TRUE(IsBalancedRtf(rtf));
     EXPECT_TRUE(Contains(rtf, "Tarrow \\{R&D\\} \\\\ test"));
     EXPECT_TRUE(Contains(rtf, "Gantry crane"));
     EXPECT_TRUE(Contains(rtf, "SEQ TabNum"));
@@ -148,7 +134,7 @@ TEST_F(Documentation, PictureFilesGoBesideTheDocumentAndGermanTakesTheGermanText
     dialog[IDC_DOC_PICTURE_FILES].Press();
     dialog[IDC_DOC_LANGUAGE].Select(1);
     const std::string rtf = Generate(dialog, folder + "\\PLANT.RTF");
-    EXPECT_TRUE(IsBalanced(rtf));
+    EXPECT_TRUE(IsBalancedRtf(rtf));
     EXPECT_TRUE(FileExists(WorkPath(folder + "\\PLANT\\PLANTCONTROL.BMP")));
     EXPECT_TRUE(FileExists(WorkPath(folder + "\\PLANT\\PLANTC_1.BMP")));
     EXPECT_TRUE(Contains(rtf, "INCLUDEPICTURE"));

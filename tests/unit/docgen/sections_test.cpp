@@ -123,19 +123,6 @@ private:
     Recorder& out_;
 };
 
-bool IsBalanced(std::string_view rtf) {
-    int depth = 0;
-    for (size_t at = 0; at < rtf.size(); ++at) {
-        if (rtf[at] == '\\')
-            ++at;
-        else if (rtf[at] == '{')
-            ++depth;
-        else if (rtf[at] == '}' && --depth < 0)
-            return false;
-    }
-    return depth == 0;
-}
-
 class DocSectionsTest : public RecordsTest {
 protected:
     DocSectionsTest() { DocSetDefaults(settings); }
@@ -174,7 +161,7 @@ TEST_F(DocSectionsTest, ProjectTextIsEscapedOnceEverywhere) {
     settings.Set(DocFlag::SettingsOptions, true);
     ASSERT_TRUE(Generate());
     const std::string rtf = Rtf();
-    EXPECT_TRUE(IsBalanced(rtf));
+    EXPECT_TRUE(IsBalancedRtf(rtf));
     EXPECT_TRUE(Contains(rtf, "T\\\\\\{")) << rtf;
     EXPECT_TRUE(Contains(rtf, "a\\}\\\\b"));
     EXPECT_TRUE(Contains(rtf, "\\{x\\}"));
