@@ -299,6 +299,51 @@ TEST_F(MatrixTest, WhileDebuggingTheFiringsFollowTheInputsAndTheRunsEndGivesTheD
     EXPECT_EQ(SavedRules().front(), "IF A = low AND B = low THEN Z = small WITH 0.500");
 }
 
+TEST_F(MatrixTest, ACellWithTwoRulesShowsTheBetterWithAStarAndALowWindowScrolls) {
+    Open();
+    // A second rule in the cell (low, low): the better one, "small" at 0.5 against "mid" at 0.4, stays shown.
+    RightClick(At(0, 0));
+    ChooseFromPopup({1, 0});  // Add, mid (the menu skips separators)
+    RightClick(At(0, 0));
+    ChooseFromPopup({1, 6});  // mid, 0.4
+    EXPECT_EQ(SavedRules().back(), "IF A = low AND B = low THEN Z = mid WITH 0.398");
+    Activate();
+    EXPECT_EQ(FillAt(0, 0), RGB(0xB0, 0xB0, 0xB0));
+
+    Screenshot("matrix_two_rules", editor);
+
+    // The window cannot be narrower than the cells need here, but lower.
+    SetWindowPos(editor, nullptr, 0, 0, 280, 240, SWP_NOMOVE | SWP_NOZORDER);
+    const Ui bar = dialog[IDC_MATRIX_VSCROLL];
+    WaitUntil("the scroll bar shows", [&] { return bar.IsVisible(); });
+    EXPECT_FALSE(Ui(dialog[IDC_MATRIX_HSCROLL]).IsVisible());
+    dialog.Send(WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(HWND(bar)));
+    // One cell of the least size is more than the range, so the step ends at the bottom.
+    const LRESULT stepped = bar.Send(SBM_GETPOS);
+    EXPECT_GT(stepped, 0);
+    EXPECT_LT(stepped, 28);
+    dialog.Send(WM_VSCROLL, SB_BOTTOM, reinterpret_cast<LPARAM>(HWND(bar)));
+    EXPECT_EQ(bar.Send(SBM_GETPOS), stepped);
+    Screenshot("matrix_scrolled", editor);
+    dialog.Send(WM_VSCROLL, SB_TOP, reinterpret_cast<LPARAM>(HWND(bar)));
+    EXPECT_EQ(bar.Send(SBM_GETPOS), 0);
+    // Following the thumb while it is dragged would repaint for every pixel.
+    dialog.Send(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 10), reinterpret_cast<LPARAM>(HWND(bar)));
+    EXPECT_EQ(bar.Send(SBM_GETPOS), 0);
+}
+
+TEST_F(MatrixTest, WithoutTheToolBarTheCellsMoveUp) {
+    Open();
+    Command(IDM_TBMATRIX);
+    WaitUntil("the tool bar goes", [&] { return !Ui(dialog[IDC_MATRIX_SPREADSHEET]).IsVisible(); });
+    const POINT big = At(1, 2);
+    EXPECT_EQ(PixelAt({big.x - kCell / 2 + 6, big.y - kCell / 2 + 6 - 22}), RGB(0xFF, 0xFF, 0xFF));
+    Screenshot("matrix_no_toolbar", editor);
+    Command(IDM_TBMATRIX);
+    WaitUntil("the tool bar comes back", [&] { return Ui(dialog[IDC_MATRIX_SPREADSHEET]).IsVisible(); });
+    EXPECT_EQ(FillAt(1, 2), RGB(0xFF, 0xFF, 0xFF));
+}
+
 TEST_F(MatrixTest, LooksRightInGerman) {
     Open(Language::German);
     Screenshot("matrix_de", editor);
