@@ -1,6 +1,5 @@
-// The serial link and the trace are not written yet: every request fails.
+// The serial channel of the online link and the trace are not written yet: every request fails.
 #include "engine/online/channel_host.h"
-#include "engine/online/serial_link.h"
 #include "engine/online/trace.h"
 
 namespace qv {
@@ -25,12 +24,5 @@ void TraceReset() {}
 void RecordTraceStep() {}
 void WriteValueLog() {}
 void ForgetValueLog() {}
-
-bool TSSerialLink(int, HWND) {
-    return false;
-}
-bool TSInitTerminalPage(PROPSHEETPAGEA&) {
-    return false;
-}
 
 }  // namespace qv

@@ -34,7 +34,7 @@ double PrefGetZoomFactor();
 // Takes IDM_ZOOM100, IDM_ZOOM75 or IDM_ZOOM50; returns whether the zoom changed. The worksheet is not told.
 bool PrefSetZoom(int command);
 
-enum PrefPage { PREFPAGE_MISC, PREFPAGE_SAVE, PREFPAGE_EDITOR, PREFPAGE_MATRIX, PREFPAGE_WATCH };
+enum PrefPage { PREFPAGE_MISC, PREFPAGE_SAVE, PREFPAGE_EDITOR, PREFPAGE_MATRIX, PREFPAGE_WATCH, PREFPAGE_TERMINAL };
 void PrefShowSheet(HWND owner, PrefPage startPage);
 
 // For start-up, the View menu and the preferences sheet.
