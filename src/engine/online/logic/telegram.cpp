@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/text.h"
+
 namespace qv {
 namespace {
 
@@ -25,20 +27,8 @@ std::optional<int> HexDigit(char c) {
     return std::nullopt;
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::optional<double> ParseValue(std::string_view text) {
-    text = Trimmed(text);
+    text = Trim(text);
     // from_chars takes a minus sign but no plus sign; a sign after the plus sign would pass as a second one.
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
