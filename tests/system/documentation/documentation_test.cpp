@@ -104,6 +104,17 @@ TEST_F(Documentation, TheDialogKeepsItsChoicesAcrossARestartAndCancelDropsThem) 
     dialog[IDCANCEL].Press();
 }
 
+TEST_F(Documentation, TheGermanDialogNamesItsSectionsAndOptionsInGerman) {
+    Start({.language = Language::German});
+    const Ui dialog = OpenDialog();
+    EXPECT_EQ(dialog[IDC_DOC_SECTION_LIST].Items().front(),
+              ResourceText(IDS_DOC_SECTION_FIRST, "RQVWIN.DLL", Language::German));
+    dialog[IDC_DOC_SECTION_LIST].Select(3);
+    EXPECT_EQ(dialog[Option(4)].Text(), ResourceText(IDS_DOC_VARIABLES_EACH, "RQVWIN.DLL", Language::German));
+    Screenshot("documentation_dialog_german", dialog);
+    dialog[IDCANCEL].Press();
+}
+
 TEST_F(Documentation, GeneratesAWholeDocumentWithEmbeddedPictures) {
     Start({.project = CopyIn(kCrane)});
     ChangeAuthor("Tarrow {R&D} \\ test");
