@@ -230,8 +230,9 @@ TEST_F(Revisions, APasswordIsAskedWhenTheFileIsOpened) {
     EXPECT_FALSE(Contains(rewritten, "CRANE.QVL"));
     dialog[IDC_REV_CLOSE].Press();
 
-    // The same file again: its password is known.
-    dialog = OpenDialog();
+    // The same file again, from the command's accelerator: its password is known.
+    Frame().Post(WM_COMMAND, MAKEWPARAM(IDM_REVISIONS, 1));
+    dialog = WaitForDialog(IDC_REV_LIST);
     EXPECT_EQ(Rows(dialog), 1);
 
     for (const std::string typed : {"secret7", "Secret7"}) {
@@ -248,6 +249,17 @@ TEST_F(Revisions, APasswordIsAskedWhenTheFileIsOpened) {
             EXPECT_EQ(Rows(dialog), 1);
         }
     }
+    dialog[IDC_REV_CLOSE].Press();
+    Quit();
+
+    // Named on the command line, the file asks for its password in a program that does not know it yet.
+    Start({.project = WorkPath("PLANT.REV")});
+    const Ui ask = WaitForDialog(IDC_KESTIL_PASSWORD);
+    ask[IDC_KESTIL_PASSWORD].SetText("Secret7");
+    ask[IDOK].Press();
+    dialog = WaitForDialog(IDC_REV_LIST);
+    EXPECT_EQ(Rows(dialog), 1);
+    EXPECT_TRUE(dialog[IDC_REV_DELETE].IsEnabled());
     dialog[IDC_REV_CLOSE].Press();
     Quit();
 }
