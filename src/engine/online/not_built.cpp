@@ -1,4 +1,4 @@
-// The serial channel of the online link and the trace are not written yet: every request fails.
+// The serial channel of the online link, the target's trace and the value log are not written yet: every request fails.
 #include "engine/online/channel_host.h"
 #include "engine/online/trace.h"
 
@@ -8,20 +8,18 @@ std::unique_ptr<ChannelTransport> SuppOpenSerialTransport() {
     return nullptr;
 }
 
-bool TSStartTrace(int, bool, int, int) {
+bool TargetTraceStart(bool, int, int) {
     return false;
 }
-bool TSStopTrace(int) {
+bool TargetTraceStop() {
     return false;
 }
-bool TSGetTraceInfo(int, int*, int*, int*, int*, int*, int*) {
+bool TargetTraceInfo(int*, int*, int*, int*, int*, int*) {
     return false;
 }
-bool TSGetTraceBuffer(int, int, double*, char*, int) {
+bool TargetTraceRead(int, double*) {
     return false;
 }
-void TraceReset() {}
-void RecordTraceStep() {}
 void WriteValueLog() {}
 void ForgetValueLog() {}
 

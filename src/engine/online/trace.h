@@ -14,6 +14,13 @@ bool TSGetTraceBuffer(int recorder, int code, double* values, char* timeText, in
 void TraceReset();
 void RecordTraceStep();
 
+// The recorder of the connected target, for the exports above.
+bool TargetTraceStart(bool trigger, int maxSteps, int stepWidth);
+bool TargetTraceStop();
+bool TargetTraceInfo(int* status, int* recordedSteps, int* maxSteps, int* stepWidth, int* possibleSteps,
+                     int* bufferBytes);
+bool TargetTraceRead(int code, double* values);
+
 // Appends the values of the last pass to the value log, whose file it asks for when it knows none.
 void WriteValueLog();
 void ForgetValueLog();
