@@ -156,11 +156,17 @@ int PendrelWriteBitmap(const char* path, BOOL link) {
 BOOL PendrelAddBitmap(const char* first, const char* second, const char* output, BOOL sideBySide) {
     const HWND owner = Pendrel().mainWindow;
     const std::string paths[] = {Text(first), Text(second), Text(output)};
+    // No picture is left under the output's name that the caller could take for the joined one.
+    const auto fail = [&] {
+        if (!IsSameFile(paths[2], paths[0]) && !IsSameFile(paths[2], paths[1]))
+            DeleteFileA(paths[2].c_str());
+        return FALSE;
+    };
     std::optional<std::string> files[2];
     for (int i = 0; i < 2; ++i) {
         if (!(files[i] = ReadWholeFile(paths[i]))) {
             PendrelWarning(owner, IDS_RTF_CANNOT_OPEN, {paths[i]});
-            return FALSE;
+            return fail();
         }
     }
     const BitmapJoin joined = JoinBitmaps(AsBytes(*files[0]), AsBytes(*files[1]), sideBySide);
@@ -171,12 +177,11 @@ BOOL PendrelAddBitmap(const char* first, const char* second, const char* output,
         case BitmapJoinError::HeightsDiffer: PendrelError(owner, IDS_RTF_HEIGHTS_DIFFER, {paths[0], paths[1]}); break;
         case BitmapJoinError::WidthsDiffer: PendrelError(owner, IDS_RTF_WIDTHS_DIFFER, {paths[0], paths[1]}); break;
         }
-        return FALSE;
+        return fail();
     }
     if (!WriteWholeFile(paths[2], AsText(joined.bytes))) {
-        DeleteFileA(paths[2].c_str());
         PendrelWarning(owner, IDS_RTF_CANNOT_OPEN, {paths[2]});
-        return FALSE;
+        return fail();
     }
     return TRUE;
 }

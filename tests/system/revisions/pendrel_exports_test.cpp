@@ -1,6 +1,9 @@
 // Pendrel.dll as programs bind it: by ordinal.
 #include <windows.h>
 
+#include <atomic>
+#include <thread>
+
 #include "base/bytes.h"
 #include "base/file.h"
 #include "docwriter/api/rtf_codes.h"
@@ -70,6 +73,67 @@ bool IsBalanced(std::string_view rtf) {
             return false;
     }
     return depth == 0;
+}
+
+// Presses OK in every box that this process shows while it lives, and counts them.
+class BoxAnswerer {
+public:
+    BoxAnswerer() : thread_([this] { Run(); }) {}
+    BoxAnswerer(const BoxAnswerer&) = delete;
+    BoxAnswerer& operator=(const BoxAnswerer&) = delete;
+    ~BoxAnswerer() {
+        stop_ = true;
+        thread_.join();
+    }
+    int answered() const { return answered_; }
+
+private:
+    void Run() {
+        while (!stop_) {
+            EnumWindows(
+                [](HWND window, LPARAM self) {
+                    DWORD process = 0;
+                    GetWindowThreadProcessId(window, &process);
+                    char name[16] = {};
+                    GetClassNameA(window, name, sizeof name);
+                    if (process == GetCurrentProcessId() && IsWindowVisible(window) && std::string(name) == "#32770") {
+                        PostMessageA(window, WM_COMMAND, IDOK, 0);
+                        ++reinterpret_cast<BoxAnswerer*>(self)->answered_;
+                    }
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(this));
+            Sleep(50);
+        }
+    }
+
+    std::atomic<bool> stop_ = false;
+    std::atomic<int> answered_ = 0;
+    std::thread thread_;
+};
+
+TEST_F(PendrelLibrary, AFailedJoinLeavesNoPictureUnderTheOutputsName) {
+    using Join = BOOL(const char*, const char*, const char*, BOOL);
+    // The boxes need the library's texts.
+    ASSERT_TRUE(At<BOOL(const char*)>(21)((ShippedFolder() + "Language\\English").c_str()));
+    ASSERT_TRUE(WriteWholeFile(Path("LEFT.BMP"), Bitmap(3, 2)));
+    ASSERT_TRUE(WriteWholeFile(Path("TALL.BMP"), Bitmap(2, 3)));
+    struct Case {
+        const char* second;
+        BOOL sideBySide;
+    };
+    for (const Case c : {Case{"MISSING.BMP", TRUE}, Case{"TALL.BMP", TRUE}}) {
+        ASSERT_TRUE(WriteWholeFile(Path("JOINED.BMP"), Bitmap(1, 1)));
+        const BoxAnswerer boxes;
+        EXPECT_FALSE(
+            At<Join>(18)(Path("LEFT.BMP").c_str(), Path(c.second).c_str(), Path("JOINED.BMP").c_str(), c.sideBySide));
+        EXPECT_FALSE(FileExists(Path("JOINED.BMP"))) << c.second;
+        EXPECT_GE(boxes.answered(), 1) << c.second;
+    }
+    // Joined onto one of its own pictures, the join fails without taking that picture.
+    const BoxAnswerer boxes;
+    EXPECT_FALSE(At<Join>(18)(Path("LEFT.BMP").c_str(), Path("TALL.BMP").c_str(), Path("LEFT.BMP").c_str(), TRUE));
+    EXPECT_TRUE(FileExists(Path("LEFT.BMP")));
 }
 
 TEST_F(PendrelLibrary, EveryExportHasItsOrdinal) {
