@@ -61,20 +61,6 @@ std::string Bitmap(int width, int height) {
     return std::string(AsText(out.bytes()));
 }
 
-// Whether every group that opens also closes, escaped braces aside.
-bool IsBalanced(std::string_view rtf) {
-    int depth = 0;
-    for (size_t at = 0; at < rtf.size(); ++at) {
-        if (rtf[at] == '\\')
-            ++at;
-        else if (rtf[at] == '{')
-            ++depth;
-        else if (rtf[at] == '}' && --depth < 0)
-            return false;
-    }
-    return depth == 0;
-}
-
 // Presses OK in every box that this process shows while it lives, and counts them.
 class BoxAnswerer {
 public:
@@ -189,7 +175,7 @@ TEST_F(PendrelLibrary, WritesADocumentFromTheTemplate) {
     EXPECT_TRUE(Contains(rtf, "00030000000000}\r\n"));
     EXPECT_TRUE(Contains(rtf, "INCLUDEPICTURE C:\\\\\\\\QVTEST_PENDREL\\\\\\\\BOTH.BMP \\\\d"));
     EXPECT_TRUE(Contains(rtf, "\\s5\\fs20 \r\n{\\b Terms}"));
-    EXPECT_TRUE(IsBalanced(rtf));
+    EXPECT_TRUE(IsBalancedRtf(rtf));
 }
 
 }  // namespace
