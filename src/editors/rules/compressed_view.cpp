@@ -186,10 +186,9 @@ HWND SsCompOpen(RuleBlock& block, int x, int y) {
         ShowError(AppFrame(), IDS_RB_NO_VARIABLES);
         return nullptr;
     }
-    if (const CompressedList* open = FindView(block)) {
-        ActivateMdiChild(ChildOf(*open));
+    // An open view stays where it is, also below other windows.
+    if (const CompressedList* open = FindView(block))
         return ChildOf(*open);
-    }
     const WaitCursor wait;
     const CompressedView::Params params{&block};
     const HWND view = CreateMdiChild(AppMdiClient(), kViewClass,

@@ -98,13 +98,15 @@ private:
     }
 
     // The window that the kernel's answer need not reach.
+    // Opened from the worksheet during a debug run, the sheet counts as opened from an editor that may be closed:
+    // then the symbol stands in.
     HWND Sender() const {
-        switch (opener_) {
-        case RbOpener::Spreadsheet: return RbGetSpreadsheetWindow(block_);
-        case RbOpener::Matrix: return RbGetMatrixWindow(block_);
-        case RbOpener::Worksheet: return ObjGetWindow(block_);
-        }
-        return nullptr;
+        HWND editor = nullptr;
+        if (opener_ == RbOpener::Spreadsheet)
+            editor = RbGetSpreadsheetWindow(block_);
+        else if (opener_ == RbOpener::Matrix)
+            editor = RbGetMatrixWindow(block_);
+        return editor ? editor : ObjGetWindow(block_);
     }
 
     RuleBlock& block_;
@@ -172,8 +174,6 @@ bool RbDlgModifyIo(RuleBlock& block, RbSide side, LingVar* from, LingVar* to) {
     if (RbGetMatrixWindow(block) && !RbDlgAskCloseEditors(block, frame))
         return false;
 
-    const size_t inputsBefore = block.inputs.size();
-    const size_t outputsBefore = block.outputs.size();
     RbPushUndo(block);
     AppSetModified();
     if (from && to)
@@ -183,15 +183,9 @@ bool RbDlgModifyIo(RuleBlock& block, RbSide side, LingVar* from, LingVar* to) {
     else
         RbDlgRemoveLv(block, {side, static_cast<int>(place - variables.begin())});
 
-    if (block.inputs.empty() || block.outputs.empty()) {
+    // The editor has followed the change already, measuring new columns or keeping its view.
+    if (block.inputs.empty() || block.outputs.empty())
         RbCloseEditors(block);
-    } else if (RbGetSpreadsheetWindow(block)) {
-        // The editor has followed the change already; it only has to measure its new columns, or keep its view.
-        const bool grown = block.inputs.size() > inputsBefore || block.outputs.size() > outputsBefore;
-        const bool sameCounts = block.inputs.size() == inputsBefore && block.outputs.size() == outputsBefore;
-        if (grown || sameCounts)
-            SpsheetRebuild(block, grown, sameCounts);
-    }
     return true;
 }
 

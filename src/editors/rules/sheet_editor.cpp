@@ -851,6 +851,17 @@ void SpsheetRebuild(RuleBlock& block, bool grown, bool keepView) {
         editor->Rebuild(false, grown, keepView);
 }
 
+void SpsheetFollowVariables(RuleBlock& block) {
+    SheetEditor* editor = SheetEditor::Of(block);
+    if (!editor)
+        return;
+    const SheetGeometry& shown = editor->geometry();
+    const int inputs = static_cast<int>(block.inputs.size());
+    const int outputs = static_cast<int>(block.outputs.size());
+    editor->Rebuild(false, inputs > shown.inputs || outputs > shown.outputs,
+                    inputs == shown.inputs && outputs == shown.outputs);
+}
+
 void SpsheetUpdateForLv(const LingVar&, RuleBlock& block, bool termsChanged, bool, int) {
     SheetEditor* editor = SheetEditor::Of(block);
     if (!editor)

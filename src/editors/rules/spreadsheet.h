@@ -27,6 +27,9 @@ void SpsheetClose(RuleBlock& block);
 
 // After the rules changed. `grown`: there are more columns than before; `keepView`: there are as many.
 void SpsheetRebuild(RuleBlock& block, bool grown, bool keepView);
+// After the block's inputs or outputs changed: one rebuild that measures the columns when there are more of them than
+// the editor shows, and keeps its view when there are as many.
+void SpsheetFollowVariables(RuleBlock& block);
 // After the variable of a column got another name or other terms.
 void SpsheetUpdateForLv(const LingVar& variable, RuleBlock& block, bool termsChanged, bool isInput, int index);
 
@@ -39,7 +42,7 @@ void SpsheetRefreshAllValues();
 // Forgets that the add-on's item is in the popup menu. Call it before the menus are destroyed.
 void SpsheetResetMenuState();
 
-// Opens the read-only compressed view of the block's rules as an MDI child at (x, y), or brings the open one forward.
+// Opens the read-only compressed view of the block's rules as an MDI child at (x, y); an open one is only returned.
 // Null, after a message, for a block without inputs or outputs.
 HWND SsCompOpen(RuleBlock& block, int x, int y);
 // Both do nothing while the block's compressed view is closed.

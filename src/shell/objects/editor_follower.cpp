@@ -59,8 +59,12 @@ class Follower final : public ProjectObserver {
         if (changes & (kRbRules | kRbDos))
             SsCompRefresh(block);
         // Columns came, went or moved. (An undo, which changes everything, has seen to the editor already.)
-        if (changes == (kRbVariables | kRbRules))
-            Rebuild(block, false, false);
+        if (changes == (kRbVariables | kRbRules)) {
+            if (block.openEditor == RuleEditor::Spreadsheet)
+                SpsheetFollowVariables(block);
+            else
+                Rebuild(block, false, false);
+        }
     }
 
     void OnVariableLeaving(LingVar& variable) override { RbCloseEditorsForLv(variable); }

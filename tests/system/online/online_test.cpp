@@ -410,5 +410,25 @@ TEST_F(OnlineTest, TheSpreadsheetRefusesKeysThatEditRulesWhileMonitoring) {
     EXPECT_FALSE(FindWindowA("#32770", nullptr) && GetDlgItem(FindWindowA("#32770", nullptr), IDC_DOS_VALUE));
 }
 
+TEST_F(OnlineTest, TheOperatorsOfABlockStayAsTheTargetRunsThem) {
+    const TargetProcess target("--targets A --period 10");
+    StartOnline();
+    Connect();
+    OnTarget(kEmptyTarget, IDM_TARGETDOWNLOAD);
+    WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+
+    Tree().Select("Rule Blocks/Follow");
+    Command(IDM_PROPERTIES);
+    const Ui sheet = WaitForDialog(IDC_RBIO_NAME);
+    sheet.ShowPage(1);
+    const Ui page = GetParent(sheet[IDC_RBOP_PAR]);
+    for (const int id : {IDC_RBOP_MINMAX, IDC_RBOP_MINAVG, IDC_RBOP_GAMMA, IDC_RBOP_PAR, IDC_RBOP_PARBAR,
+                         IDC_RBOP_RESULTMAX, IDC_RBOP_RESULTBSUM})
+        EXPECT_FALSE(page[id].IsEnabled()) << id;
+    Screenshot("rb2_operators_target", sheet);
+    sheet[IDCANCEL].Press();
+    sheet.WaitUntilGone();
+}
+
 }  // namespace
 }  // namespace qv::test

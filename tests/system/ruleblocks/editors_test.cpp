@@ -127,6 +127,13 @@ TEST_F(EditorsTest, TheCompressedViewFollowsTheRulesAndTheVariables) {
     const Ui list = view.Child("SysListView32");
     EXPECT_EQ(Rows(list), (Texts{"1 | low v high | low | small", "2 | low | high | small"}));
     Screenshot("compressed_en", view);
+    // Pressed again, the button neither opens a second view nor brings the open one forward.
+    const Ui client(GetParent(sheet_));
+    client.Send(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(HWND(sheet_)));
+    bar_[IDC_SHEET_COMPRESSED].Press();
+    EXPECT_EQ(reinterpret_cast<HWND>(client.Send(WM_MDIGETACTIVE)), HWND(sheet_));
+    EXPECT_EQ(Frame().All("Quorvel_SSCompressed").size(), 1u);
+    client.Send(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(HWND(view)));
 
     SetDos(0, "0.5");
     EXPECT_EQ(Rows(list), (Texts{"1 | low | low | small", "2 | low | high | small", "3 | high | low | small"}));
