@@ -1,4 +1,4 @@
-// The serial channel of the online link, the target's trace and the value log are not written yet: every request fails.
+// The serial channel of the online link and the target's trace are not written yet: every request fails.
 #include "engine/online/channel_host.h"
 #include "engine/online/trace.h"
 
@@ -20,7 +20,5 @@ bool TargetTraceInfo(int*, int*, int*, int*, int*, int*) {
 bool TargetTraceRead(int, double*) {
     return false;
 }
-void WriteValueLog() {}
-void ForgetValueLog() {}
 
 }  // namespace qv

@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDS_VALUE_LOG_TITLE 174
