@@ -262,8 +262,10 @@ std::optional<std::string> RtfPictureHead(std::span<const uint8_t> file, uint64_
     const uint16_t height = static_cast<uint16_t>(reader.U32());
     reader.Seek(30);
     const bool coloured = reader.U8() != 0;
-    const uint32_t record = size / 2 + 7;
-    const uint32_t metafile = size / 2 + (coloured ? 33 : 43);
+    // The metafile counts in words: a file of odd length is padded to the next one.
+    const uint32_t words = (size + 1) / 2;
+    const uint32_t record = words + 7;
+    const uint32_t metafile = words + (coloured ? 33 : 43);
     const std::string hw = Hex16(width);
     const std::string hh = Hex16(height);
 
@@ -330,7 +332,10 @@ PictureResult RtfWriter::EmbedPicture(std::span<const uint8_t> file) {
         Write(text);
         text.clear();
     }
-    Write("00030000000000}\r\n");
+    // The end record follows the bitmap's last word straight away, as its record size says.
+    if (file.size() % 2)
+        Write("00");
+    Write("030000000000}\r\n");
     const bool failedNow = failed_;
     failed_ = failedBefore || failedNow;
     return failedNow ? PictureResult::WriteFailed : PictureResult::Written;

@@ -172,7 +172,8 @@ TEST_F(PendrelLibrary, WritesADocumentFromTheTemplate) {
         Contains(rtf, "\\trowd \\trleft0 \r\n\\cellx3046 \r\n\\cellx6092 \r\n\\cellx6592 \r\n\\cellx9638 \r\n"));
     EXPECT_TRUE(Contains(rtf, "\\intbl a\\cell b\\cell c\\cell d\\cell \\row \r\n"));
     EXPECT_TRUE(Contains(rtf, "{\\pict\\wmetafile8\\picwgoal75\\pichgoal30 \\picbmp\\picbpp4\r\n"));
-    EXPECT_TRUE(Contains(rtf, "00030000000000}\r\n"));
+    // The end record follows the bitmap's last line: no byte between them.
+    EXPECT_TRUE(Contains(rtf, "\r\n030000000000}\r\n"));
     EXPECT_TRUE(Contains(rtf, "INCLUDEPICTURE C:\\\\\\\\QVTEST_PENDREL\\\\\\\\BOTH.BMP \\\\d"));
     EXPECT_TRUE(Contains(rtf, "\\s5\\fs20 \r\n{\\b Terms}"));
     EXPECT_TRUE(IsBalancedRtf(rtf));

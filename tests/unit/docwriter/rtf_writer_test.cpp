@@ -165,43 +165,53 @@ Decoded Decode(const std::string& text) {
 }
 
 TEST(RtfPicture, AnEmbeddedBitmapIsASoundMetafile) {
-    // A compression byte of 0 brings the text and background colours with it.
-    for (const uint8_t compression : {0, 1}) {
-        Bytes file = Bitmap(3, 2, 24);
-        file[30] = compression;
-        RtfWriter writer;
-        StringSink sink;
-        writer.Begin(sink);
-        ASSERT_EQ(writer.EmbedPicture(file), PictureResult::Written);
-        const Decoded picture = Decode(sink.text);
-        EXPECT_EQ(picture.head,
-                  Format("{\\pict\\wmetafile8\\picwgoal45\\pichgoal30 \\picbmp\\picbpp%d\r\n", compression ? 8 : 4));
-        ByteReader reader(picture.metafile);
-        EXPECT_EQ(reader.U16(), 1);
-        EXPECT_EQ(reader.U16(), 9);
-        EXPECT_EQ(reader.U16(), 0x300);
-        const uint32_t words = reader.U32();
-        reader.U16();
-        const uint32_t largest = reader.U32();
-        // The records follow each other by their sizes; the last is the bitmap.
-        reader.Seek(18);
-        const size_t records = compression ? 4 : 6;
-        uint32_t size = 0;
-        for (size_t record = 0; record < records; ++record) {
-            size = reader.U32();
-            reader.Seek(reader.position() - 4 + size * 2);
+    // A compression byte of 0 brings the text and background colours with it. A file of odd
+    // length gets one zero byte to fill its last word, and the sizes count that word.
+    for (const uint8_t compression : {0, 1})
+        for (const bool odd : {false, true}) {
+            SCOPED_TRACE(Format("compression %d, odd %d", compression, odd));
+            Bytes file = Bitmap(3, 2, 24);
+            file[30] = compression;
+            if (odd) {
+                file.push_back(0x5A);
+                file[2] = static_cast<uint8_t>(file.size());
+            }
+            RtfWriter writer;
+            StringSink sink;
+            writer.Begin(sink);
+            ASSERT_EQ(writer.EmbedPicture(file), PictureResult::Written);
+            const Decoded picture = Decode(sink.text);
+            EXPECT_EQ(picture.head, Format("{\\pict\\wmetafile8\\picwgoal45\\pichgoal30 \\picbmp\\picbpp%d\r\n",
+                                           compression ? 8 : 4));
+            ByteReader reader(picture.metafile);
+            EXPECT_EQ(reader.U16(), 1);
+            EXPECT_EQ(reader.U16(), 9);
+            EXPECT_EQ(reader.U16(), 0x300);
+            const uint32_t words = reader.U32();
+            reader.U16();
+            const uint32_t largest = reader.U32();
+            // The records follow each other by their sizes; the last is the bitmap.
+            reader.Seek(18);
+            const size_t records = compression ? 4 : 6;
+            uint32_t size = 0;
+            for (size_t record = 0; record < records; ++record) {
+                size = reader.U32();
+                reader.Seek(reader.position() - 4 + size * 2);
+            }
+            EXPECT_EQ(size, largest);
+            // The end record comes right where the bitmap's record ends, so that a reader walking
+            // the records by their sizes finds it.
+            EXPECT_EQ(reader.U32(), 3u);
+            EXPECT_EQ(reader.U16(), 0);
+            EXPECT_TRUE(reader.ok());
+            EXPECT_EQ(reader.position(), words * 2);
+            EXPECT_EQ(reader.remaining(), 0u);
+            // The bitmap itself is there unchanged, followed by the pad of an odd file.
+            const std::string bytes(AsText(picture.metafile));
+            const std::string pixels =
+                std::string(AsText(std::span(file).subspan(14))) + (odd ? std::string(1, '\0') : "");
+            EXPECT_NE(bytes.find(pixels + std::string("\3\0\0\0\0\0", 6)), std::string::npos);
         }
-        EXPECT_EQ(size, largest);
-        EXPECT_EQ(reader.U8(), 0);  // the zero byte after the bitmap, which the size leaves out
-        EXPECT_EQ(reader.U32(), 3u);
-        EXPECT_EQ(reader.U16(), 0);
-        EXPECT_TRUE(reader.ok());
-        EXPECT_EQ(reader.position(), words * 2 + 1);
-        EXPECT_EQ(reader.remaining(), 0u);
-        // The bitmap itself is there unchanged.
-        const std::string bytes(AsText(picture.metafile));
-        EXPECT_NE(bytes.find(std::string(AsText(std::span(file).subspan(14)))), std::string::npos);
-    }
 }
 
 TEST(RtfPicture, AWidePictureIsScaledToTheTextWidth) {
