@@ -1,7 +1,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "base/path.h"
 #include "engine/api/bus_messages.h"
+#include "platform/kestil/profile.h"
+#include "platform/win/registry.h"
 #include "system/debug/debug_test.h"
 #include "system/harness/dde_client.h"
 
@@ -130,6 +133,9 @@ TEST_F(DebugTest, TheWindowComesBackWhereItWas) {
 }
 
 TEST_F(DebugTest, ABrokenLinkLeavesAWorkingMode) {
+    // COM9 leads nowhere in the test prefix; COM1 would open the machine's first serial device.
+    constexpr DWORD kMissingPort = 9;
+    WriteRegistryNumber(HKEY_CURRENT_USER, JoinPath(kProfileKey, "Serial Port"), "Port", kMissingPort);
     LinearProject project;
     StartWith(project.Input("Level", 10).Output("Alpha", 100).Follow("Alpha", {"Level"}));
     Command(IDM_DEBUGSERIAL);
