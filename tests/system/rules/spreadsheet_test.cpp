@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "editors/rules/logic/sheet_geometry.h"
 #include "platform/win/gdi.h"
@@ -39,14 +40,14 @@ protected:
     }
 
     // The editor's columns, measured with the program's font.
-    void Measure() {
+    void Measure(bool statistics = false) {
         const LOGFONTA description{11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif"};
         UniqueFont font(CreateFontIndirectA(&description));
         ClientDc dc(cells);
         Selected chosen(dc, font);
         TEXTMETRICA metrics{};
         GetTextMetricsA(dc, &metrics);
-        geometry = SheetGeometry::Measure(metrics.tmAveCharWidth, metrics.tmHeight, 2, 1, false);
+        geometry = SheetGeometry::Measure(metrics.tmAveCharWidth, metrics.tmHeight, 2, 1, statistics);
         geometry.Fit(Width(ClientRect(sheet)));
         barWidth = geometry.BarWidth(TextSize(dc, "0.00").cx);
     }
@@ -81,6 +82,25 @@ protected:
         const POINT point =
             ToScreen(cells, {dos.left + 2 + barWidth / 2, row * geometry.rowHeight + geometry.rowHeight / 2});
         return GetPixel(ClientDc(nullptr), point.x, point.y) == RGB(0, 0, 0);
+    }
+
+    // What the screen shows of a row's statistics cell, below its grid lines.
+    std::vector<COLORREF> StatisticsOf(int row) const {
+        const SheetSpan span = geometry.Stats(0);
+        const int width = std::min(span.right, Width(ClientRect(cells))) - span.left - 2;
+        const int height = geometry.rowHeight - 3;
+        const POINT corner = ToScreen(cells, {span.left + 1, row * geometry.rowHeight + 2});
+        ClientDc screen(nullptr);
+        UniqueBitmap copy(CreateCompatibleBitmap(screen, width, height));
+        {
+            MemoryDc memory(copy.get());
+            BitBlt(memory, 0, 0, width, height, screen, corner.x, corner.y, SRCCOPY);
+        }
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+        std::vector<COLORREF> pixels(static_cast<size_t>(width) * height);
+        GetDIBits(screen, copy.get(), 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+        return pixels;
     }
 
     Ui sheet;
@@ -307,6 +327,31 @@ TEST_F(SpreadsheetTest, WhileDebuggingShowsTheFiringsAndKeepsTheLastRule) {
     Command(IDM_TBSPSHEET);
     bar = sheet.Child("Quorvel_spsheetbutton");
     EXPECT_FALSE(bar[IDC_SHEET_MATRIX].IsVisible());
+}
+
+TEST_F(SpreadsheetTest, TheStatisticsCountTheInferencePasses) {
+    Open();
+    SetWindowPos(sheet, nullptr, 0, 0, 620, 300, SWP_NOMOVE | SWP_NOZORDER);
+    Command(DbgCommandOf(DBGMODE_INTERACTIVE));
+    Command(IDM_RULESTATISTICS);
+    bar = sheet.Child("Quorvel_spsheetbutton");
+    cells = sheet.Child("Quorvel_spsheetstatic");
+    Measure(true);
+    // Row 0 fires while A and B are low, row 1 never: both cells look alike exactly when neither rule counted.
+    const Ui watch = Frame().Child("Quorvel_debug");
+    for (const char* value : {"10", "20", "30"}) {
+        Frame().Child("MDIClient").Send(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(HWND(watch)));
+        watch[IDC_WATCH_INPUTS].Select(0);
+        watch[IDC_WATCH_VALUE].Enter(value);
+    }
+    Activate();
+    WaitUntil("row 0 counts its firings", [&] { return StatisticsOf(0) != StatisticsOf(1); });
+    const std::vector<COLORREF> counts = StatisticsOf(0);
+    bar.Command(IDC_SHEET_RELATIVE);
+    WaitUntil("row 0 in percent", [&] { return StatisticsOf(0) != counts && StatisticsOf(0) != StatisticsOf(1); });
+    Screenshot("spreadsheet_statistics_percent", sheet);
+    bar.Command(IDC_SHEET_RESET);
+    WaitUntil("nothing counted", [&] { return StatisticsOf(0) == StatisticsOf(1); });
 }
 
 TEST_F(SpreadsheetTest, OneInputAndTwoOutputsWithStatisticsStillFit) {
