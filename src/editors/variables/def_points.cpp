@@ -249,14 +249,13 @@ void DefPoints::BeginDrag(size_t index, WPARAM keys) {
 }
 
 void DefPoints::Drag(size_t index, WPARAM keys, POINT mouse) {
-    // A hand seldom clicks without moving a little, nor does it hit the centre.
+    // A hand seldom clicks without moving a little, nor does it hit the centre: the first move is ignored, the
+    // second only takes hold of the points, with the mouse back on the centre, wherever it went meanwhile.
     if (!(keys & kKeyboardMouse) && dragged_.empty()) {
         if (!std::exchange(mouseMoved_, true))
             return;
-        if (const RECT marker = WindowRect(windows_[index]); PtInRect(&marker, mouse)) {
-            mouse = dragStart_;
-            SetCursorPos(mouse.x, mouse.y);
-        }
+        mouse = dragStart_;
+        SetCursorPos(mouse.x, mouse.y);
     }
 
     const int dx = std::clamp<int>(mouse.x - dragStart_.x, dragLimits_.left, dragLimits_.right);

@@ -233,9 +233,11 @@ void Ui::Drag(POINT from, POINT to) const {
     // The window may move along with the mouse.
     from = ToScreen(window_, from);
     to = ToScreen(window_, to);
+    // A point of a membership plot ignores the first move and takes hold at the second: the third carries it.
     MoveMouseOnScreen(from);
     SetMouseButton(true);
-    MoveMouseOnScreen({(from.x + to.x) / 2, (from.y + to.y) / 2});
+    MoveMouseOnScreen({(2 * from.x + to.x) / 3, (2 * from.y + to.y) / 3});
+    MoveMouseOnScreen({(from.x + 2 * to.x) / 3, (from.y + 2 * to.y) / 3});
     MoveMouseOnScreen(to);
     SetMouseButton(false);
 }

@@ -87,6 +87,24 @@ TEST_F(EditorTest, TheMouseMovesPointsWithinTheirLimits) {
     EXPECT_FALSE(IsCommandEnabled(IDM_UNDO));
 }
 
+TEST_F(EditorTest, TheSecondMoveOnlyTakesHoldOfThePoint) {
+    OpenSpeed();
+    const Ui point = DefPoints(editor)[2];
+    const RECT before = point.Bounds();
+    plot.MoveMouse(At(editor, 50, 1));
+    SetMouseButton(true);
+    plot.MoveMouse(At(editor, 55, 0.8));
+    plot.MoveMouse(At(editor, 60, 0.5));
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.x, ToScreen(point, kPointCentre).x);
+    EXPECT_EQ(cursor.y, ToScreen(point, kPointCentre).y);
+    EXPECT_EQ(point.Bounds().left, before.left);
+    EXPECT_EQ(point.Bounds().top, before.top);
+    SetMouseButton(false);
+    EXPECT_EQ(SavedOutline("speed", kMedium), kMediumOutline);
+}
+
 TEST_F(EditorTest, TheKeyboardSelectsAndMovesPoints) {
     OpenSpeed();
     list.Focus();
