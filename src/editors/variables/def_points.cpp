@@ -25,6 +25,11 @@ constexpr int kPointSize = 7;
 constexpr POINT kPointCentre{kPointSize / 2, kPointSize / 2};
 constexpr int kPopupDistance = 5;
 
+// Window properties by which other programs can tell a point's term and whether it is selected.
+constexpr char kTermProperty[] = "TH";
+constexpr char kStateProperty[] = "PS";
+constexpr UINT_PTR kSelectedState = 1;
+
 PointClick ClickWith(bool control, bool shift) {
     return control ? PointClick::Toggle : shift ? PointClick::Extend : PointClick::Plain;
 }
@@ -44,6 +49,10 @@ public:
 
 private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_DESTROY) {
+            RemovePropA(window(), kTermProperty);
+            RemovePropA(window(), kStateProperty);
+        }
         const auto answer = points_.OnMessage(GetDlgCtrlID(window()), message, wParam, lParam);
         return answer ? *answer : Default(message, wParam, lParam);
     }
@@ -93,6 +102,9 @@ void DefPoints::MbfPlaceDefPoints(HWND plot, Term* term) {
         dragged_.clear();
         selection_.Reset(count);
         SetWindowCount(count);
+        for (const HWND window : windows_)
+            SetPropA(window, kTermProperty, term_);
+        MarkSelection();
         Repaint();
         listener_.OnPointSelectionChanged();
     }
@@ -120,6 +132,14 @@ void DefPoints::MoveWindows(std::span<const Pixel> pixels) const {
     for (size_t i = 0; i < windows_.size(); ++i)
         SetWindowPos(windows_[i], nullptr, pixels[i].x - kPointCentre.x, pixels[i].y - kPointCentre.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void DefPoints::MarkSelection() const {
+    for (size_t i = 0; i < windows_.size(); ++i) {
+        const auto state = reinterpret_cast<UINT_PTR>(GetPropA(windows_[i], kStateProperty));
+        const UINT_PTR marked = selection_.IsSelected(i) ? state | kSelectedState : state & ~kSelectedState;
+        SetPropA(windows_[i], kStateProperty, reinterpret_cast<HANDLE>(marked));
+    }
 }
 
 void DefPoints::Repaint() const {
@@ -223,6 +243,7 @@ bool DefPoints::Select(size_t index, PointClick click) {
         return false;
     selection_.Click(index, click);
     term_->currentPoint = static_cast<int>(index);
+    MarkSelection();
     Repaint();
     listener_.OnPointSelectionChanged();
     return selection_.IsSelected(index);

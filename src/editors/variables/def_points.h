@@ -59,6 +59,8 @@ public:
 private:
     void SetWindowCount(size_t count);
     void MoveWindows(std::span<const Pixel> pixels) const;
+    // Keeps each window's selected bit in its state property.
+    void MarkSelection() const;
     void Repaint() const;
     void Paint(size_t index) const;
 

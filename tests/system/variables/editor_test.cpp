@@ -87,6 +87,29 @@ TEST_F(EditorTest, TheMouseMovesPointsWithinTheirLimits) {
     EXPECT_FALSE(IsCommandEnabled(IDM_UNDO));
 }
 
+TEST_F(EditorTest, ThePointsTellTheirTermAndWhetherTheyAreSelected) {
+    OpenSpeed();
+    const auto term = [](const Ui& point) { return GetPropA(point, "TH"); };
+    const auto selected = [](const Ui& point) { return reinterpret_cast<UINT_PTR>(GetPropA(point, "PS")) & 1; };
+    const std::vector<Ui> medium = DefPoints(editor);
+    const HANDLE mediumTerm = term(medium[0]);
+    ASSERT_NE(mediumTerm, nullptr);
+    EXPECT_EQ(term(medium[4]), term(medium[0]));
+    EXPECT_EQ(selected(medium[2]), 0u);
+    medium[2].Click(kPointCentre);
+    EXPECT_EQ(selected(medium[2]), 1u);
+    medium[1].Click(kPointCentre);
+    EXPECT_EQ(selected(medium[1]), 1u);
+    EXPECT_EQ(selected(medium[2]), 0u);
+
+    list.Select(kSlow);
+    const std::vector<Ui> slow = DefPoints(editor);
+    ASSERT_EQ(slow.size(), 4u);
+    EXPECT_NE(term(slow[0]), nullptr);
+    EXPECT_NE(term(slow[0]), mediumTerm);
+    EXPECT_EQ(selected(slow[1]), 0u);
+}
+
 TEST_F(EditorTest, TheSecondMoveOnlyTakesHoldOfThePoint) {
     OpenSpeed();
     const Ui point = DefPoints(editor)[2];
