@@ -2,6 +2,7 @@
 
 #include "model/records/variable_list.h"
 #include "qvl_grammar.h"
+#include "resources/ids/common.h"
 #include "resources/ids/project_file.h"
 
 namespace qv {
@@ -23,8 +24,10 @@ void QvlParser::EndProject() {
 
 void QvlParser::QvlParseError() {
     context.onSyntaxError();
-    project.prompter().Show(
-        {.text = IDS_QVL_SYNTAX_ERROR, .icon = PromptIcon::Information, .arguments = {std::to_string(tokens.line())}});
+    project.prompter().Show({.caption = MBCAP_WARNING,
+                             .text = IDS_QVL_SYNTAX_ERROR,
+                             .icon = PromptIcon::Information,
+                             .arguments = {std::to_string(tokens.line())}});
 }
 
 void QvlParser::Recover(int messageId, Skip skip) {

@@ -133,7 +133,7 @@ TEST_F(ProjectFile, ADamagedFileFillsTheErrorListAndKeepsWhatIsSound) {
     Start();
     Open(WriteWorkFile("BAD.QVL", text));
     AnswerBox(MBCAP_WARNING, IDS_FOREIGN_SHELL);
-    EXPECT_NE(AnswerBox(0, IDS_QVL_SYNTAX_ERROR).find("line 27 "), std::string::npos);
+    EXPECT_NE(AnswerBox(MBCAP_WARNING, IDS_QVL_SYNTAX_ERROR).find("line 27 "), std::string::npos);
 
     const Ui list = Frame().Child("Quorvel_errscan");
     EXPECT_EQ(list[1].Items(), (Texts{"Line 0008: " + ResourceText(IDS_QVL_UNEXPECTED_CHARACTER),
@@ -159,7 +159,7 @@ TEST_F(ProjectFile, NothingSavesOrClosesAProjectThatIsHalfRead) {
     frame.Send(WM_COMMAND, IDM_SAVE);
     frame.Send(WM_CLOSE);
     EXPECT_FALSE(client.Execute("[Exit]"));
-    AnswerBox(0, IDS_QVL_SYNTAX_ERROR);
+    AnswerBox(MBCAP_WARNING, IDS_QVL_SYNTAX_ERROR);
 
     EXPECT_EQ(ReadWorkFile("CRANE.QVL"), ReadWholeFile(kCrane));
     EXPECT_EQ(Title(), "BAD.QVL");

@@ -108,7 +108,7 @@ TEST(Reader, ASyntaxErrorCostsOneBoxOneLineAndNoSoundObject) {
     for (const auto& [file, line, message] : cases) {
         SCOPED_TRACE(file.Text());
         Reading reading(file);
-        EXPECT_EQ(reading.user.TakeBoxes(), Texts{Format("0/255 %u", line)});
+        EXPECT_EQ(reading.user.TakeBoxes(), Texts{Format("140/255 %u", line)});
         EXPECT_EQ(reading.Messages(), Format("%u:%d", line, message));
         EXPECT_TRUE(reading.ReachedTheEnd());
         EXPECT_TRUE(LvListFindByName(reading.project, "a"));
@@ -175,14 +175,14 @@ TEST(Reader, FindingsAreListedWithoutABox) {
 TEST(Reader, AFileThatIsNoProjectOrEndsEarlyIsReported) {
     for (const char* text : {"", "Dear reader", "PROJECT { TITLE =x; }"}) {
         Reading reading(text);
-        EXPECT_EQ(reading.user.TakeBoxes(), Texts{"0/255 1"}) << text;
+        EXPECT_EQ(reading.user.TakeBoxes(), Texts{"140/255 1"}) << text;
         EXPECT_EQ(reading.Messages(), "1:200") << text;
     }
 
     const std::string whole = File{.objects = Block("IF a = lo THEN z = lo WITH 1;\n@")}.Text();
     Reading cut(whole.substr(0, whole.find('@')).c_str());
     EXPECT_FALSE(cut.result.accepted);
-    EXPECT_EQ(cut.user.TakeBoxes(), Texts{"0/255 8"});
+    EXPECT_EQ(cut.user.TakeBoxes(), Texts{"140/255 8"});
     EXPECT_EQ(cut.project.variables().size(), 3u);
     EXPECT_EQ(Reading({.objects = Block("")}).Rules(), Texts{}) << "the unfinished rules came back in the next file";
 }
