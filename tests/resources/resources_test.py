@@ -8,8 +8,6 @@ from pathlib import Path
 SOURCES = Path(__file__).resolve().parents[2] / "src"
 RESOURCES = SOURCES / "resources"
 TEXT = r'"(?:[^"]|"")*"'
-# These hold all their pages in one template, so a letter may serve once on each page.
-WIZARDS = {"WIZARD", "LV_WIZARD", "RB_WIZARD"}
 
 
 def read(folder, pattern):
@@ -42,8 +40,34 @@ def mnemonic_groups(script):
         yield name, levels[0]
 
 
+def wizard_pages():
+    """The wizards that hold all their pages in one template: for each, the control id range of each page."""
+    for path in sorted(SOURCES.glob("**/*.cpp")):
+        code = path.read_text()
+        if table := re.search(r"\bWizardPage kPages\[\] = \{(.*?)\};", code, re.S):
+            template = re.search(r'Dialog\("(\w+)"\)', code).group(1)
+            yield template, [(VALUES[first], VALUES[last])
+                             for first, last in re.findall(r"\{(\w+), (\w+), \w+, \w+\}", table.group(1))]
+
+
+def wizard_groups(script, pages):
+    """The texts that each page of a wizard shows at once: its own and those outside every page, such as Next."""
+    for name, body in re.findall(r"^\"?(\w+)\"? DIALOGEX\b.*?^BEGIN$(.*?)^END$", script, re.S | re.M):
+        if name not in pages:
+            continue
+        controls = [(text, VALUES.get(id, int(id) if id.lstrip("-").isdigit() else None))
+                    for text, id in re.findall(rf"({TEXT})\s*,\s*(-?\w+)", body)]
+        ranges = pages[name]
+        shared = [text for text, id in controls if not any(first <= (id or 0) <= last for first, last in ranges)]
+        for number, (first, last) in enumerate(ranges, 1):
+            yield f"{name} page {number}", shared + [text for text, id in controls if id and first <= id <= last]
+
+
 IDS = read(RESOURCES, "ids/*.h")
+VALUES = {name: int(value) for name, value in re.findall(r"^#define (\w+) +\(?(-?\d+)\)?", IDS, re.M)}
 CODE = read(SOURCES, "**/*.cpp")
+# These hold all their pages in one template, so a letter may serve once on each page.
+WIZARDS = dict(wizard_pages())
 ENGLISH, GERMAN = scripts("english"), scripts("german")
 
 
@@ -71,10 +95,13 @@ class Resources(unittest.TestCase):
             self.assertEqual(conversion.findall(english), conversion.findall(german), name)
 
     def test_no_menu_or_dialog_uses_a_mnemonic_twice(self):
-        for name, texts in [*mnemonic_groups(ENGLISH), *mnemonic_groups(GERMAN)]:
-            letters = Counter(re.findall(r"&(\w)", "".join(texts).replace("&&", "").lower()))
-            with self.subTest(name=name, texts=texts):
-                self.assertEqual([] if name in WIZARDS else [key for key, count in letters.items() if count > 1], [])
+        self.assertEqual(sorted(WIZARDS), ["LV_WIZARD", "RB_WIZARD", "WIZARD"])
+        for script in ENGLISH, GERMAN:
+            groups = [(name, texts) for name, texts in mnemonic_groups(script) if name not in WIZARDS]
+            for name, texts in [*groups, *wizard_groups(script, WIZARDS)]:
+                letters = Counter(re.findall(r"&(\w)", "".join(texts).replace("&&", "").lower()))
+                with self.subTest(name=name, texts=texts):
+                    self.assertEqual([key for key, count in letters.items() if count > 1], [])
 
 
 if __name__ == "__main__":
