@@ -261,6 +261,45 @@ TEST_F(MatrixTest, ATermThatGoesAndComesBackByUndoIsRedrawn) {
     EXPECT_EQ(SavedRules().size(), 2u);
 }
 
+// The tree changes the block's variables only after the editors are closed, and an undo leaves the block with the
+// editor that it had when the change was made: a matrix opened on the changed block closes again.
+TEST_F(MatrixTest, ChangingTheVariablesClosesTheEditorAndTheirUndoToo) {
+    Open();
+    ProjectTree tree(Frame());
+    tree.Select("Rule Blocks/RB1/Inputs/B");
+    Command(IDM_DELETE);
+    AnswerBox(MBCAP_QUESTION, IDS_TREE_ASK_REMOVE_FROM_RB, IDYES);
+    AnswerBox(MBCAP_QUESTION, IDS_RB_CLOSE_EDITORS, IDYES);
+    AnswerBox(MBCAP_QUESTION, IDS_KEEP_RULES_OF_INPUT, IDYES);
+    editor.WaitUntilGone();
+
+    tree.Select("Rule Blocks/RB1");
+    Command(IDM_MATRIXEDITOR);
+    editor = Frame().Child("Quorvel_editrulehwnd");
+    dialog = editor.Child("#32770");
+    EXPECT_FALSE(dialog[IDC_MATRIX_FIRST_COMBO + 1].IsVisible());
+    EXPECT_FALSE(dialog[IDC_MATRIX_FIRST_XAXIS + 8].IsEnabled());  // one input: the output is on X
+    Command(IDM_UNDO);
+    editor.WaitUntilGone();
+    EXPECT_EQ(SavedRules().size(), 2u);
+
+    // Without an output there is nothing to show: the question comes first, and No keeps everything.
+    tree.Select("Rule Blocks/RB1");
+    Command(IDM_MATRIXEDITOR);
+    editor = Frame().Child("Quorvel_editrulehwnd");
+    tree.Select("Rule Blocks/RB1/Outputs/Z");
+    Command(IDM_DELETE);
+    AnswerBox(MBCAP_QUESTION, IDS_TREE_ASK_REMOVE_FROM_RB, IDYES);
+    AnswerBox(MBCAP_QUESTION, IDS_RB_CLOSE_EDITORS, IDNO);
+    EXPECT_TRUE(editor.IsVisible());
+    EXPECT_EQ(SavedRules().size(), 2u);
+    tree.Select("Rule Blocks/RB1/Outputs/Z");
+    Command(IDM_DELETE);
+    AnswerBox(MBCAP_QUESTION, IDS_TREE_ASK_REMOVE_FROM_RB, IDYES);
+    AnswerBox(MBCAP_QUESTION, IDS_RB_CLOSE_EDITORS, IDYES);
+    editor.WaitUntilGone();
+}
+
 TEST_F(MatrixTest, WhileDebuggingTheFiringsFollowTheInputsAndTheRunsEndGivesTheDosBack) {
     Open();
     dialog[IDC_MATRIX_PRISM].Press();
