@@ -9,14 +9,13 @@
 #include "debug/controller.h"
 #include "debug/file_mode.h"
 #include "debug/policy.h"
-#include "editors/rules/matrix.h"
 #include "editors/rules/logic/sheet_rows.h"
-#include "editors/rules/spreadsheet.h"
 #include "model/records/colour_table.h"
 #include "model/records/interface.h"
 #include "model/records/project.h"
 #include "model/records/term.h"
 #include "model/records/variable_list.h"
+#include "platform/win/controls.h"
 #include "platform/win/gdi.h"
 #include "platform/win/module.h"
 #include "resources/ids/common.h"
@@ -74,6 +73,30 @@ int RunningCount() {
     return running;
 }
 
+// The list box keeps the text each entry was added with. A rule item renumbered since has its entry written again in
+// place, so that the list and its width name the rule's cell as it is now. The order stays: moving entries would part
+// them from their curves.
+void RefreshTexts(TimePlot& plot) {
+    if (!plot.dialog)
+        return;
+    const ItemList list(GetDlgItem(plot.dialog, IDC_TPLOT_ITEMS));
+    const int selected = list.Selection();
+    bool changed = false;
+    for (int i = 0; i < plot.size() && i < list.Count(); ++i) {
+        const std::string text = TplotItemText(plot.ItemAt(i));
+        if (list.Text(i) == text)
+            continue;
+        list.Remove(i);
+        list.Insert(i, text);
+        changed = true;
+    }
+    if (!changed)
+        return;
+    list.Select(selected);
+    TplotFitList(plot);
+    TplotRelayout(plot, false);
+}
+
 // Visits the plots that show rules of the block; returns whether any did.
 template <typename Visit>
 bool ForRulesOf(const RuleBlock& block, Visit visit) {
@@ -87,8 +110,8 @@ bool ForRulesOf(const RuleBlock& block, Visit visit) {
                 inPlot = true;
             }
         }
-        if (inPlot && plot.dialog)
-            InvalidateRect(GetDlgItem(plot.dialog, IDC_TPLOT_ITEMS), nullptr, TRUE);
+        if (inPlot)
+            RefreshTexts(plot);
         found |= inPlot;
     });
     return found;
@@ -267,14 +290,15 @@ void TplotFetchRuleValues() {
     if (++fetchCalls < RunningCount())
         return;
     fetchCalls = 0;
-    // A block whose editor is open has its rules fetched by the editor, which then samples them itself.
+    // Also the rules of a block whose editor is open: the editor fetches its values when the same answer reaches it,
+    // which may be after the plots have sampled, and would leave them a step behind.
     std::set<std::pair<RuleBlock*, int>> rules;
     List().ForEach([&rules](int, TimePlot& plot) {
         if (plot.frozen)
             return;
         for (const TimePlotCurve& curve : plot.curves()) {
             const TimePlotItem& item = curve.item;
-            if (item.IsRule() && item.block && !RbGetSpreadsheetWindow(*item.block) && !RbGetMatrixWindow(*item.block))
+            if (item.IsRule() && item.block)
                 rules.insert({item.block, item.rule});
         }
     });

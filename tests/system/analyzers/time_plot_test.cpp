@@ -2,11 +2,27 @@
 
 #include <algorithm>
 
+#include "platform/win/gdi.h"
+
+#include "resources/ids/commands.h"
 #include "resources/ids/project_file.h"
+#include "resources/ids/spreadsheet.h"
 #include "resources/ids/variable_editor.h"
+#include "system/harness/project_tree.h"
 
 namespace qv::test {
 namespace {
+
+// The spreadsheet's rows are half as high again as a line of its font.
+int SheetRowHeight(const Ui& cells) {
+    const LOGFONTA description{11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif"};
+    UniqueFont font(CreateFontIndirectA(&description));
+    ClientDc dc(cells);
+    Selected chosen(dc, font);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    return 3 * metrics.tmHeight / 2;
+}
 
 TEST_F(TimePlotTest, EachTypedInputScrollsTheCurvesOneStep) {
     StartWith();
@@ -149,6 +165,52 @@ TEST_F(TimePlotTest, ARuleCurveFollowsTheRulesFiring) {
     BringForward(plot);
     ExpectTopAtEverySecondStep(plot);
     Quit();
+}
+
+// Rules deleted, inserted and sorted in the spreadsheet while a plot shows one of them: the item keeps its rule, and
+// its text names the rule's cell as the spreadsheet shows it now. A plotted rule is not deleted.
+TEST_F(TimePlotTest, ARuleItemFollowsItsRuleThroughTheSpreadsheet) {
+    StartWith();
+    Command(IDM_DEBUGINTERACTIVE);
+    Command(IDM_TIMEPLOT);
+    const Ui plot = Plot();
+    plot[IDC_TPLOT_CONFIGURE].Press();
+    const Ui sheet = WaitForDialog(IDC_CFGTP_PLOTTED);
+    sheet.ShowPage(2);
+    WaitForDialog(IDC_CFGTP_BLOCKS);
+    sheet[IDC_CFGTP_ROW].SetText("3");
+    sheet[IDC_CFGTP_ADD].Press();
+    sheet[IDOK].Press();
+    sheet.WaitUntilGone();
+
+    ProjectTree(Frame()).Select("Rule Blocks/ToAlpha");
+    Command(IDM_SPREADSHEET);
+    const Ui editor = Frame().Child("Quorvel_spsheet");
+    const Ui cells = editor.Child("Quorvel_spsheetstatic");
+    const int rowHeight = SheetRowHeight(cells);
+    const auto clickRowNumber = [&](int row) {
+        cells.Send(WM_LBUTTONDOWN, 0, MAKELPARAM(2, row * rowHeight + rowHeight / 2));
+    };
+
+    clickRowNumber(2);
+    editor.Post(WM_COMMAND, IDM_DELETE);
+    AnswerBox(MBCAP_INFORMATION, IDS_TPLOT_RULE_PLOTTED);
+    EXPECT_EQ(plot[IDC_TPLOT_ITEMS].Items(), (Texts{"ToAlpha.3.1"}));
+
+    clickRowNumber(0);
+    editor.Post(WM_COMMAND, IDM_DELETE);
+    AnswerBox(MBCAP_QUESTION, IDS_SHEET_DELETE_ROWS, IDYES);
+    EXPECT_EQ(plot[IDC_TPLOT_ITEMS].Items(), (Texts{"ToAlpha.2.1"}));
+
+    clickRowNumber(0);
+    editor.Command(IDM_SSINSERTROW);
+    EXPECT_EQ(plot[IDC_TPLOT_ITEMS].Items(), (Texts{"ToAlpha.3.1"}));
+
+    // Still the rule of a high Level, and sampled in the step of its firing while its editor is open.
+    for (const char* level : {"0", "10", "0", "10", "0", "10"})
+        TypeInput(0, level);
+    BringForward(plot);
+    ExpectTopAtEverySecondStep(plot);
 }
 
 TEST_F(TimePlotTest, AnEditOfTheRunningSystemIsMarkedYellow) {
