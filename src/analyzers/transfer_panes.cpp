@@ -75,7 +75,9 @@ void TrplotDrawMap(TransferPlot& plot, HDC dc, bool compute) {
     EscapePoll esc;
     int left = 0;
     for (int col = 0; col < plot.cols; ++col) {
-        const int right = std::min(Trunc(col * plot.cellWidth + plot.cellWidth), plot.paneWidth);
+        // The last column ends at the edge: 50 cells of 2 % may sum to a hair below the width.
+        const int right = col == plot.cols - 1 ? plot.paneWidth
+                                               : std::min(Trunc(col * plot.cellWidth + plot.cellWidth), plot.paneWidth);
         if (compute)
             Engine().TSComputeTrPlot(&plot.grid[static_cast<size_t>(col * plot.rows)]);
         int runTop = 0;

@@ -1,4 +1,6 @@
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "platform/win/geometry.h"
 #include "platform/win/window.h"
@@ -67,6 +69,46 @@ TEST_F(PlotTest, TheTransferPlotsSelectorsTakeASecondRowInANarrowWindow) {
     EXPECT_FALSE(dialog[IDC_TR_X].IsVisible());
     EXPECT_LT(dialog[IDC_TR_MAP].Bounds().top, withBars.top) << "the map takes the room of the bars";
     Screenshot("trplot_bare");
+}
+
+// Cells of 2 % of the ranges make 50 columns, of 3 % 34, the last of them cut by the edge. Z follows A alone, so that
+// along a line the colour changes only where a cell ends, and the last cell reaches the right edge.
+TEST_F(PlotTest, TheTransferCellsTileTheMapToItsEdge) {
+    LinearProject project;
+    project.Input("A", 10).Input("B", 10).Output("Z", 10).Follow("Z", {"A"});
+    Debug(project);
+    Command(IDM_TRPLOT);
+    const Ui dialog = Dialog(Transfer());
+    const Ui map = dialog[IDC_TR_MAP];
+    for (const auto& [entry, step, cells] : {std::tuple{1, 2.0, 50}, std::tuple{2, 3.0, 34}}) {
+        dialog[IDC_TR_STEP].Select(entry);
+        const RECT client = ClientRect(map);
+        const RECT window = WindowRect(map);
+        const POINT origin = ToScreen(map, {0, 0});
+        const int width = Width(window);
+        const std::vector<COLORREF> pixels = Pixels(map);
+        const int y = origin.y - window.top + Height(client) / 2;
+        const auto at = [&](int x) { return pixels[static_cast<size_t>(y * width + origin.x - window.left + x)]; };
+        const double cell = Width(client) * step / 100;
+        std::set<int> ends;
+        for (int k = 1; k < cells; ++k)
+            ends.insert(static_cast<int>(k * cell));
+        // The blue line of the cross at the inputs' values is passed over.
+        constexpr COLORREF kCross = RGB(0, 0, 255);
+        int changes = 0;
+        COLORREF before = at(0);
+        for (int x = 1; x < Width(client); ++x) {
+            if (at(x) == kCross)
+                continue;
+            if (at(x) != before) {
+                EXPECT_TRUE(ends.contains(x)) << step << " % at " << x;
+                ++changes;
+            }
+            before = at(x);
+        }
+        EXPECT_GE(changes, 10) << step;
+        EXPECT_EQ(at(Width(client) - 1), at(static_cast<int>((cells - 1) * cell))) << step;
+    }
 }
 
 TEST_F(PlotTest, TheTransferPlotSpeaksGerman) {
