@@ -114,6 +114,8 @@ bool PrjSaveAs(const std::string& path) {
     PrjClearFromTarget();
     AppClearModified();
     PrjSetName(fullPath);
+    // The file dialogs for what is made from the project start beside it, as after opening it.
+    DefaultSetDir(PrjGetPathPart(PathPart::Directory), DirSlot::Projects);
     return true;
 }
 

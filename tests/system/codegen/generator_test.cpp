@@ -104,6 +104,24 @@ TEST_F(Generators, EveryOtherCommandWritesItsFiles) {
     EXPECT_EQ(TakeFileList(), (Texts{"crane.cbl", "cranec.cpy"}));
 }
 
+TEST_F(Generators, TheFileDialogStartsWhereTheProjectWasLastOpenedOrSaved) {
+    StartWith("CRANE.QVL");
+    for (const char* folder : {"OPENED", "SAVED"})
+        ASSERT_TRUE(CreateDirectoryA(WorkPath(folder).c_str(), nullptr));
+    ASSERT_TRUE(CopyFileA(WorkPath("CRANE.QVL").c_str(), WorkPath("OPENED\\CRANE.QVL").c_str(), TRUE));
+    Command(IDM_OPEN);
+    ChooseFile(WorkPath("OPENED\\CRANE.QVL"));
+    Command(CMD_GEN_C);
+    ChooseFile("B");
+    EXPECT_EQ(TakeFileList(), (Texts{"opened\\b.c", "opened\\b.h"}));
+
+    Command(IDM_SAVEAS);
+    ChooseFile(WorkPath("SAVED\\CRANE.QVL"));
+    Command(CMD_GEN_C);
+    ChooseFile("C");
+    EXPECT_EQ(TakeFileList(), (Texts{"saved\\c.c", "saved\\c.h"}));
+}
+
 TEST_F(Generators, WithControlHeldTheFilesAreNamedAfterTheProject) {
     StartWith("CRANE.QVL");
     // Wine forgets the key when the focus reaches the frame late; then the file dialog opens, and we try again.
