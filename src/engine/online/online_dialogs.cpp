@@ -119,9 +119,9 @@ private:
             DescribeSide(params_.pcName, params_.imageState, channel_.bigEndian, channel_.baseType, texts);
         const TargetSide target = DescribeSide(params_.target ? params_.target->name : "", params_.targetState,
                                                channel_.bigEndian, channel_.baseType, texts);
-        // The names of the rows are long in German: they get a third of the width, the result as well.
+        // The dialog is wide enough for the German names of the rows in a sixth of it.
         ReportList rows(Item(IDC_OC_TARGET),
-                        {{IDS_OC_PROPERTY, 2}, {IDS_OC_PC, 1}, {IDS_OC_TARGET, 1}, {IDS_OC_RESULT, 2}});
+                        {{IDS_OC_PROPERTY, 1}, {IDS_OC_PC, 1}, {IDS_OC_TARGET, 1}, {IDS_OC_RESULT, 3}});
         rows.Add(IDS_OC_NAME, {pc.name, target.name, "Ok"});
         rows.Add(IDS_OC_INPUTS, {Count(pc.inputs), Count(target.inputs), Mark(COMPAT_INPUTS)});
         rows.Add(IDS_OC_OUTPUTS, {Count(pc.outputs), Count(target.outputs), Mark(COMPAT_OUTPUTS)});
