@@ -26,14 +26,15 @@ void TakeChannelLibraryFromProfile(ShellOptions& options) {
     path.copy(options.channelLibrary, sizeof options.channelLibrary - 1);
 }
 
-ChannelDescription DescribeLibrary(const std::string& path, bool detailed) {
+bool DescribeLibrary(std::string& text, const std::string& path, bool detailed) {
     using GetInfo = const char*(WINAPI*)(HWND owner, int detailed);
     const UniqueModule library(LoadLibraryA(path.c_str()));
     if (!library)
-        return {};
+        return true;
     const auto getInfo = FindExport<GetInfo>(library.get(), "qvoccGetInfo");
     const char* info = getInfo ? getInfo(AppFrame(), detailed) : nullptr;
-    return {info && *info ? info : GetFileName(path), GetProcAddress(library.get(), "qvoccSetup") != nullptr};
+    text = info && *info ? info : GetFileName(path);
+    return GetProcAddress(library.get(), "qvoccSetup") != nullptr;
 }
 
 }  // namespace
@@ -96,14 +97,23 @@ std::string ShellOptGetSharedFolder() {
     return folder;
 }
 
-ChannelDescription ShellOptDescribeChannel(int channel, bool detailed, const std::string& library) {
+bool ShellOptDescribeChannel(std::string& text, int channel, bool detailed, const std::string& library) {
     if (channel == CHANNEL_DLL)
-        return DescribeLibrary(library.empty() ? AppProject().options.channelLibrary : library, detailed);
-    if (channel == CHANNEL_SFS)
-        return {"SFS: " + ShellOptGetSharedFolder()};
+        return DescribeLibrary(text, library.empty() ? AppProject().options.channelLibrary : library, detailed);
+    if (channel == CHANNEL_SFS) {
+        text = "SFS: " + ShellOptGetSharedFolder();
+        return true;
+    }
     char port[kPortTextSize] = {};
     Engine().TSProjectMessage(PRJMSG_PORTTEXT, reinterpret_cast<intptr_t>(port));
-    return {std::string("RS232: ") + port};
+    text = std::string("RS232: ") + port;
+    return true;
+}
+
+ChannelDescription ShellOptDescribeChannel(int channel, bool detailed, const std::string& library) {
+    ChannelDescription description;
+    description.hasSetup = ShellOptDescribeChannel(description.text, channel, detailed, library);
+    return description;
 }
 
 }  // namespace qv

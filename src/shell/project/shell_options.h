@@ -43,6 +43,9 @@ struct ChannelDescription {
 // The short text of a channel for menus and lists. detailed is passed on to a channel library; without a path, the
 // library is the one in the options.
 ChannelDescription ShellOptDescribeChannel(int channel, bool detailed = false, const std::string& library = {});
+// The same into `text`, which a channel library that cannot be loaded leaves as it was. True when the channel has
+// settings of its own, and for such a library, whose settings cannot be ruled out.
+bool ShellOptDescribeChannel(std::string& text, int channel, bool detailed = false, const std::string& library = {});
 
 // The lines of the options summary in a project's documentation.
 enum class OptionSummary {
