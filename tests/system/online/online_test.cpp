@@ -74,6 +74,8 @@ constexpr const char* kFixProject = R"(PROJECT {
 constexpr const char* kEmptyTarget = "(empty) - 00:00:00 01/01/1970";
 constexpr int kConnectedImage = 9;
 constexpr int kDisconnectedImage = 7;
+constexpr int kProjectImage = 30;
+constexpr int kOtherTargetImage = 8;
 
 // The target program on the shared folder, in a process of its own.
 class TargetProcess {
@@ -227,6 +229,35 @@ TEST_F(OnlineTest, MonitorsATargetOfTheProjectAndDisconnectsOffline) {
     Command(IDM_ONLINEDISCONNECT);
     EXPECT_EQ(Tree().Children(Online()), Texts{});
     EXPECT_EQ(Tree().Image(Online()), kDisconnectedImage);
+}
+
+// The PC's node names the project that is open now, and the targets that carry the one before lose their mark.
+TEST_F(OnlineTest, FollowsAProjectOpenedWhileConnected) {
+    const TargetProcess target("--targets - --period 10");
+    StartOnline();
+    Connect();
+    OnTarget(kEmptyTarget, IDM_TARGETDOWNLOAD);
+    WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    Command(IDM_DEBUGONLINEEDIT);
+    WaitUntil("the end of debugging", [&] { return !IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    const std::string node = Tree().Children(Channel()).at(0);
+    const std::string pc = Online() + "|" + Tree().Children(Online()).at(0);
+    EXPECT_EQ(Tree().Children(pc), Texts{node});
+    EXPECT_EQ(Tree().Image(Channel() + "|" + node), kProjectImage);
+
+    const std::string other = WriteWorkFile("OTHER.QVL", kFixProject);
+    Frame().Post(WM_COMMAND, IDM_OPEN);
+    WaitUntil(
+        "the question or the file dialog",
+        [] { return Program::Current().OpenBox() || FindWindowA("#32770", nullptr); }, Boxes::Allow);
+    if (Program::Current().OpenBox())
+        AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
+    ChooseFile(other);
+    WaitUntil("the other project's node", [&] {
+        const Texts project = Tree().Children(pc);
+        return project.size() == 1 && project[0].starts_with("OTHER - ");
+    });
+    EXPECT_EQ(Tree().Image(Channel() + "|" + node), kOtherTargetImage);
 }
 
 class RefusedDownload : public OnlineTest, public testing::WithParamInterface<Language> {};
