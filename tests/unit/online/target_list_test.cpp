@@ -142,6 +142,29 @@ TEST_F(Targets, TakeEditsLiveAndShowThatTheirProjectChanged) {
     EXPECT_EQ(program.ProjectId(1), "FIX");
 }
 
+// A rule's degree of support goes to the target as a byte of its rule table.
+TEST_F(Targets, TakeADegreeOfSupportLive) {
+    ASSERT_TRUE(Load());
+    ASSERT_TRUE(Refresh(true));
+    ASSERT_TRUE(DownloadTo(0));
+    ASSERT_TRUE(channel.Select(0));
+    list.selected = 0;
+    access.TgtSetCommitHook([&] { list.RenameSelectedRing(); });
+    engine.kernel.ConnectTarget(&access);
+    program.SetInput(0, 750);
+    program.Pass();
+    const uint16_t before = program.IoValue(0, 1);
+
+    ASSERT_TRUE(engine.kernel.EditRule({.kind = EDITRULE_DOS, .blockNumber = 0, .ruleNumber = 1, .dos = 0.25}));
+    program.Pass();
+    engine.kernel.SetCrispCode(0, 750);
+    engine.kernel.FuzzyTask();
+    EXPECT_NE(program.IoValue(0, 1), before);
+    EXPECT_EQ(program.IoValue(0, 1), engine.tables().crispValues[1]);
+    EXPECT_EQ(list.records[0].name, "FIX*");
+    EXPECT_EQ(list.records[1].name, "FIX*") << "it runs the same tables";
+}
+
 TEST(Compatibility, MarksEveryFailedTestThatWasAsked) {
     const StateWords image = {QVS_VERSION | QVS_CY, 0x0101, '1', 65535, 300, 0, 0, 100};
     StateWords target = {QVS_VERSION | QVS_CG, 0x0201, '1', 4000, 0, 0, 0, 0};
