@@ -62,6 +62,12 @@ bool FollowOrders(const std::filesystem::path& folder, TargetProgram& program) {
             program.RemoveTarget(target);
         } else if (order == "trigger") {
             program.TriggerTrace();
+        } else if (order == "project-id") {
+            int target = -1;
+            std::string id;
+            words >> target;
+            std::getline(words >> std::ws, id);
+            program.SetProjectId(target, id);
         }
     }
     return true;

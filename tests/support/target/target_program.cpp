@@ -464,4 +464,14 @@ std::string TargetProgram::ProjectId(int target) const {
     return {id, strnlen(id, kPrjIdCodeOffset - kPrjIdIdOffset)};
 }
 
+void TargetProgram::SetProjectId(int target, const std::string& id) {
+    Memory& memory = *targets_.at(target);
+    const std::optional<Place> place = memory.PlaceOf(TT_PRJID);
+    if (!place || place->size < kPrjIdBytes)
+        return;
+    uint8_t* bytes = memory.kbm.data() + place->offset + kPrjIdIdOffset;
+    std::fill(bytes, bytes + (kPrjIdCodeOffset - kPrjIdIdOffset), uint8_t{0});
+    std::copy_n(id.begin(), std::min<size_t>(id.size(), kPrjIdCodeOffset - kPrjIdIdOffset - 1), bytes);
+}
+
 }  // namespace qv

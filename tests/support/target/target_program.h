@@ -65,6 +65,8 @@ public:
     std::array<uint16_t, QVS_SIZE> State(int target) const;
     bool Running(int target) const;
     std::string ProjectId(int target) const;
+    // What another tool may have left in the id bytes of TT_PRJID: up to 8 characters, as they are.
+    void SetProjectId(int target, const std::string& id);
 
     // Faults on command.
     void Die() { dead_ = true; }  // answers nothing any more

@@ -335,6 +335,33 @@ TEST_F(OnlineTest, UploadsTheProjectFromAProtectedTargetWithItsPassword) {
     TakeUploadedProject();
 }
 
+// A target's id may hold anything that another tool wrote there; the project gets only what a project id may hold.
+TEST_F(OnlineTest, NamesAnUploadedProjectOnlyByTheLettersOfAProjectId) {
+    const TargetProcess target("--targets -");
+    WriteRegistryText(HKEY_CURRENT_USER, kProfileKey, "Channel Folder", TargetProcess::Folder());
+    WriteRegistryNumber(HKEY_CURRENT_USER, JoinPath(kProfileKey, "Preferences"), "Online Channel", 3);
+    std::string project = kFixProject;
+    project = ReplaceAll(project, "QVL_BUFFER          = (OFF, PAR(1));", "QVL_BUFFER          = (ON, PAR(1));");
+    // Without a password of its own, the target's code is the one of its id, which changes below.
+    project = ReplaceAll(project, "PASSWORD            = OFF;", "PASSWORD            = ON;");
+    Start({.project = WriteWorkFile("FIX.QVL", project)});
+    Connect();
+    OnTarget(kEmptyTarget, IDM_TARGETDOWNLOAD);
+    ChooseNewPassword("secret");
+    WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    Command(IDM_DEBUGONLINEEDIT);
+    WaitUntil("the end of debugging", [&] { return !IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    const std::string node = Tree().Children(Channel()).at(0);
+
+    target.Order("project-id 0 ..\\A B*");
+    target.Order("answer");  // taken once the one before is
+    StartUpload(node);
+    GivePassword("secret");
+    TakeUploadedProject();
+    const std::string title = Frame().Text();
+    EXPECT_TRUE(title.ends_with(" - A_B.QVL") || title.ends_with(" - A_B.QVL*")) << title;
+}
+
 // With the outputs monitored, a target that computes one code off is caught and reported.
 TEST_F(OnlineTest, ReportsATargetWhoseOutputDiffersFromThePcs) {
     const TargetProcess target("--targets - --offset 1 --period 10");
