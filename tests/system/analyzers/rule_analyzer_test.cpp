@@ -1,5 +1,10 @@
 #include <windows.h>
 
+#include <commctrl.h>
+
+#include <utility>
+
+#include "base/text.h"
 #include "platform/win/geometry.h"
 #include "resources/ids/rule_analyzer.h"
 #include "system/debug/debug_test.h"
@@ -52,6 +57,35 @@ TEST_F(RuleAnalyzerTest, SortingTwiceGoesBackToRuleOrderAndTheBoxSwitchesTheVari
     EXPECT_EQ(analyzer[IDC_RULEANA_VALUE].Text(), "Gamma = (0.0000, 0.0000, 0.0000) ");
     EXPECT_NE(analyzer.Text().find("Gamma"), std::string::npos);
     Screenshot("rule_analyzer_german", Frame());
+    Quit();
+}
+
+// The headers of the three value columns choose the order; what was chosen is what the layout file keeps.
+TEST_F(RuleAnalyzerTest, TheValueColumnsHeadersChooseTheOrder) {
+    StartWith();
+    Command(IDM_DEBUGINTERACTIVE);
+    Command(IDM_RULEANALYZER);
+    const Ui list = Analyzer()[IDC_RULEANA_LIST];
+    const Ui header = list.Child("SysHeader32");
+    const auto clickHeader = [&](int column) {
+        int x = 0;
+        for (int before = 0; before < column; ++before)
+            x += static_cast<int>(list.Send(LVM_GETCOLUMNWIDTH, before));
+        header.Click({x + static_cast<int>(list.Send(LVM_GETCOLUMNWIDTH, column)) / 2, Height(ClientRect(header)) / 2});
+        Program::Current().Settle();
+    };
+    const auto savedMode = [&] {
+        Command(IDM_SAVE);
+        for (const std::string& line : Split(ReadWorkFile("DEMO.CFG"), "\r\n"))
+            if (line.starts_with("RA"))
+                return Split(line.substr(line.find("Alpha")), "  ").at(1);
+        return std::string("none");
+    };
+    EXPECT_EQ(savedMode(), "1");
+    for (const auto& [column, mode] : {std::pair{4, "0"}, std::pair{5, "2"}, std::pair{3, "1"}}) {
+        clickHeader(column);
+        EXPECT_EQ(savedMode(), mode) << column;
+    }
     Quit();
 }
 
