@@ -381,6 +381,10 @@ TEST_F(MatrixTest, WithoutTheToolBarTheCellsMoveUp) {
     Command(IDM_TBMATRIX);
     WaitUntil("the tool bar comes back", [&] { return Ui(dialog[IDC_MATRIX_SPREADSHEET]).IsVisible(); });
     EXPECT_EQ(FillAt(1, 2), RGB(0xFF, 0xFF, 0xFF));
+
+    // A button under the mouse tells in the status line what it does.
+    dialog[IDC_MATRIX_SWAP].Send(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(StatusText(), "Swaps the axes");
 }
 
 TEST_F(MatrixTest, LooksRightInGerman) {
