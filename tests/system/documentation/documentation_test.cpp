@@ -6,9 +6,12 @@
 #include "base/bytes.h"
 #include "base/file.h"
 #include "base/path.h"
+#include "base/scope.h"
 #include "base/text.h"
+#include "platform/kestil/profile.h"
 #include "platform/win/registry.h"
 #include "resources/ids/documentation.h"
+#include "resources/ids/frame.h"
 #include "resources/ids/scrivan.h"
 #include "support/texts.h"
 #include "system/harness/system_test.h"
@@ -172,6 +175,42 @@ TEST_F(Documentation, AWorksheetLargerThanATileBecomesOnePicture) {
     EXPECT_GT(height, 630);
     EXPECT_EQ(picture.size(), 54u + static_cast<size_t>(height) * ((width * 3 + 3) / 4 * 4));
     CopyFileA(WorkPath("WIDE\\CRANE.BMP").c_str(), (ShippedFolder() + "..\\..\\documents\\WIDE.BMP").c_str(), FALSE);
+}
+
+// Only the title is written, so that the document is quick to make; the question to open it is answered Yes.
+TEST_F(Documentation, ADocumentThatCannotBeOpenedSaysWhy) {
+    const auto generateAndOpen = [this](const std::string& name) {
+        Ui dialog = OpenDialog();
+        for (int section = 0; section < kSectionsInList; ++section)
+            dialog[IDC_DOC_SECTION_FIRST + section].Press();
+        dialog[IDC_DOC_GENERATE].Press();
+        ChooseFile(WorkPath(name));
+        AnswerBox(MBCAP_QUESTION, IDS_DOC_OPEN_DOCUMENT, IDYES);
+    };
+    WriteRegistryText(HKEY_CURRENT_USER, kProfileKey, "Document Program", R"(C:\No Such\writer.exe)");
+    Start({.project = CopyIn(kCrane)});
+    generateAndOpen("MY DOC.RTF");
+    const std::string text = AnswerBox(MBCAP_ERROR, IDS_EDITOR_NOT_STARTED);
+    EXPECT_TRUE(Contains(text, R"("C:\No Such\writer.exe" "C:\QVTEST\MY DOC.RTF")")) << text;
+    Quit();
+
+    // Without a program of its own the document goes to the shell, whose program for it is missing here.
+    WriteRegistryText(HKEY_CURRENT_USER, kProfileKey, "Document Program", "");
+    const std::optional<std::string> rtfClass = ReadRegistryText(HKEY_CLASSES_ROOT, ".rtf", "");
+    const ScopeExit restore([&rtfClass] {
+        if (rtfClass)
+            WriteRegistryText(HKEY_CLASSES_ROOT, ".rtf", "", *rtfClass);
+        else
+            RegDeleteKeyValueA(HKEY_CLASSES_ROOT, ".rtf", nullptr);
+        RegDeleteTreeA(HKEY_CLASSES_ROOT, "QvTestMissingReader");
+    });
+    WriteRegistryText(HKEY_CLASSES_ROOT, ".rtf", "", "QvTestMissingReader");
+    WriteRegistryText(HKEY_CLASSES_ROOT, "QvTestMissingReader\\shell\\open\\command", "",
+                      R"("C:\No Such\reader.exe" "%1")");
+    Start({.project = CopyIn(kCrane)});
+    generateAndOpen("SHELL.RTF");
+    AnswerBox(MBCAP_ERROR, IDS_DOC_NOT_OPENED);
+    EXPECT_TRUE(IsBalancedRtf(ReadWorkFile("SHELL.RTF")));
 }
 
 }  // namespace
