@@ -182,6 +182,12 @@ std::optional<LRESULT> RuleAnalyzerDialog::OnMessage(UINT message, WPARAM wParam
         return TRUE;
     case WM_NOTIFY: {
         const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+        // The report taking the focus, from the keyboard too, brings its analyzer forward.
+        if (header.idFrom == IDC_RULEANA_LIST && header.code == NM_SETFOCUS) {
+            if (AppActiveChild() != GetParent(window()))
+                ActivateMdiChild(GetParent(window()));
+            return 0;
+        }
         if (header.idFrom == IDC_RULEANA_LIST && header.code == LVN_COLUMNCLICK) {
             switch (reinterpret_cast<const NMLISTVIEW&>(header).iSubItem) {
             case kAggregationColumn: SetOrder(RuleOrder::ByAggregation); break;

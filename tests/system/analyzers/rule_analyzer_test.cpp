@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <utility>
+#include <vector>
 
 #include "base/text.h"
 #include "platform/win/geometry.h"
@@ -86,6 +87,22 @@ TEST_F(RuleAnalyzerTest, TheValueColumnsHeadersChooseTheOrder) {
         clickHeader(column);
         EXPECT_EQ(savedMode(), mode) << column;
     }
+    Quit();
+}
+
+TEST_F(RuleAnalyzerTest, TheReportTakingTheFocusBringsItsAnalyzerForward) {
+    StartWith();
+    Command(IDM_DEBUGINTERACTIVE);
+    Command(IDM_RULEANALYZER);
+    Command(IDM_RULEANALYZER);
+    const std::vector<Ui> analyzers = Frame().All("Quorvel_RuleAnalyzer");
+    ASSERT_EQ(analyzers.size(), 2u);
+    const Ui client = Frame().Child("MDIClient");
+    const HWND active = reinterpret_cast<HWND>(client.Send(WM_MDIGETACTIVE));
+    const Ui behind = HWND(analyzers[0]) == active ? analyzers[1] : analyzers[0];
+    behind[IDC_RULEANA_LIST].Focus();
+    Program::Current().Settle();
+    EXPECT_EQ(reinterpret_cast<HWND>(client.Send(WM_MDIGETACTIVE)), HWND(behind));
     Quit();
 }
 
