@@ -213,5 +213,24 @@ TEST_F(Documentation, ADocumentThatCannotBeOpenedSaysWhy) {
     EXPECT_TRUE(IsBalancedRtf(ReadWorkFile("SHELL.RTF")));
 }
 
+// A file where the picture folder belongs: the worksheet's picture cannot be made, so the sections after it are left
+// out, and the document is still closed and offered.
+TEST_F(Documentation, APictureFolderThatCannotBeMadeEndsTheDocumentAfterTheSystemStructure) {
+    WriteWorkFile("BLOCKED", "not a folder");
+    Start({.project = CopyIn(kCrane)});
+    Ui dialog = OpenDialog();
+    dialog[IDC_DOC_PICTURE_FILES].Press();
+    dialog[IDC_DOC_GENERATE].Press();
+    ChooseFile(WorkPath("BLOCKED.RTF"));
+    EXPECT_TRUE(Contains(AnswerBox(MBCAP_ERROR, IDS_DOC_FOLDER_NOT_MADE), "C:\\QVTEST\\BLOCKED"));
+    AnswerBox(MBCAP_QUESTION, IDS_DOC_OPEN_DOCUMENT, IDNO);
+    const std::string rtf = ReadWorkFile("BLOCKED.RTF");
+    EXPECT_TRUE(IsBalancedRtf(rtf));
+    EXPECT_TRUE(Contains(rtf, ResourceText(IDS_SCR_NO_PICTURE, "RSCRIVAN.DLL")));
+    EXPECT_TRUE(Contains(rtf, ResourceText(IDS_SCR_STRUCTURE, "RSCRIVAN.DLL")));
+    EXPECT_FALSE(Contains(rtf, ResourceText(IDS_SCR_VARIABLES, "RSCRIVAN.DLL")));
+    EXPECT_FALSE(Contains(rtf, "INCLUDEPICTURE"));
+}
+
 }  // namespace
 }  // namespace qv::test
