@@ -232,5 +232,28 @@ TEST_F(Documentation, APictureFolderThatCannotBeMadeEndsTheDocumentAfterTheSyste
     EXPECT_FALSE(Contains(rtf, "INCLUDEPICTURE"));
 }
 
+// The Settings section, off by default, summarises the project's shell options in the real program's texts.
+TEST_F(Documentation, TheSettingsSectionSummarisesTheProjectsOptions) {
+    Start({.project = CopyIn(kCrane)});
+    Ui dialog = OpenDialog();
+    for (int section = 0; section < kSectionsInList; ++section)
+        dialog[IDC_DOC_SECTION_FIRST + section].Press();
+    dialog[IDC_DOC_SECTION_FIRST + 5].Press();
+    dialog[Option(1)].Press();
+    const std::string rtf = Generate(dialog, "OPTIONS.RTF");
+    EXPECT_TRUE(IsBalancedRtf(rtf));
+    // In the order of the section: the data width, the code options that are on, the C dialect, the channel.
+    size_t at = rtf.find("Gantry crane");
+    for (const UINT id :
+         {IDS_SCR_SETTINGS, IDS_SCR_SET_WIDTH, IDS_SCR_SET_16BIT, IDS_SCR_SET_SWITCHES, IDS_SCR_SUM_PUBLIC_IO,
+          IDS_SCR_SUM_COMMENTS, IDS_SCR_SET_CTYPE, IDS_SCR_SUM_ANSI_C, IDS_SCR_SUM_SERIAL}) {
+        const std::string text = ResourceText(id, "RSCRIVAN.DLL");
+        ASSERT_FALSE(text.empty()) << id;
+        at = at == std::string::npos ? at : rtf.find(text, at);
+        EXPECT_NE(at, std::string::npos) << text;
+    }
+    EXPECT_FALSE(Contains(rtf, ResourceText(IDS_SCR_SUM_ONLINE, "RSCRIVAN.DLL"))) << "online code is off";
+}
+
 }  // namespace
 }  // namespace qv::test
