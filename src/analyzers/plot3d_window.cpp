@@ -421,6 +421,8 @@ void Plot3dDialog::ToggleShown(bool& flag, int command) {
     ShowControls();
     UpdateButtons();
     Layout();
+    // The cursor and the markers are drawn into the area, which a layout of the same size does not repaint.
+    InvalidateRect(plot_.area, nullptr, FALSE);
     UpdateWindow(window());
 }
 

@@ -38,6 +38,18 @@ TEST_F(PlotTest, A3dPlotShowsTheSurfaceOfTheFirstOutputOverTheFirstTwoInputs) {
     EXPECT_EQ(Pixels(area), first) << "seven schemes";
 }
 
+TEST_F(PlotTest, TheCursorButtonShowsAndHidesTheCursorAtOnce) {
+    Debug();
+    Command(IDM_PLOT3D);
+    const Ui dialog = Dialog(Plot3d());
+    const Ui area = dialog[IDC_3D_AREA];
+    const std::vector<COLORREF> withCursor = Pixels(area);
+    dialog[IDC_3D_CURSOR].Press();
+    EXPECT_NE(Pixels(area), withCursor);
+    dialog[IDC_3D_CURSOR].Press();
+    EXPECT_EQ(Pixels(area), withCursor);
+}
+
 TEST_F(PlotTest, ADoubleClickKeepsThePlotTurningAndTiltingStopsAtTheTop) {
     Debug();
     Command(IDM_PLOT3D);
