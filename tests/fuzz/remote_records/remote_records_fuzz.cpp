@@ -1,5 +1,6 @@
 // Whatever a client pokes, a reader takes only what lies inside the record, and every reply keeps its size.
 // The first byte chooses the item, the rest is the record.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -46,7 +47,8 @@ void Read(std::uint8_t item, qv::ByteSpan record) {
         if (const auto name = RcuReadVariableName(record)) {
             Check(name->size() < record.size());
             Check(RcuInterfaceReplyBytes({'i', 'C', 0, *name}).size() == kRcuInterfaceReplySize);
-            Check(RcuStateReplyBytes({.path = *name}).size() == 23 + name->size());
+            // The state reply carries at most the path that the frame's buffer holds.
+            Check(RcuStateReplyBytes({.path = *name}).size() == 23 + std::min(name->size(), kRcuMaxPathLength));
         }
         break;
     case 7: RcuReadState(record); break;
