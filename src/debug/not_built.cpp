@@ -16,6 +16,7 @@ void OnlineWizShowLinkError() {}
 LeaveOnlineAnswer OnlineWizRunLeave() {
     return LeaveOnlineAnswer::StampUpdateFailed;
 }
+void LeaveWizShowLinkError() {}
 
 HWND TraceOpenDialog(const std::string&) {
     return nullptr;

@@ -28,4 +28,7 @@ enum class LeaveOnlineAnswer {
 
 LeaveOnlineAnswer OnlineWizRunLeave();
 
+// Shows the link failure in the open leave-online wizard, or else opens that wizard at its link-failure page.
+void LeaveWizShowLinkError();
+
 }  // namespace qv
