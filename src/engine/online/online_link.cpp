@@ -1,6 +1,7 @@
 // TSOnline: the channel, the list of targets on it, downloads and uploads, and the connection for online debugging.
 #include "engine/online/online_link.h"
 
+#include <algorithm>
 #include <ctime>
 #include <optional>
 
@@ -12,7 +13,9 @@
 #include "engine/online/logic/compatibility.h"
 #include "engine/online/logic/online_cycle.h"
 #include "engine/online/logic/target_list.h"
+#include "engine/online/logic/target_trace.h"
 #include "engine/online/online_dialogs.h"
+#include "engine/online/trace.h"
 #include "engine/support/passwords.h"
 #include "engine/support/support.h"
 #include "platform/kestil/dialogs.h"
@@ -112,7 +115,7 @@ struct Online {
     std::optional<TargetList> list;
     UINT_PTR pollTimer = 0;
     bool listChanged = false;  // what the channel said after the last action
-    unsigned targetTraceSize = 0;
+    TargetTrace trace;
     OnlineCycleCore cycle;
     CycleDisplay display;
 } online;
@@ -234,7 +237,7 @@ intptr_t Connect(int argument) {
     TargetRecord& record = list.records[index];
     if (!TargetList::ReadTarget(TheChannel(), online.access, index, record))
         return FailConnect();
-    online.targetTraceSize = record.state[QVS_TRCSIZE];
+    online.trace.SetBufferBytes(record.state[QVS_TRCSIZE]);
     if (!PasswordGiven(SuppGetOwnerWindow(), record, index == list.selected))
         return FailConnect();
     online.access.SetTables(&TheKernel().tables());
@@ -393,7 +396,7 @@ intptr_t DownloadProject(int index) {
     const ScopeExit dropImage([] { downloadImage.reset(); });
     const std::optional<unsigned> mismatch = CheckTarget(index);
     TargetRecord& record = list.records[index];
-    online.targetTraceSize = record.state[QVS_TRCSIZE];
+    online.trace.SetBufferBytes(record.state[QVS_TRCSIZE]);
     if (!downloadImage || !mismatch)
         return 0;
     RuntimeImage& image = *downloadImage;
@@ -710,6 +713,53 @@ bool OnlineCycle() {
 
 void OnlineDropImage() {
     downloadImage.reset();
+}
+
+// ---- The target's trace
+
+bool TargetTraceStart(bool trigger, int maxSteps, int stepWidth) {
+    return onlineHost && online.trace.Start(TheKernel(), online.access, trigger, maxSteps, stepWidth);
+}
+
+bool TargetTraceStop() {
+    return onlineHost && online.trace.Stop(TheKernel(), online.access);
+}
+
+bool TargetTraceInfo(int* status, int* recordedSteps, int* maxSteps, int* stepWidth, int* possibleSteps,
+                     int* bufferBytes) {
+    if (!onlineHost)
+        return false;
+    const std::optional<TraceInfo> info = online.trace.Info(TheKernel(), online.access);
+    if (!info)
+        return false;
+    const auto put = [](int* out, int value) {
+        if (out)
+            *out = value;
+    };
+    put(status, info->status);
+    put(recordedSteps, info->recorded);
+    put(maxSteps, info->maxSteps);
+    put(stepWidth, info->stepWidth);
+    put(possibleSteps, info->possibleSteps);
+    put(bufferBytes, info->bufferBytes);
+    return true;
+}
+
+bool TargetTraceRead(int code, double* values) {
+    if (!onlineHost)
+        return false;
+    switch (code) {
+    case TRACEREAD_REWIND: online.trace.Rewind(); return false;
+    case TRACEREAD_NEXT: {
+        const std::optional<std::vector<double>> step = online.trace.Next(TheKernel(), online.access);
+        if (!step)
+            return false;
+        if (values)
+            std::ranges::copy(*step, values);
+        return true;
+    }
+    default: return false;
+    }
 }
 
 }  // namespace qv

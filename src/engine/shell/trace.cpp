@@ -94,8 +94,12 @@ bool TSGetTraceBuffer(int recorder, int code, double* values, char* timeText, in
         }
         return 0;
     }
-    if (recorder == TRACE_ON_TARGET)
+    if (recorder == TRACE_ON_TARGET) {
+        // The target records no time; the dialog names its steps itself.
+        if (timeText && timeTextSize > 0)
+            timeText[0] = '\0';
         return TargetTraceRead(code, values);
+    }
     switch (code) {
     case TRACEREAD_REWIND: ThePcTrace().Rewind(); return false;
     case TRACEREAD_NEXT: return ReadPcStep(values, timeText, timeTextSize);

@@ -256,6 +256,46 @@ bool TargetAccess::TgtCommit() {
     return written;
 }
 
+// ---- The trace words
+
+bool TargetAccess::TgtWriteTraceControl(uint16_t status, int maxSteps, int stepWidth) {
+    if (!tables_ || tables_->codeWidth <= 0)
+        return false;
+    const auto steps = static_cast<uint16_t>(maxSteps);
+    const auto width = static_cast<uint16_t>(stepWidth);
+    const std::array<uint16_t, TRC_SIZE> words = {status, steps, width, status, steps, width};
+    return channel_.Write(false, CodeAccess(), TT_TRCBUF, 0, TRC_SIZE * tables_->codeWidth, words.data());
+}
+
+bool TargetAccess::TgtWriteTraceStatus(uint16_t status) {
+    if (!tables_ || tables_->codeWidth <= 0)
+        return false;
+    return channel_.Write(false, CodeAccess(), TT_TRCBUF, TRC_STATUS * tables_->codeWidth, tables_->codeWidth, &status);
+}
+
+std::optional<TraceHeader> TargetAccess::TgtReadTraceHeader() {
+    // The step countdown is the last word that the header needs.
+    constexpr int kWords = TRC_STP_CNTDWN + 1;
+    std::array<uint16_t, kWords> words = {};
+    if (!tables_ || tables_->codeWidth <= 0 ||
+        !channel_.Read(CodeAccess(), TT_TRCBUF, 0, kWords * tables_->codeWidth, words.data()))
+        return std::nullopt;
+    TraceHeader header;
+    header.status = words[TRC_STATUS];
+    header.maxSteps = words[TRC_MAXSTEP];
+    header.stepWidth = words[TRC_STEPWIDTH];
+    // A countdown above the maximum is no step recorded, not some 65000 of them.
+    header.recorded = std::clamp(header.maxSteps - int{words[TRC_STP_CNTDWN]}, 0, header.maxSteps);
+    return header;
+}
+
+bool TargetAccess::TgtReadTraceRecords(int first, int count, Code* buffer) {
+    if (!tables_ || tables_->codeWidth <= 0 || first < 0)
+        return false;
+    const int width = tables_->codeWidth;
+    return ReadChunked(CodeAccess(), TT_TRCBUF, (TRC_SIZE + first) * width, count * width, buffer);
+}
+
 // ---- The kernel's writes
 
 uint16_t TargetAccess::CodeAccess() const {

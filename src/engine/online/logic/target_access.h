@@ -30,6 +30,14 @@ inline int StateIndex(const StateWords& state) {
     return state[QVS_STATE] & QVS_MASK_STATE;
 }
 
+// What the target says of its trace: its TRC_STATUS, and the steps of the trace words.
+struct TraceHeader {
+    uint16_t status = 0;
+    int recorded = 0;  // the maximum less the steps that the target still counts down, within 0..maximum
+    int maxSteps = 0;
+    int stepWidth = 0;
+};
+
 struct TargetIdentity {
     std::string projectId;  // at most eight characters
     AccessCode code = {};
@@ -89,6 +97,13 @@ public:
 
     // The monitored values, into 16-bit words.
     bool TgtReadMonitor(bool extraBuffer, int valueCount, int codeWidth, uint16_t* buffer);
+
+    // The trace words, in code values. The control sets the status, maximum and step width, and the countdowns
+    // behind them to the same values; the records follow the six words.
+    bool TgtWriteTraceControl(uint16_t status, int maxSteps, int stepWidth);
+    bool TgtWriteTraceStatus(uint16_t status);
+    std::optional<TraceHeader> TgtReadTraceHeader();
+    bool TgtReadTraceRecords(int first, int count, Code* buffer);
 
     // Sets the request bit and waits, as long as the user agrees, until the target has served it.
     bool TgtSignal();
