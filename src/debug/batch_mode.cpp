@@ -41,22 +41,17 @@ private:
     BatchStep lastStep_ = BatchStep::Computed;
 };
 
-std::optional<BatchJob> BatchOpenFiles(const std::string& inputPath, const std::string& outputPath) {
+std::optional<DataFileReader> BatchOpenInput(const std::string& inputPath, const std::string& outputPath) {
     if (lstrcmpiA(inputPath.c_str(), outputPath.c_str()) == 0) {
         UtMessageBoxId(AppFrame(), MB_ICONERROR, 0, IDS_BATCH_SAME_FILE);
         return std::nullopt;
     }
     std::optional<DataFileReader> input = DataFileOpen(inputPath);
-    if (!input)
-        return std::nullopt;
-    if (input->EstimateRecords() == 0) {
+    if (input && input->EstimateRecords() == 0) {
         DataFileShowError({IDS_DATA_NO_HEADER});
         return std::nullopt;
     }
-    UniqueFile output = DataFileCreate(outputPath);
-    if (!output || !DataFileReadHeader(*input, DFH_BATCH))
-        return std::nullopt;
-    return BatchJob(Engine(), AppProject(), std::move(*input), std::move(output), DataFileGetFormat(DFW_BATCH));
+    return input;
 }
 
 }  // namespace
@@ -69,24 +64,34 @@ void BatchRun() {
     const auto outputPath = DataFileSelect(AppFrame(), IDS_DATA_OUTPUT_FILTER, IDS_BATCH_SELECT_OUTPUT, {}, true);
     if (!outputPath)
         return;
-    std::optional<BatchJob> job = BatchOpenFiles(*inputPath, *outputPath);
-    if (!job)
+    std::optional<DataFileReader> input = BatchOpenInput(*inputPath, *outputPath);
+    if (!input)
         return;
 
-    BatchDialog dialog(*job);
-    dialog.RunModal(AppFrame());
-    const long records = job->recordCount();
-    const bool written = job->Close();
-    job.reset();
+    long records = 0;
+    BatchStep lastStep = BatchStep::Computed;
+    // The output is written beside the file that it replaces, so that a batch that fails or is cut short by a crash
+    // leaves the old output as it was.
+    const bool written = DataFileWrite(*outputPath, [&](UniqueFile output) {
+        if (!DataFileReadHeader(*input, DFH_BATCH))
+            return DataFileFill::GivenUp;
+        BatchJob job(Engine(), AppProject(), std::move(*input), std::move(output), DataFileGetFormat(DFW_BATCH));
+        BatchDialog dialog(job);
+        dialog.RunModal(AppFrame());
+        records = job.recordCount();
+        lastStep = dialog.lastStep();
+        const bool closed = job.Close();
 
-    // The kernel still holds the last record, and DDE clients are served under the dialogs that follow. Online, the
-    // next refresh brings the target's values anyway.
-    if (DbgIsRunning() && !DbgIsOnline(DbgGetMode()))
-        DbgSendCurrentInputs();
+        // The kernel still holds the last record, and DDE clients are served under the dialogs that follow. Online,
+        // the next refresh brings the target's values anyway.
+        if (DbgIsRunning() && !DbgIsOnline(DbgGetMode()))
+            DbgSendCurrentInputs();
+        return closed ? DataFileFill::Written : DataFileFill::Failed;
+    });
 
     if (!written)
-        DataFileShowError({IDS_DATA_CANNOT_WRITE, {*outputPath}});
-    else if (dialog.lastStep() == BatchStep::BadRecord)
+        return;
+    if (lastStep == BatchStep::BadRecord)
         DataFileShowError({IDS_DATA_BAD_RECORD, {records}});
     else
         LoadFileShowDialog(AppFrame(), *outputPath, records);

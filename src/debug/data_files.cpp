@@ -1,6 +1,7 @@
 #include "debug/data_files.h"
 
 #include "platform/kestil/file_dialog.h"
+#include "platform/win/file_system.h"
 #include "platform/win/module.h"
 #include "platform/win/window.h"
 #include "resources/ids/common.h"
@@ -50,8 +51,12 @@ std::optional<DataFileReader> DataFileOpen(const std::string& path) {
     return std::nullopt;
 }
 
-UniqueFile DataFileCreate(const std::string& path) {
-    return OpenOrComplain(path, "wb", IDS_DATA_CANNOT_WRITE);
+bool DataFileWrite(const std::string& path, const std::function<DataFileFill(UniqueFile)>& fill) {
+    WindowsFileSystem files;
+    const DataFileFill filled = DataFileReplace(files, path, fill);
+    if (filled == DataFileFill::Failed)
+        DataFileShowError({IDS_DATA_CANNOT_WRITE, {path}});
+    return filled == DataFileFill::Written;
 }
 
 DataFileFormat DataFileGetFormat(DataFileKind kind) {

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,8 +20,9 @@ std::optional<std::string> DataFileSelect(HWND owner, int filterId, int titleId,
 // Opens a file for reading.
 std::optional<DataFileReader> DataFileOpen(const std::string& path);
 
-// Creates a file for writing; null when that failed.
-UniqueFile DataFileCreate(const std::string& path);
+// Writes the file at `path` through `fill` as DataFileReplace does, and says in a box when that failed. Returns whether
+// the new file stands in place.
+bool DataFileWrite(const std::string& path, const std::function<DataFileFill(UniqueFile file)>& fill);
 
 // The layout that the preferences ask for, and the title for that kind of file.
 DataFileFormat DataFileGetFormat(DataFileKind kind);

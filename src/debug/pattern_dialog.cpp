@@ -96,15 +96,16 @@ private:
         if (!ConfirmSize())
             return;
         const auto path = DataFileSelect(window(), IDS_DATA_INPUT_FILTER, IDS_PATTERN_SELECT, {}, true);
-        UniqueFile file = path ? DataFileCreate(*path) : nullptr;
-        if (!file)
+        if (!path)
             return;
-
-        DataFileWriter writer(std::move(file), patterns_.format(), patterns_.columns(), patterns_.count());
-        PatternProgressDialog(patterns_, writer).RunModal(window());
-        if (!writer.Close())
-            ShowError(window(), IDS_DATA_CANNOT_WRITE, {*path});
-        else if (LoadFileShowDialog(window(), *path, writer.recordCount()))
+        long records = 0;
+        const bool written = DataFileWrite(*path, [&](UniqueFile file) {
+            DataFileWriter writer(std::move(file), patterns_.format(), patterns_.columns(), patterns_.count());
+            PatternProgressDialog(patterns_, writer).RunModal(window());
+            records = writer.recordCount();
+            return writer.Close() ? DataFileFill::Written : DataFileFill::Failed;
+        });
+        if (written && LoadFileShowDialog(window(), *path, records))
             End(IDOK);
     }
 

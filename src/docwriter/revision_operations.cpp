@@ -11,6 +11,7 @@
 #include "platform/kestil/file_dialog.h"
 #include "platform/kestil/files.h"
 #include "platform/kestil/profile.h"
+#include "platform/win/file_system.h"
 #include "platform/win/module.h"
 #include "platform/win/process.h"
 #include "platform/win/temp_file.h"
@@ -80,7 +81,7 @@ bool CheckPassword(HWND owner, const std::string& field) {
 
 // Each false after its box.
 bool Replace(HWND owner, const RevisionFileEdit& edit, UINT failureId) {
-    RevisionFiles files;
+    WindowsFileSystem files;
     if (!ReplaceRevisionFile(files, RevisionPath(), edit.content)) {
         PendrelWarning(owner, failureId, {RevisionPath()});
         return false;

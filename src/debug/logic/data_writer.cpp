@@ -144,6 +144,20 @@ bool DataFileWriter::Close() {
     return !failed_;
 }
 
+DataFileFill DataFileReplace(FileSystem& files, const std::string& path,
+                             const std::function<DataFileFill(UniqueFile)>& fill) {
+    DataFileFill filled = DataFileFill::Failed;
+    const SaveResult saved = SaveSafely(files, path, {}, PreviousVersion::Drop, [&](const std::string& newFile) {
+        UniqueFile file(std::fopen(newFile.c_str(), "wb"));
+        if (file)
+            filled = fill(std::move(file));
+        return filled == DataFileFill::Written;
+    });
+    if (saved == SaveResult::Saved)
+        return DataFileFill::Written;
+    return filled == DataFileFill::GivenUp ? DataFileFill::GivenUp : DataFileFill::Failed;
+}
+
 std::string DataFileMakeLabel(long expectedRecords, long recordNumber) {
     const std::string number = std::to_string(recordNumber);
     const std::size_t digits = std::max(std::to_string(expectedRecords).size(), number.size());

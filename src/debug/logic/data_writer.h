@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/file.h"
+#include "base/safe_save.h"
 #include "debug/logic/data_header.h"
 
 namespace qv {
@@ -56,6 +58,15 @@ private:
     long recordCount_ = 0;
     bool failed_ = false;
 };
+
+enum class DataFileFill { Written, Failed, GivenUp };
+
+// Writes a data file without putting the old one at `path` at risk: `fill` gets a new file beside it, open in binary
+// mode, writes it and closes it, and only once that file is complete and on the disk does it take the old one's place,
+// in one step. Returns Written when the new file stands in place; after Failed or GivenUp the old file is as it was and
+// nothing new is left.
+DataFileFill DataFileReplace(FileSystem& files, const std::string& path,
+                             const std::function<DataFileFill(UniqueFile file)>& fill);
 
 // "#__17 ", with as many underscores as line the labels of `expectedRecords` records up.
 std::string DataFileMakeLabel(long expectedRecords, long recordNumber);

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 
-#include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
 
@@ -330,43 +328,15 @@ std::string FormatRevisionReport(const ReportTexts& texts, std::string_view revi
     return report;
 }
 
-std::optional<std::string> RevisionFiles::Read(const std::string& path) {
-    return ReadWholeFile(path);
-}
-
-bool RevisionFiles::Exists(const std::string& path) {
-    return FileExists(path);
-}
-
-bool RevisionFiles::Write(const std::string& path, std::string_view content) {
-    return WriteWholeFile(path, content);
-}
-
-bool RevisionFiles::Rename(const std::string& from, const std::string& to) {
-    return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
-bool RevisionFiles::Remove(const std::string& path) {
-    return std::remove(path.c_str()) == 0;
-}
-
-bool ReplaceRevisionFile(RevisionFiles& files, const std::string& path, std::string_view content) {
-    const std::string kept = WithExtension(path, "re!");
-    // What a failed run left behind must not be taken for the old file.
-    if (files.Exists(kept) && !files.Remove(kept))
+bool ReplaceRevisionFile(FileSystem& files, const std::string& path, std::string_view content) {
+    const std::string replacement = WithExtension(path, "re!");
+    // What a failed run left behind is not the old file, which never leaves its place.
+    if (files.Exists(replacement) && !files.Remove(replacement))
         return false;
-    const bool hadFile = files.Exists(path);
-    if (hadFile && !files.Rename(path, kept))
-        return false;
-    if (!files.Write(path, content)) {
-        files.Remove(path);
-        if (hadFile)
-            files.Rename(kept, path);
-        return false;
-    }
-    if (hadFile)
-        files.Remove(kept);
-    return true;
+    if (files.Write(replacement, content) && files.Flush(replacement) && files.Replace(path, replacement, ""))
+        return true;
+    files.Remove(replacement);
+    return false;
 }
 
 }  // namespace qv

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/safe_save.h"
+
 namespace qv {
 
 inline constexpr int kMaxRevisions = 999;  // the count has three digits
@@ -99,19 +101,10 @@ using ReportTexts = std::array<std::string, 8>;
 std::string FormatRevisionReport(const ReportTexts& texts, std::string_view revisionFile, std::string_view date,
                                  std::string_view time, std::span<const RevisionRow> rows);
 
-// The files that an edit touches. Tests make single steps fail.
-class RevisionFiles {
-public:
-    virtual ~RevisionFiles() = default;
-    virtual std::optional<std::string> Read(const std::string& path);
-    virtual bool Exists(const std::string& path);
-    virtual bool Write(const std::string& path, std::string_view content);
-    virtual bool Rename(const std::string& from, const std::string& to);
-    virtual bool Remove(const std::string& path);
-};
-
-// Puts the content in place of the revision file. The old file is kept beside it, with the extension ".re!", until the
-// new one is complete; after a failure it is back in its place. A missing old file is no failure.
-bool ReplaceRevisionFile(RevisionFiles& files, const std::string& path, std::string_view content);
+// Puts the content in place of the revision file. It is written and flushed beside the file, under the extension
+// ".re!", and then takes the old file's place in one step, so that at every moment the old or the new file stands under
+// the revision file's name. After a failure the old file is as it was, and no ".re!" is left. A missing old file is no
+// failure.
+bool ReplaceRevisionFile(FileSystem& files, const std::string& path, std::string_view content);
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "platform/kestil/profile.h"
+#include "platform/win/handles.h"
 #include "platform/win/registry.h"
 #include "resources/ids/frame.h"
 #include "system/debug/debug_test.h"
@@ -112,6 +113,20 @@ TEST_F(DataModesTest, ABatchThatCannotRunSaysWhy) {
     RunBatch(WriteWorkFile("BAD.PTN", before + "0 0 0 five\r\n0 0 0 6\r\n"), "BAD.OUT");
     EXPECT_NE(AnswerBox(MBCAP_ERROR, IDS_DATA_BAD_RECORD).find(" 4."), std::string::npos);
     EXPECT_EQ(RecordsOf(ReadWorkFile("BAD.OUT")).size(), 4u);
+    EXPECT_FALSE(IsDebugging());
+
+    // Another program reads the old output and lets no one replace it: the new one is written beside it, then goes.
+    const std::string old = ReadWorkFile("BAD.OUT");
+    {
+        const UniqueHandle held = OwnFile(CreateFileA(WorkPath("BAD.OUT").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                                      nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(held);
+        RunBatch(ramp, "BAD.OUT");
+        AnswerAnyBox(IDYES);  // to overwriting it
+        EXPECT_NE(AnswerBox(MBCAP_ERROR, IDS_DATA_CANNOT_WRITE).find("BAD.OUT"), std::string::npos);
+    }
+    EXPECT_EQ(ReadWorkFile("BAD.OUT"), old);
+    EXPECT_FALSE(FileExists(WorkPath("BAD.$01")));
     EXPECT_FALSE(IsDebugging());
 }
 

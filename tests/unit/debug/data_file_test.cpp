@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "debug/logic/batch_job.h"
 #include "debug/logic/record_index.h"
 #include "support/linear_project.h"
@@ -223,6 +225,74 @@ TEST_F(DataFileTest, WriterReportsAFullDisk) {
     DataFileWriter writer(UniqueFile(std::fopen("/dev/full", "wb")), {}, LvListIoValues(project.inputs()), 1);
     writer.WriteRecord({}, Values(4));
     EXPECT_FALSE(writer.Close());
+}
+
+// The real files in a folder of the test's, one of whose steps fails. After every step that succeeds the data file
+// must hold the old records or all the new ones.
+class FailingFiles : public FileSystem {
+public:
+    FailingFiles(std::string path, int failingStep) : path_(std::move(path)), stepsLeft_(failingStep) {}
+
+    bool Write(const std::string& path, std::string_view content) override {
+        return Step() && Checked(FileSystem::Write(path, content));
+    }
+    bool Flush(const std::string& path) override { return Step() && Checked(FileSystem::Flush(path)); }
+    bool Remove(const std::string& path) override { return Step() && Checked(FileSystem::Remove(path)); }
+    bool Replace(const std::string& path, const std::string& replacement, const std::string& backup) override {
+        return Step() && Checked(FileSystem::Replace(path, replacement, backup));
+    }
+
+private:
+    bool Step() { return stepsLeft_-- != 0; }
+    bool Checked(bool succeeded) {
+        const std::optional<std::string> content = ReadWholeFile(path_);
+        EXPECT_TRUE(content == "old" || (content && content->ends_with("#_3          2 \r\n")))
+            << content.value_or("none");
+        return succeeded;
+    }
+
+    std::string path_;
+    int stepsLeft_;
+};
+
+TEST_F(DataFileTest, ReplacingAFileLosesTheOldOneAtNoStep) {
+    const std::string folder = testing::TempDir();
+    const std::string path = folder + "replaced.DAT";
+    const std::vector<IoValue> level = {{project.inputs()[0]}};
+    const auto fillWith = [&](int records, DataFileFill outcome) {
+        return [&, records, outcome](UniqueFile file) {
+            DataFileWriter writer(std::move(file), {DFW_PATTERN, true, "Title", "DEMO"}, level, 3);
+            for (int record = 0; record < records; ++record)
+                writer.WriteRecord({}, Values{static_cast<double>(record)});
+            return writer.Close() ? outcome : DataFileFill::Failed;
+        };
+    };
+    const auto leftBeside = [&] {
+        int files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            files += entry.path().filename().string().starts_with("replaced.");
+        return files;
+    };
+    constexpr int kSteps = 4;  // create, flush, replace, remove what is left
+    for (int step = 0; step <= kSteps; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(WriteWholeFile(path, "old"));
+        FailingFiles files(path, step);
+        const DataFileFill result = DataFileReplace(files, path, fillWith(3, DataFileFill::Written));
+        // After a replace that succeeded there is nothing to remove, so a failing removal does no harm.
+        EXPECT_EQ(result, step >= 3 ? DataFileFill::Written : DataFileFill::Failed);
+        EXPECT_EQ(ReadWholeFile(path) == "old", result != DataFileFill::Written);
+        EXPECT_EQ(leftBeside(), 1);
+    }
+    // A fill that gives up or fails half way, after some records, leaves the old file too.
+    for (const DataFileFill outcome : {DataFileFill::GivenUp, DataFileFill::Failed}) {
+        ASSERT_TRUE(WriteWholeFile(path, "old"));
+        FailingFiles files(path, -1);
+        EXPECT_EQ(DataFileReplace(files, path, fillWith(2, outcome)), outcome);
+        EXPECT_EQ(ReadWholeFile(path), "old");
+        EXPECT_EQ(leftBeside(), 1);
+    }
+    std::filesystem::remove(path);
 }
 
 // A kernel whose first output is twice Level, whose second finds no rule below 5, and whose third repeats Mood.

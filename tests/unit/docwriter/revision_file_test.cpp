@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+
+#include "base/file.h"
 
 namespace qv {
 namespace {
@@ -223,39 +226,55 @@ TEST(RevisionReport, ListsEveryRow) {
               "Revision 1\r\nProject: PLANT\r\nSaved: 03.05.2026/14:10\r\nLabel: first \r\nComment: a \r\n\r\n");
 }
 
-// Files in memory, one of whose steps fails.
-class FakeFiles : public RevisionFiles {
+// Files in memory, one of whose steps fails. After every step the revision file must hold the old text or the new one.
+class FakeFiles : public FileSystem {
 public:
     std::map<std::string, std::string> files;
     int failAt = -1;
     int step = 0;
+    std::string watched = "C:\\P.REV";
 
-    std::optional<std::string> Read(const std::string& path) override {
-        return files.contains(path) ? std::optional(files[path]) : std::nullopt;
-    }
     bool Exists(const std::string& path) override { return files.contains(path); }
     bool Write(const std::string& path, std::string_view content) override {
-        if (Fails())
-            return files[path] = std::string(content.substr(0, content.size() / 2)), false;
-        files[path] = std::string(content);
-        return true;
-    }
-    bool Rename(const std::string& from, const std::string& to) override {
-        if (Fails() || !files.contains(from) || files.contains(to))
+        if (Exists(path))
             return false;
-        files[to] = files[from];
-        files.erase(from);
-        return true;
+        files[path] = Fails() ? std::string(content.substr(0, content.size() / 2)) : std::string(content);
+        return Checked(files[path] == content);
     }
-    bool Remove(const std::string& path) override { return !Fails() && files.erase(path) == 1; }
+    bool Flush(const std::string& path) override {
+        const bool flushed = Exists(path) && !Fails();
+        if (flushed)
+            flushedFiles.insert(path);
+        return Checked(flushed);
+    }
+    bool Remove(const std::string& path) override { return Checked(!Fails() && files.erase(path) == 1); }
+    bool Replace(const std::string& path, const std::string& replacement, const std::string& backup) override {
+        if (Fails() || !files.contains(replacement) || !backup.empty())
+            return false;
+        // Only what has reached the disk may take the revision file's name.
+        EXPECT_TRUE(flushedFiles.contains(replacement));
+        files[path] = files[replacement];
+        files.erase(replacement);
+        return Checked(true);
+    }
 
 private:
     bool Fails() { return step++ == failAt; }
+    bool Checked(bool succeeded) {
+        if (!watched.empty()) {
+            const auto revisions = files.find(watched);
+            EXPECT_TRUE(revisions != files.end() && (revisions->second == "old" || revisions->second == "new"));
+        }
+        return succeeded;
+    }
+
+    std::set<std::string> flushedFiles;
 };
 
-TEST(RevisionReplace, EveryFailingStepKeepsTheOldFile) {
+TEST(RevisionReplace, EveryFailingStepKeepsTheOldFileAndLeavesNothingBehind) {
     for (const bool stale : {false, true}) {
         for (int failAt = 0;; ++failAt) {
+            SCOPED_TRACE(testing::Message() << "stale " << stale << ", failing step " << failAt);
             FakeFiles files;
             files.files["C:\\P.REV"] = "old";
             if (stale)
@@ -267,13 +286,31 @@ TEST(RevisionReplace, EveryFailingStepKeepsTheOldFile) {
                 EXPECT_EQ(files.files, (std::map<std::string, std::string>{{"C:\\P.REV", "new"}}));
                 break;
             }
-            // Only the removal of the kept copy may fail after the new file is complete.
-            EXPECT_EQ(files.files["C:\\P.REV"], replaced ? "new" : "old") << failAt;
+            EXPECT_FALSE(replaced);
+            // A failed removal of the half-written copy may leave it; the old file stays either way.
+            EXPECT_EQ(files.files["C:\\P.REV"], "old");
+            if (files.files.size() > 1) {
+                EXPECT_NE(files.files["C:\\P.re!"], "new");
+            }
         }
     }
     FakeFiles files;
+    files.watched.clear();
     EXPECT_TRUE(ReplaceRevisionFile(files, "C:\\NEW.REV", "new"));
-    EXPECT_EQ(files.files["C:\\NEW.REV"], "new");
+    EXPECT_EQ(files.files, (std::map<std::string, std::string>{{"C:\\NEW.REV", "new"}}));
+}
+
+TEST(RevisionReplace, TheDefaultFileSystemReplacesTheFile) {
+    const std::string path = ::testing::TempDir() + "replace.REV";
+    const std::string copy = ::testing::TempDir() + "replace.re!";
+    FileSystem files;
+    files.Remove(path);
+    ASSERT_TRUE(files.Write(path, "old"));
+    ASSERT_TRUE(files.Write(copy, "left by a crash"));
+    EXPECT_TRUE(ReplaceRevisionFile(files, path, "new"));
+    EXPECT_EQ(ReadWholeFile(path), "new");
+    EXPECT_FALSE(files.Exists(copy));
+    files.Remove(path);
 }
 
 }  // namespace
