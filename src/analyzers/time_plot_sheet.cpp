@@ -94,7 +94,7 @@ public:
 private:
     bool OnInit() override;
     bool OnCommand(int id, int notification) override;
-    void AddFrom(int list);
+    bool AddFrom(int list);
     void Remove();
     void UpdateButtons() const;
     int HomeOf(const TimePlotItem& item) const {
@@ -127,8 +127,11 @@ bool ValuePage::OnInit() {
 bool ValuePage::OnCommand(int id, int notification) {
     switch (id) {
     case IDC_CFGTP_ADD:
-        AddFrom(IDC_CFGTP_INPUTS);
-        AddFrom(IDC_CFGTP_OTHERS);
+        // Once the plot is full, the other list's entries stay where they are: the box has been shown.
+        if (AddFrom(IDC_CFGTP_INPUTS))
+            Unselect(IDC_CFGTP_OTHERS);
+        else
+            AddFrom(IDC_CFGTP_OTHERS);
         break;
     case IDC_CFGTP_REMOVE: Remove(); break;
     case IDC_CFGTP_PLOTTED:
@@ -147,11 +150,14 @@ bool ValuePage::OnCommand(int id, int notification) {
 }
 
 // The selected entries move to the plotted ones while there is room; those that did not fit stay, unselected.
-void ValuePage::AddFrom(int list) {
+// Whether the plot was found full.
+bool ValuePage::AddFrom(int list) {
     const std::vector<int> selected = Selected(list);
     std::vector<int> moved;
+    bool full = false;
     for (const int index : selected) {
-        if (Full())
+        full = Full();
+        if (full)
             break;
         const TimePlotItem item = EntryAt(list, index);
         Append(item);
@@ -162,6 +168,7 @@ void ValuePage::AddFrom(int list) {
         ItemList(Item(list)).Remove(*index);
     Unselect(list);
     Unselect(IDC_CFGTP_PLOTTED);
+    return full;
 }
 
 void ValuePage::Remove() {
