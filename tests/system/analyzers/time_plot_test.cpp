@@ -112,6 +112,34 @@ TEST_F(TimePlotTest, TheSheetReplacesTheCurvesOnlyOnOk) {
     Quit();
 }
 
+// Twenty-four terms of inputs and one of an output are added at once: the first twenty fill the plot, one box says so,
+// and the rest stay in their lists, unselected.
+TEST_F(TimePlotTest, AddingMoreThanFitsSaysSoOnce) {
+    LinearProject project({"a", "b", "c", "d", "e", "f"});
+    project.Input("P", 10).Input("Q", 10).Input("R", 10).Input("S", 10).Output("Out", 10).Follow("Out", {"P"});
+    StartWith(project);
+    Command(IDM_DEBUGINTERACTIVE);
+    Command(IDM_TIMEPLOT);
+    const Ui plot = Plot();
+    plot[IDC_TPLOT_CONFIGURE].Press();
+    const Ui sheet = WaitForDialog(IDC_CFGTP_PLOTTED);
+    sheet.ShowPage(1);
+    WaitForDialog(IDC_CFGTP_PLOTTED);
+    sheet[IDC_CFGTP_INPUTS].Send(LB_SETSEL, TRUE, -1);
+    SelectMany(sheet[IDC_CFGTP_OTHERS], {0});
+    sheet[IDC_CFGTP_ADD].Press();
+    AnswerBox(MBCAP_INFORMATION, IDS_TPLOT_TOO_MANY_ITEMS);
+    EXPECT_EQ(sheet[IDC_CFGTP_PLOTTED].Items().size(), 20u);
+    EXPECT_EQ(sheet[IDC_CFGTP_INPUTS].Items(), (Texts{"S.c", "S.d", "S.e", "S.f"}));
+    EXPECT_EQ(sheet[IDC_CFGTP_OTHERS].Items().size(), 6u);
+    for (const int list : {IDC_CFGTP_INPUTS, IDC_CFGTP_OTHERS, IDC_CFGTP_PLOTTED})
+        EXPECT_EQ(sheet[list].Send(LB_GETSELCOUNT), 0);
+    sheet[IDOK].Press();
+    sheet.WaitUntilGone();
+    EXPECT_EQ(plot[IDC_TPLOT_ITEMS].Items().size(), 20u);
+    Quit();
+}
+
 TEST_F(TimePlotTest, TheRulesPageAddsARuleByItsCellOnce) {
     StartWith();
     Command(IDM_DEBUGINTERACTIVE);
@@ -207,6 +235,40 @@ TEST_F(TimePlotTest, ARuleItemFollowsItsRuleThroughTheSpreadsheet) {
     EXPECT_EQ(plot[IDC_TPLOT_ITEMS].Items(), (Texts{"ToAlpha.3.1"}));
 
     // Still the rule of a high Level, and sampled in the step of its firing while its editor is open.
+    for (const char* level : {"0", "10", "0", "10", "0", "10"})
+        TypeInput(0, level);
+    BringForward(plot);
+    ExpectTopAtEverySecondStep(plot);
+}
+
+// Sorted by the terms of Level, the rule of a high Level moves from the first row to the last: the plotted item goes
+// with it, in its list text and in its curve.
+TEST_F(TimePlotTest, ARuleItemFollowsItsRuleThroughASort) {
+    LinearProject project;
+    project.Input("Level", 10).Output("Alpha", 100).Follow("Alpha", {"Level"}, {"high", "low", "mid"});
+    StartWith(project);
+    Command(IDM_DEBUGINTERACTIVE);
+    Command(IDM_TIMEPLOT);
+    const Ui plot = Plot();
+    plot[IDC_TPLOT_CONFIGURE].Press();
+    const Ui sheet = WaitForDialog(IDC_CFGTP_PLOTTED);
+    sheet.ShowPage(2);
+    WaitForDialog(IDC_CFGTP_BLOCKS);
+    sheet[IDC_CFGTP_ADD].Press();
+    sheet[IDOK].Press();
+    sheet.WaitUntilGone();
+    EXPECT_EQ(plot[IDC_TPLOT_ITEMS].Items(), (Texts{"ToAlpha.1.1"}));
+
+    ProjectTree(Frame()).Select("Rule Blocks/ToAlpha");
+    Command(IDM_SPREADSHEET);
+    const Ui editor = Frame().Child("Quorvel_spsheet");
+    editor.Child("Quorvel_spsheetbutton").Command(IDC_SHEET_SORT);
+    const Ui sort = WaitForDialog(IDC_SORT_LIST);
+    EXPECT_EQ(sort[IDC_SORT_LIST].Items(), (Texts{"Level", "Alpha"}));
+    sort[IDC_SORT_GO].Press();
+    sort.WaitUntilGone();
+    EXPECT_EQ(plot[IDC_TPLOT_ITEMS].Items(), (Texts{"ToAlpha.3.1"}));
+
     for (const char* level : {"0", "10", "0", "10", "0", "10"})
         TypeInput(0, level);
     BringForward(plot);
