@@ -112,7 +112,8 @@ private:
 // For a plot's MDI child: the popup menu on a right click or a click with Shift, and on the keyboard's command.
 bool PlotWindowShowsMenu(HWND window, HMENU popup, UINT message, WPARAM wParam, LPARAM lParam);
 
-// For a plot's dialog: a click activates the plot, and the clicks that bring the popup menu go to the MDI child.
-std::optional<LRESULT> PlotDialogPassesClick(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// For a plot's dialog: a click activates the plot, the clicks that bring the popup menu go to the MDI child, and a
+// change of the system's palette realises the shared one again.
+std::optional<LRESULT> PlotDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include "analyzers/logic/plot_variables.h"
 #include "model/records/ling_var.h"
 #include "platform/win/controls.h"
+#include "platform/win/gdi.h"
 #include "platform/win/module.h"
 #include "resources/ids/plots.h"
 #include "shell/services/app.h"
@@ -58,10 +59,17 @@ bool PlotWindowShowsMenu(HWND window, HMENU popup, UINT message, WPARAM wParam, 
     return click || key;
 }
 
-std::optional<LRESULT> PlotDialogPassesClick(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> PlotDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND plotWindow = GetParent(dialog);
     if (message == WM_MOUSEACTIVATE && AppActiveChild() != plotWindow)
         ActivateMdiChild(plotWindow);
+    if (message == WM_QUERYNEWPALETTE || (message == WM_PALETTECHANGED && reinterpret_cast<HWND>(wParam) != dialog)) {
+        const ClientDc dc(dialog);
+        const RealisedPalette palette(dc, AppPalette());
+        if (palette.changed())
+            InvalidateRect(plotWindow, nullptr, TRUE);
+        return palette.changed() != 0;
+    }
     return ForwardMenuClick(dialog, message, wParam, lParam) ? std::optional<LRESULT>(0) : std::nullopt;
 }
 

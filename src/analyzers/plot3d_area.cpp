@@ -436,6 +436,7 @@ LRESULT Plot3dArea::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void Plot3dArea::Paint() {
     const BufferedPaintDc out(window());
+    const RealisedPalette outPalette(out, AppPalette());
     const RECT client = ClientRect(window());
     if (Width(client) <= 0 || Height(client) <= 0 || !plot_.axes.output)
         return;
@@ -445,12 +446,14 @@ void Plot3dArea::Paint() {
         fresh = true;
     }
     const MemoryDc picture(plot_.picture.get());
+    const RealisedPalette picturePalette(picture, AppPalette());
     if (plot_.recompute || fresh) {
         const WaitCursor wait;
         Plot3dSetProjection(plot_);
         const std::optional<ClientDc> screen =
             plot_.backgroundDraw ? std::nullopt : std::optional<ClientDc>(std::in_place, window());
         HDC direct = screen ? static_cast<HDC>(*screen) : nullptr;
+        const RealisedPalette directPalette(direct, direct ? AppPalette() : nullptr);
         if (plot_.recompute) {
             plot_.recompute = false;
             Plot3dCompute(plot_, picture, direct, client);

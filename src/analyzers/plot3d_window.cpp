@@ -247,6 +247,7 @@ SIZE Plot3dDialog::MinTrackSize() const {
 
 void Plot3dDialog::Paint() {
     const PaintDc dc(window());
+    const RealisedPalette palette(dc, AppPalette());
     const RECT client = ClientRect(window());
     bar_.DrawLines(dc);
     PaintLegend(dc, client);
@@ -336,8 +337,10 @@ void Plot3dDialog::OnButton(int id, int notification) {
     switch (id) {
     case IDC_3D_LEFT:
     case IDC_3D_RIGHT:
-        if (notification == BN_DOUBLECLICKED)
+        if (notification == BN_DOUBLECLICKED) {
             StartRotation(id == IDC_3D_LEFT ? Rotation::Left : Rotation::Right);
+            SetFocus(Item(IDC_3D_STOP));
+        }
         Plot3dRotate(plot_.view, id == IDC_3D_LEFT);
         return ViewChanged();
     case IDC_3D_UP:
@@ -439,7 +442,6 @@ void Plot3dDialog::StartRotation(Rotation rotation) {
     for (int id = kFirstButton; id <= IDC_3D_CLEARTRACE; ++id)
         EnableWindow(Item(id), id == IDC_3D_SCHEME);
     EnableWindow(Item(IDC_3D_STOP), true);
-    SetFocus(Item(IDC_3D_STOP));
     SetTimer(window(), kRotationTimer, kRotationPeriod, nullptr);
 }
 
@@ -561,7 +563,7 @@ std::optional<LRESULT> Plot3dDialog::OnMessage(UINT message, WPARAM wParam, LPAR
         KillTimer(window(), kRotationTimer);
         Engine().DBGControlLogoffWindow(window());
         return std::nullopt;
-    default: return PlotDialogPassesClick(window(), message, wParam, lParam);
+    default: return PlotDialogMessage(window(), message, wParam, lParam);
     }
 }
 
@@ -611,12 +613,8 @@ LRESULT Plot3dWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void Plot3dWindow::OnCreate() {
     plot_.window = window();
     Host(dialog_);
-    if (!(PrefGet(PREF_SAVEWINCONFIG) && LayoutIsApplying())) {
-        const SIZE least = dialog_.MinTrackSize();
-        const RECT rect = WindowRect(window());
-        if (Width(rect) < least.cx || Height(rect) < least.cy)
-            UtResizeWindow(window(), std::max<int>(Width(rect), least.cx), std::max<int>(Height(rect), least.cy));
-    }
+    if (!(PrefGet(PREF_SAVEWINCONFIG) && LayoutIsApplying()))
+        GrowToHold(dialog_.MinTrackSize());
     PlaceWindow(dialog_.window(), ClientRect(window()));
 }
 

@@ -106,14 +106,20 @@ void EnsurePicture(TransferPlot& plot) {
     const ClientDc dc(plot.map);
     plot.picture.reset(CreateCompatibleBitmap(dc, std::max(1, plot.paneWidth), std::max(1, plot.paneHeight)));
     const MemoryDc picture(plot.picture.get());
+    const RealisedPalette palette(picture, AppPalette());
     const RECT all{0, 0, plot.paneWidth, plot.paneHeight};
     FillRect(picture, &all, GetSysColorBrush(COLOR_WINDOW));
     TrplotDrawMap(plot, picture, false);
 }
 
+// The white cross says that a click sets the inputs, whose links may still refuse it.
+bool OffersClick(const TransferPlot& plot) {
+    return !plot.tracing() && DbgIsOperationAllowed(DBGOP_SETINPUT);
+}
+
 bool MaySetInputs(const TransferPlot& plot) {
     const bool linked = DdeGetLinkConv(*plot.axes.x, nullptr) || DdeGetLinkConv(*plot.axes.y, nullptr);
-    return (!linked || PrefGet(PREF_EDITDDEINPUT)) && !plot.tracing() && DbgIsOperationAllowed(DBGOP_SETINPUT);
+    return (!linked || PrefGet(PREF_EDITDDEINPUT)) && OffersClick(plot);
 }
 
 // ---- The map
@@ -140,13 +146,17 @@ LRESULT MapPane::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETCURSOR:
         if (LOWORD(lParam) != HTCLIENT)
             break;
-        SetCursor(MaySetInputs(plot_) ? TrplotResources().whiteCross : LoadCursorA(nullptr, IDC_ARROW));
+        SetCursor(OffersClick(plot_) ? TrplotResources().whiteCross : LoadCursorA(nullptr, IDC_ARROW));
         return TRUE;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: ButtonDown(); return 0;
     case WM_LBUTTONUP: ButtonUp(PointFrom(lParam)); return 0;
     case WM_CANCELMODE:
-    case WM_CAPTURECHANGED: clickPending_ = false; break;
+    case WM_CAPTURECHANGED:
+        // The cross-hair comes back where it was.
+        if (std::exchange(clickPending_, false))
+            InvalidateRect(window(), nullptr, FALSE);
+        break;
     case WM_RBUTTONUP:
         return SendMessageA(GetParent(window()), message, wParam,
                             ToLParam(MapPoint(window(), GetParent(window()), PointFrom(lParam))));
@@ -156,6 +166,7 @@ LRESULT MapPane::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void MapPane::Paint() {
     const BufferedPaintDc out(window());
+    const RealisedPalette palette(out, AppPalette());
     const RECT client = ClientRect(window());
     FillRect(out, &client, GetSysColorBrush(COLOR_WINDOW));
     if (!plot_.axes.x)
@@ -180,6 +191,8 @@ void MapPane::Paint() {
         }
         return;
     }
+    if (clickPending_)
+        return;
     const POINT cross = TrplotToPane(plot_, plot_.axes.x->value, plot_.axes.y->value);
     const Selected pen(out, TrplotResources().crossPen.get());
     if (cross.y != 0)
@@ -193,8 +206,10 @@ void MapPane::ButtonDown() {
         return;
     if (!plot_.axes.x || clickPending_ || !MaySetInputs(plot_))
         return;
+    // The cross-hair is off the map until the button comes up where it is to stand.
     clickPending_ = true;
     SetCapture(window());
+    InvalidateRect(window(), nullptr, FALSE);
 }
 
 // The click counts where the button comes up, if setting the inputs is still allowed then.
@@ -202,6 +217,7 @@ void MapPane::ButtonUp(POINT point) {
     if (!std::exchange(clickPending_, false))
         return;
     ReleaseCapture();
+    InvalidateRect(window(), nullptr, FALSE);
     if (!MaySetInputs(plot_))
         return;
     LingVar& x = *plot_.axes.x;
@@ -211,7 +227,6 @@ void MapPane::ButtonUp(POINT point) {
     LvSetValue(y, yValue);
     TrplotSetCrossCell(plot_);
     TrplotInvalidateProfiles(plot_);
-    InvalidateRect(window(), nullptr, FALSE);
     LvEdSendCrispPair(plot_.dialog, x, xValue, y, yValue);
 }
 
@@ -241,6 +256,7 @@ LRESULT ProfilePane::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void ProfilePane::Paint() {
     const BufferedPaintDc dc(window());
+    const RealisedPalette palette(dc, AppPalette());
     const RECT client = ClientRect(window());
     FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
     if (plot_.notComputed || plot_.cols == 0 || plot_.rows == 0 || plot_.tracing() || !plot_.axes.x)
@@ -329,6 +345,7 @@ private:
         if (message != WM_PAINT)
             return Default(message, wParam, lParam);
         const BufferedPaintDc dc(window());
+        const RealisedPalette palette(dc, AppPalette());
         const RECT client = ClientRect(window());
         FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
         const double width = Width(client) * 0.0625;
@@ -407,6 +424,7 @@ void TrplotCompute(TransferPlot& plot) {
     const ClientDc dc(plot.map);
     plot.picture.reset(CreateCompatibleBitmap(dc, std::max(1, plot.paneWidth), std::max(1, plot.paneHeight)));
     const MemoryDc picture(plot.picture.get());
+    const RealisedPalette palette(picture, AppPalette());
     const RECT all{0, 0, plot.paneWidth, plot.paneHeight};
     FillRect(picture, &all, GetSysColorBrush(COLOR_WINDOW));
     if (plot.cols > 0 && plot.rows > 0 &&

@@ -495,7 +495,7 @@ std::optional<LRESULT> TrplotDialog::OnMessage(UINT message, WPARAM wParam, LPAR
         AppProject().Unsubscribe(*this);
         Engine().DBGControlLogoffWindow(window());
         return std::nullopt;
-    default: return PlotDialogPassesClick(window(), message, wParam, lParam);
+    default: return PlotDialogMessage(window(), message, wParam, lParam);
     }
 }
 
@@ -554,10 +554,7 @@ LRESULT TrplotWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void TrplotWindow::OnCreate() {
     plot_.window = window();
     Host(dialog_);
-    const SIZE least = WindowSizeFor(dialog_.MinTrackSize());
-    const RECT rect = WindowRect(window());
-    if (Width(rect) < least.cx || Height(rect) < least.cy)
-        UtResizeWindow(window(), std::max<int>(Width(rect), least.cx), std::max<int>(Height(rect), least.cy));
+    GrowToHold(dialog_.MinTrackSize());
     PlaceWindow(dialog_.window(), ClientRect(window()));
     ShowPanes();
 }

@@ -1,5 +1,7 @@
 #include "platform/win/dialog_host.h"
 
+#include <algorithm>
+
 #include "platform/win/message_loop.h"
 
 namespace qv {
@@ -14,6 +16,13 @@ SIZE DialogHost::WindowSizeFor(SIZE client) const {
     RECT rect{0, 0, client.cx, client.cy};
     AdjustWindowRectEx(&rect, GetWindowLongA(window(), GWL_STYLE), FALSE, GetWindowLongA(window(), GWL_EXSTYLE));
     return {Width(rect), Height(rect)};
+}
+
+void DialogHost::GrowToHold(SIZE client) {
+    const SIZE least = WindowSizeFor(client);
+    const RECT rect = WindowRect(window());
+    if (Width(rect) < least.cx || Height(rect) < least.cy)
+        UtResizeWindow(window(), std::max<int>(Width(rect), least.cx), std::max<int>(Height(rect), least.cy));
 }
 
 LRESULT DialogHost::Default(UINT message, WPARAM wParam, LPARAM lParam) {

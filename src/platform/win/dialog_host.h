@@ -14,6 +14,8 @@ protected:
     void Host(Dialog& dialog);
     // The size of this window when its client area has the given size.
     SIZE WindowSizeFor(SIZE client) const;
+    // Enlarges the window where it stands, in either direction, until its client area holds the given size.
+    void GrowToHold(SIZE client);
     // The dialog's size as its template gives it.
     SIZE templateSize() const { return templateSize_; }
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -100,6 +100,29 @@ private:
     int state_;
 };
 
+// Selects a palette into the DC and maps it onto the system's until the scope ends, so that colours of the palette
+// come out as they are on a screen of 256 colours, memory DCs included.
+class RealisedPalette {
+public:
+    RealisedPalette(HDC dc, HPALETTE palette)
+        : dc_(dc),
+          before_(palette ? SelectPalette(dc, palette, FALSE) : nullptr),
+          changed_(palette ? RealizePalette(dc) : 0) {}
+    RealisedPalette(const RealisedPalette&) = delete;
+    RealisedPalette& operator=(const RealisedPalette&) = delete;
+    ~RealisedPalette() {
+        if (before_)
+            SelectPalette(dc_, before_, TRUE);
+    }
+    // How many entries of the system's palette it changed.
+    UINT changed() const { return changed_ == GDI_ERROR ? 0 : changed_; }
+
+private:
+    HDC dc_;
+    HPALETTE before_;
+    UINT changed_;
+};
+
 // Shows the hourglass until the scope ends.
 class WaitCursor {
 public:
