@@ -3,7 +3,10 @@
 #include "analyzers/grid_plot_list.h"
 
 #include "analyzers/logic/plot_variables.h"
+#include "engine/api/bus_messages.h"
 #include "model/records/ling_var.h"
+#include "model/records/project.h"
+#include "platform/kestil/buttons.h"
 #include "platform/win/controls.h"
 #include "platform/win/gdi.h"
 #include "platform/win/module.h"
@@ -36,6 +39,37 @@ LingVar* SelectedVariable(HWND combo) {
     return selection < 0 ? nullptr : reinterpret_cast<LingVar*>(list.Data(selection));
 }
 
+void FillAxisSelectors(HWND x, HWND y, HWND output, const PlotAxes& axes) {
+    const Project& project = AppProject();
+    const std::vector<LingVar*> inputs = PlotSweepableInputs(project);
+    FillVariableSelector(x, inputs, axes.x);
+    FillVariableSelector(y, inputs, axes.y);
+    FillVariableSelector(output, PlotShowableOutputs(project), axes.output);
+}
+
+void PlotDialogAttach(HWND dialog, BitmapToolBar& bar, std::span<const ToolButton> buttons,
+                      std::span<const int> selectors) {
+    Engine().DBGControlLogonWindow(dialog, LOGON_AUTO_LOGOFF);
+    bar.Attach(dialog, buttons);
+    for (int i = 0; i < std::ssize(selectors); ++i)
+        SubclassButton(GetDlgItem(dialog, selectors[i]), UtGetResInstance(), IDS_SELECTOR_FIRST_STATUS + i,
+                       IDS_SELECTOR_FIRST_TIP + i, false);
+}
+
+bool PlotGridOutdatedBy(UINT message, WPARAM wParam) {
+    switch (message) {
+    case DBGM_SETRULEDOS:
+    case DBGM_SETTERMS: return wParam != 0;
+    case DBGM_REFRESH:
+    case DBGM_SETTERMPOINTS:
+    case DBGM_SETINFERENCE:
+    case DBGM_EDITRULE:
+    case DBGM_SETFUZZY:
+    case DBGM_RELOADRB: return true;
+    default: return false;
+    }
+}
+
 EscapePoll::EscapePoll() {
     GetAsyncKeyState(VK_ESCAPE);
 }
@@ -60,17 +94,14 @@ bool PlotWindowShowsMenu(HWND window, HMENU popup, UINT message, WPARAM wParam, 
 }
 
 std::optional<LRESULT> PlotDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    const HWND plotWindow = GetParent(dialog);
-    if (message == WM_MOUSEACTIVATE && AppActiveChild() != plotWindow)
-        ActivateMdiChild(plotWindow);
     if (message == WM_QUERYNEWPALETTE || (message == WM_PALETTECHANGED && reinterpret_cast<HWND>(wParam) != dialog)) {
         const ClientDc dc(dialog);
         const RealisedPalette palette(dc, AppPalette());
         if (palette.changed())
-            InvalidateRect(plotWindow, nullptr, TRUE);
+            InvalidateRect(GetParent(dialog), nullptr, TRUE);
         return palette.changed() != 0;
     }
-    return ForwardMenuClick(dialog, message, wParam, lParam) ? std::optional<LRESULT>(0) : std::nullopt;
+    return AnalyzerDialogMouse(dialog, message, wParam, lParam);
 }
 
 }  // namespace qv

@@ -131,12 +131,8 @@ private:
 
 bool Plot3dDialog::OnInit() {
     plot_.dialog = window();
-    Engine().DBGControlLogonWindow(window(), LOGON_AUTO_LOGOFF);
+    PlotDialogAttach(window(), bar_, kButtons, kSelectors);
     AppProject().Subscribe(*this);
-    bar_.Attach(window(), kButtons);
-    for (int i = 0; i < std::ssize(kSelectors); ++i)
-        SubclassButton(Item(kSelectors[i]), UtGetResInstance(), IDS_SELECTOR_FIRST_STATUS + i,
-                       IDS_SELECTOR_FIRST_TIP + i, false);
     plot_.area = Plot3dCreateArea(window(), plot_);
     FillSelectors();
     ShowControls();
@@ -145,11 +141,7 @@ bool Plot3dDialog::OnInit() {
 }
 
 void Plot3dDialog::FillSelectors() {
-    const Project& project = AppProject();
-    const std::vector<LingVar*> inputs = PlotSweepableInputs(project);
-    FillVariableSelector(Item(IDC_3D_X), inputs, plot_.axes.x);
-    FillVariableSelector(Item(IDC_3D_Y), inputs, plot_.axes.y);
-    FillVariableSelector(Item(IDC_3D_OUTPUT), PlotShowableOutputs(project), plot_.axes.output);
+    FillAxisSelectors(Item(IDC_3D_X), Item(IDC_3D_Y), Item(IDC_3D_OUTPUT), plot_.axes);
     const ItemList steps = List(IDC_3D_STEP);
     steps.Clear();
     for (const double step : kPlot3dSteps) {
@@ -477,19 +469,11 @@ std::optional<LRESULT> Plot3dDialog::OnBusMessage(UINT message, WPARAM wParam, L
     case DBGM_CRISPVALUE: OnCrispValue(BusRecord<CrispValueRecord>(lParam)); break;
     case DBGM_SETCRISP: OnSetCrisp(BusRecord<SetCrispCommand>(wParam)); break;
     case DBGM_SETRANGE: OnSetRange(BusRecord<SetRangeCommand>(wParam).lvId); break;
-    case DBGM_SETRULEDOS:
-    case DBGM_SETTERMS:
-        if (wParam)
-            OnRuleBaseChanged();
-        break;
-    case DBGM_REFRESH:
-    case DBGM_SETTERMPOINTS:
-    case DBGM_SETINFERENCE:
-    case DBGM_EDITRULE:
-    case DBGM_SETDEFUZZ:
-    case DBGM_SETFUZZY:
-    case DBGM_RELOADRB: OnRuleBaseChanged(); break;
-    default: return std::nullopt;
+    case DBGM_SETDEFUZZ: OnRuleBaseChanged(); break;
+    default:
+        if (!PlotGridOutdatedBy(message, wParam))
+            return std::nullopt;
+        OnRuleBaseChanged();
     }
     return 0;
 }

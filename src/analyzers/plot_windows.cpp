@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "platform/win/geometry.h"
 #include "platform/win/module.h"
+#include "shell/services/app.h"
 
 namespace qv {
 
@@ -21,13 +22,15 @@ std::optional<POINT> MenuClickPoint(UINT message, WPARAM wParam, LPARAM lParam) 
     return std::nullopt;
 }
 
-bool ForwardMenuClick(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> AnalyzerDialogMouse(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND window = GetParent(dialog);
+    if (message == WM_MOUSEACTIVATE && AppActiveChild() != window)
+        ActivateMdiChild(window);
     const std::optional<POINT> point = MenuClickPoint(message, wParam, lParam);
     if (!point)
-        return false;
-    const HWND window = GetParent(dialog);
+        return std::nullopt;
     SendMessageA(window, message, wParam, ToLParam(MapPoint(dialog, window, *point)));
-    return true;
+    return 0;
 }
 
 }  // namespace qv

@@ -163,8 +163,8 @@ RuleOrder RuleAnalyzerDialog::CurrentOrder() const {
 }
 
 std::optional<LRESULT> RuleAnalyzerDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (ForwardMenuClick(window(), message, wParam, lParam))
-        return 0;
+    if (const std::optional<LRESULT> answer = AnalyzerDialogMouse(window(), message, wParam, lParam))
+        return answer;
     switch (message) {
     case WM_SIZE:
         if (wParam != SIZE_MINIMIZED)
@@ -199,10 +199,6 @@ std::optional<LRESULT> RuleAnalyzerDialog::OnMessage(UINT message, WPARAM wParam
         }
         return std::nullopt;
     }
-    case WM_MOUSEACTIVATE:
-        if (AppActiveChild() != GetParent(window()))
-            ActivateMdiChild(GetParent(window()));
-        return std::nullopt;
     case WMU_TBRULEANA:
         bar_.Show(PrefGet(PREF_TBRULEANA));
         Show(IDC_RULEANA_VARIABLE, PrefGet(PREF_TBRULEANA));

@@ -248,8 +248,8 @@ std::optional<LRESULT> TimePlotDialog::OnMessage(UINT message, WPARAM wParam, LP
         return std::nullopt;
     if (message >= DBGM_FIRST && message <= DBGM_LAST)
         return OnBusMessage(*plot, message, wParam, lParam);
-    if (ForwardMenuClick(window(), message, wParam, lParam))
-        return 0;
+    if (const std::optional<LRESULT> answer = AnalyzerDialogMouse(window(), message, wParam, lParam))
+        return answer;
     switch (message) {
     case WM_SIZE:
         if (wParam != SIZE_MINIMIZED)
@@ -270,10 +270,6 @@ std::optional<LRESULT> TimePlotDialog::OnMessage(UINT message, WPARAM wParam, LP
             bar_.DrawItem(item);
         return TRUE;
     }
-    case WM_MOUSEACTIVATE:
-        if (AppActiveChild() != GetParent(window()))
-            ActivateMdiChild(GetParent(window()));
-        return std::nullopt;
     case WM_MOUSEMOVE: SLSetDefText(); return std::nullopt;
     case WMU_LISTENTER: SendToFrame(IDM_TPLOTCOLOUR); return 0;
     case WMU_PLOTBKCHANGED:

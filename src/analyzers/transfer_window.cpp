@@ -118,12 +118,8 @@ private:
 
 bool TrplotDialog::OnInit() {
     plot_.dialog = window();
-    Engine().DBGControlLogonWindow(window(), LOGON_AUTO_LOGOFF);
+    PlotDialogAttach(window(), bar_, kButtons, kSelectors);
     AppProject().Subscribe(*this);
-    bar_.Attach(window(), kButtons);
-    for (int i = 0; i < std::ssize(kSelectors); ++i)
-        SubclassButton(Item(kSelectors[i]), UtGetResInstance(), IDS_SELECTOR_FIRST_STATUS + i,
-                       IDS_SELECTOR_FIRST_TIP + i, false);
     TrplotCreatePanes(plot_);
     TrplotLoadRanges(plot_);
     FillSelectors();
@@ -133,11 +129,7 @@ bool TrplotDialog::OnInit() {
 }
 
 void TrplotDialog::FillSelectors() {
-    const Project& project = AppProject();
-    const std::vector<LingVar*> inputs = PlotSweepableInputs(project);
-    FillVariableSelector(Item(IDC_TR_X), inputs, plot_.axes.x);
-    FillVariableSelector(Item(IDC_TR_Y), inputs, plot_.axes.y);
-    FillVariableSelector(Item(IDC_TR_OUTPUT), PlotShowableOutputs(project), plot_.axes.output);
+    FillAxisSelectors(Item(IDC_TR_X), Item(IDC_TR_Y), Item(IDC_TR_OUTPUT), plot_.axes);
     const ItemList steps = List(IDC_TR_STEP);
     steps.Clear();
     for (const double step : kTrplotSteps)
@@ -386,18 +378,10 @@ std::optional<LRESULT> TrplotDialog::OnBusMessage(UINT message, WPARAM wParam, L
         if (plot_.axes.output && BusRecord<SetDefuzzCommand>(wParam).lvId == plot_.axes.output->id)
             Changed();
         break;
-    case DBGM_SETRULEDOS:
-    case DBGM_SETTERMS:
-        if (wParam)
-            Changed();
-        break;
-    case DBGM_REFRESH:
-    case DBGM_SETTERMPOINTS:
-    case DBGM_SETINFERENCE:
-    case DBGM_EDITRULE:
-    case DBGM_SETFUZZY:
-    case DBGM_RELOADRB: Changed(); break;
-    default: return std::nullopt;
+    default:
+        if (!PlotGridOutdatedBy(message, wParam))
+            return std::nullopt;
+        Changed();
     }
     return 0;
 }
