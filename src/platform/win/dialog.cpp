@@ -46,9 +46,15 @@ INT_PTR Dialog::RunModal(HWND owner) {
 }
 
 HWND Dialog::CreateModeless(HWND parent) {
+    if (!TryCreateModeless(parent))
+        UtInternalError(Format("CreateDialogParam(%s)", templateName_));
+    return window_;
+}
+
+HWND Dialog::TryCreateModeless(HWND parent) {
     modal_ = false;
     if (!CreateDialogParamA(UtGetResInstance(), templateName_, parent, Procedure, reinterpret_cast<LPARAM>(this)))
-        UtInternalError(Format("CreateDialogParam(%s)", templateName_));
+        return nullptr;
     return window_;
 }
 

@@ -23,6 +23,8 @@ public:
     // Gives what was passed to End. A template with DS_CENTER is centred on its owner.
     INT_PTR RunModal(HWND owner);
     HWND CreateModeless(HWND parent);
+    // Null when the dialog cannot be made, which the caller then reports in its own words.
+    HWND TryCreateModeless(HWND parent);
 
     // Null before WM_INITDIALOG and after the dialog is destroyed.
     HWND window() const { return window_; }
