@@ -50,7 +50,7 @@ bool SuppOpenChannel(OnlineChannel kind) {
         // The box names what the user chose, since no channel is open to say it.
         host.failedPort = kind == CHANNEL_SFS   ? DefaultGetDir(DirSlot::SharedChannel)
                           : kind == CHANNEL_DLL ? host.library
-                                                : "RS232";
+                                                : SuppSerialPortName();
         ReportPortError(kPortMissing);
         host.failedPort.clear();
         return false;

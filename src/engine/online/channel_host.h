@@ -11,8 +11,10 @@ Channel& SuppChannel();
 // Opens the channel of the given kind; a failure has been reported through the channel error callback.
 bool SuppOpenChannel(OnlineChannel kind);
 
-// The carriers that are not built in this edition; none when the kind cannot be opened here.
+// The carriers; none when the channel cannot be opened.
 std::unique_ptr<ChannelTransport> SuppOpenSerialTransport();
+// "COM2": the port of the port settings page.
+std::string SuppSerialPortName();
 std::unique_ptr<ChannelTransport> SuppOpenLibraryTransport(const std::string& library);
 
 }  // namespace qv

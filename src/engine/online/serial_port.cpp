@@ -216,19 +216,24 @@ void SuppSerialNotify(int code, SerialNotification routine, int periodMs) {
     StartTimer();
 }
 
-bool SuppSerialOpen(HWND window, int) {
-    SuppSerialClose();
-    const SerialSettings settings = SuppLoadSerialSettings();
+UniqueHandle SuppOpenComPort(const SerialSettings& settings) {
     const std::string name = "\\\\.\\COM" + std::to_string(settings.port);
     HANDLE handle = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
+        return {};
+    UniqueHandle port(handle);
+    if (!Configure(handle, settings))
+        return {};
+    return port;
+}
+
+bool SuppSerialOpen(HWND window, int) {
+    SuppSerialClose();
+    UniqueHandle handle = SuppOpenComPort(SuppLoadSerialSettings());
+    if (!handle)
         return false;
-    if (!Configure(handle, settings)) {
-        CloseHandle(handle);
-        return false;
-    }
     Port& port = ThePort();
-    port.handle = handle;
+    port.handle = handle.release();
     port.window = window;
     StartTimer();
     return true;

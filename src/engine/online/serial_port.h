@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "platform/win/handles.h"
+
 namespace qv {
 
 struct SerialSettings {
@@ -30,6 +32,9 @@ using SerialNotification = void (*)(HWND window);
 // Codes of SuppSerialNotify.
 constexpr int SERIALNOTE_NONE = 0;
 constexpr int SERIALNOTE_TELEGRAM = 2;  // once per complete input telegram
+
+// Opens the port of these settings, configured for reads that never wait; empty when it cannot be opened.
+UniqueHandle SuppOpenComPort(const SerialSettings& settings);
 
 // Registers the routine and the period, in milliseconds, at which the open port is polled; SERIALNOTE_NONE removes it.
 void SuppSerialNotify(int code, SerialNotification routine, int periodMs);

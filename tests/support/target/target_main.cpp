@@ -1,5 +1,6 @@
 // The target program on a shared folder, as a process of its own: qvtarget <folder> [settings]. It answers the
-// requests that come as files and takes orders from QVCTL.TXT in the same folder, one a line:
+// requests that come as files, or with --serial n those that come over COMn, and takes orders from QVCTL.TXT in the
+// folder, one a line:
 //   input <value> <code>   die   silent   answer   lose-link   change-set   add <name>|-   remove <n>   trigger
 #include <chrono>
 #include <cstdlib>
@@ -9,8 +10,13 @@
 #include <string>
 #include <thread>
 
+#include "engine/online/logic/frame_stream.h"
 #include "engine/online/logic/shared_folder.h"
 #include "support/target/target_program.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace qv {
 namespace {
@@ -24,8 +30,77 @@ constexpr int kDefaultLifetimeSeconds = 600;
 void Usage() {
     std::cerr << "qvtarget <folder> [--targets A,A,-] [--io 0x0101] [--dtio 1|8|d] [--kbm n] [--qvl n] [--trc n]\n"
                  "         [--big] [--doubles] [--no-request] [--version n] [--stay-cold] [--request-delay ms]\n"
-                 "         [--period ms] [--offset value] [--lifetime s]\n";
+                 "         [--period ms] [--offset value] [--lifetime s] [--serial port]\n";
 }
+
+// Where the requests come from and the replies go.
+class Line {
+public:
+    virtual ~Line() = default;
+    virtual std::optional<Bytes> Request() = 0;
+    virtual void Reply(const Bytes& reply) = 0;
+};
+
+class FolderLine final : public Line {
+public:
+    explicit FolderLine(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    std::optional<Bytes> Request() override { return TakeFile(folder_ / kSharedRequestFile); }
+    void Reply(const Bytes& reply) override { WriteWholeFileAtomically(folder_ / kSharedReplyFile, reply); }
+
+private:
+    std::filesystem::path folder_;
+};
+
+#ifdef _WIN32
+// A COM port as a controller's serial line: raw bytes, and reads that never wait.
+class SerialLine final : public Line {
+public:
+    static std::unique_ptr<SerialLine> Open(int port) {
+        const std::string name = "\\\\.\\COM" + std::to_string(port);
+        HANDLE handle = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (handle == INVALID_HANDLE_VALUE)
+            return nullptr;
+        DCB control{.DCBlength = sizeof(DCB)};
+        COMMTIMEOUTS timeouts{.ReadIntervalTimeout = MAXDWORD, .WriteTotalTimeoutConstant = 1000};
+        if (!GetCommState(handle, &control)) {
+            CloseHandle(handle);
+            return nullptr;
+        }
+        control.BaudRate = CBR_9600;
+        control.ByteSize = 8;
+        control.Parity = NOPARITY;
+        control.StopBits = ONESTOPBIT;
+        control.fBinary = TRUE;
+        control.fOutX = control.fInX = FALSE;
+        if (!SetCommState(handle, &control) || !SetCommTimeouts(handle, &timeouts)) {
+            CloseHandle(handle);
+            return nullptr;
+        }
+        return std::unique_ptr<SerialLine>(new SerialLine(handle));
+    }
+    ~SerialLine() override { CloseHandle(handle_); }
+
+    std::optional<Bytes> Request() override {
+        DWORD errors = 0;
+        COMSTAT status{};
+        uint8_t bytes[1024];
+        DWORD read = 0;
+        while (ClearCommError(handle_, &errors, &status) && status.cbInQue > 0 &&
+               ReadFile(handle_, bytes, std::min<DWORD>(status.cbInQue, sizeof bytes), &read, nullptr) && read > 0)
+            stream_.Take(std::span(bytes, read));
+        return stream_.Next();
+    }
+    void Reply(const Bytes& reply) override {
+        DWORD written = 0;
+        WriteFile(handle_, reply.data(), static_cast<DWORD>(reply.size()), &written, nullptr);
+    }
+
+private:
+    explicit SerialLine(HANDLE handle) : handle_(handle) {}
+    HANDLE handle_;
+    FrameStream stream_;
+};
+#endif
 
 // Follows the orders of the control file; false when the program is to end.
 bool FollowOrders(const std::filesystem::path& folder, TargetProgram& program) {
@@ -82,6 +157,7 @@ int Run(int argc, char** argv) {
     TargetSettings settings;
     std::string targets = "-";
     int lifetime = kDefaultLifetimeSeconds;
+    int serialPort = 0;
     for (int i = 2; i < argc; ++i) {
         const std::string option = argv[i];
         const auto number = [&] { return i + 1 < argc ? std::strtol(argv[++i], nullptr, 0) : 0L; };
@@ -115,6 +191,8 @@ int Run(int argc, char** argv) {
             settings.offsetValue = static_cast<int>(number());
         else if (option == "--lifetime")
             lifetime = static_cast<int>(number());
+        else if (option == "--serial")
+            serialPort = static_cast<int>(number());
         else {
             Usage();
             return 2;
@@ -125,15 +203,28 @@ int Run(int argc, char** argv) {
     for (std::string name; std::getline(names, name, ',');)
         program.AddTarget(name == "-" ? "" : name);
 
+    std::unique_ptr<Line> line;
+    if (serialPort == 0) {
+        line = std::make_unique<FolderLine>(folder);
+    } else {
+#ifdef _WIN32
+        line = SerialLine::Open(serialPort);
+#endif
+        if (!line) {
+            std::cerr << "qvtarget: COM" << serialPort << " cannot be opened\n";
+            return 1;
+        }
+    }
+
     // It ends by itself, so that a test that fails leaves nothing running.
     const auto end = Clock::now() + std::chrono::seconds(lifetime);
     auto last = Clock::now();
     while (Clock::now() < end) {
         if (!FollowOrders(folder, program))
             return 0;
-        if (const std::optional<Bytes> request = TakeFile(folder / kSharedRequestFile)) {
+        if (const std::optional<Bytes> request = line->Request()) {
             if (const std::optional<Bytes> reply = program.Handle(*request))
-                WriteWholeFileAtomically(folder / kSharedReplyFile, *reply);
+                line->Reply(*reply);
         }
         const auto now = Clock::now();
         const int elapsed = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count());

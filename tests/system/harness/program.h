@@ -69,4 +69,10 @@ private:
 std::string TestProgramFolder();
 std::string ShippedFolder();
 
+// Where a file of the Wine prefix is for the host.
+std::string UnixPath(const std::string& path);
+// Starts a Python helper of the tests on the host, by its path from the top of the sources (the current folder):
+// a peer on a pseudo-terminal, for instance, which no Windows program can be.
+void StartHostScript(const std::string& script, const std::string& arguments);
+
 }  // namespace qv::test

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/path.h"
+#include "base/scope.h"
 #include "base/text.h"
 #include "editors/rules/logic/sheet_geometry.h"
 #include "engine/online/logic/shared_folder.h"
@@ -111,6 +112,10 @@ private:
 
 class OnlineTest : public SystemTest {
 protected:
+    static void UseSerialPort(int port) {
+        WriteRegistryNumber(HKEY_CURRENT_USER, JoinPath(kProfileKey, "Serial Port"), "Port", static_cast<DWORD>(port));
+    }
+
     void StartOnline(Language language = Language::English) {
         language_ = language;
         WriteRegistryText(HKEY_CURRENT_USER, kProfileKey, "Channel Folder", TargetProcess::Folder());
@@ -412,9 +417,47 @@ TEST_F(OnlineTest, ListsTheDownloadedMemoryWhenTheExtendedOptionsAskForIt) {
 }
 
 TEST_F(OnlineTest, SaysWhichChannelCannotBeOpened) {
+    // No link under the prefix's devices leads to COM9.
+    UseSerialPort(9);
     Start({.project = WriteWorkFile("FIX.QVL", kFixProject)});
     Command(IDM_ONLINECONNECT);
-    EXPECT_EQ(AnswerBox(IDS_CAPTION_CHANNEL, IDS_CHANNEL_PORT_ERROR).substr(0, 22), "RS232 cannot be used. ");
+    EXPECT_EQ(AnswerBox(IDS_CAPTION_CHANNEL, IDS_CHANNEL_PORT_ERROR).substr(0, 21), "COM9 cannot be used. ");
+    EXPECT_EQ(Tree().Children(Online()), Texts{});
+}
+
+// The frames of every channel over a serial line: COM7 on the PC's side of a cable, COM8 on the target's.
+TEST_F(OnlineTest, DownloadsAndMonitorsOverTheSerialPort) {
+    constexpr int kPcPort = 7;
+    constexpr int kTargetPort = 8;
+    const std::string cable = WorkPath("CABLE");
+    CreateDirectoryA(cable.c_str(), nullptr);
+    StartHostScript("tests\\system\\online\\serial_relay.py",
+                    Format("%d %d \"%s\"", kPcPort, kTargetPort, UnixPath(cable).c_str()));
+    const ScopeExit unplug([&] { (void)WriteWholeFile(JoinPath(cable, "STOP"), ""); });
+    WaitUntil("the cable", [&] { return FileExists(JoinPath(cable, "READY")); });
+    const TargetProcess target(Format("--serial %d --period 10", kTargetPort));
+    UseSerialPort(kPcPort);
+    WriteRegistryNumber(HKEY_CURRENT_USER, JoinPath(kProfileKey, "Preferences"), "Online Channel", 1);
+    Start({.project = WriteWorkFile("FIX.QVL", kFixProject)});
+
+    Command(IDM_ONLINECONNECT);
+    WaitUntil("the channel node", [&] { return Tree().Children(Online()).size() == 2; });
+    const std::string channel = Online() + "|RS232: COM7";
+    EXPECT_EQ(Tree().Children(channel), Texts{kEmptyTarget});
+    Tree().Select(channel + "|" + kEmptyTarget);
+    Command(IDM_TARGETDOWNLOAD);
+    WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    EXPECT_TRUE(Tree().Children(channel).at(0).starts_with("FIX - "));
+    target.Order("input 0 250");
+    WaitUntil("the target's input", [&] { return Watch()[IDC_WATCH_INPUTS].Items().at(0) == "X\t25.0000"; });
+    EXPECT_EQ(Watch()[IDC_WATCH_OUTPUTS].Items().at(0), "Y\t35.0000");
+    Screenshot("online_serial_en");
+
+    // A target that stops answering takes the link with it.
+    target.Order("die");
+    AnswerBox(IDS_CAPTION_CHANNEL, IDS_CHANNEL_PORT_ERROR);
+    WaitUntil(
+        "interactive debugging", [&] { return IsCommandChecked(IDM_DEBUGINTERACTIVE); }, Boxes::Allow);
     EXPECT_EQ(Tree().Children(Online()), Texts{});
 }
 

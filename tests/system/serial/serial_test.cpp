@@ -28,21 +28,6 @@ LinearProject TwoWayProject() {
         .Follow("Y2", {"X2"});
 }
 
-std::string UnixPath(const std::string& path) {
-    using ToUnix = char* (*)(const wchar_t*);
-    const auto toUnix = reinterpret_cast<ToUnix>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    if (!toUnix)
-        Fail("not running under Wine");
-    std::wstring wide(path.size(), L'\0');
-    wide.resize(static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()),
-                                                        wide.data(), static_cast<int>(wide.size()))));
-    char* unix = toUnix(wide.c_str());
-    std::string result = unix ? unix : "";
-    HeapFree(GetProcessHeap(), 0, unix);
-    return result;
-}
-
 void UsePort(int port) {
     WriteRegistryNumber(HKEY_CURRENT_USER, JoinPath(kProfileKey, "Serial Port"), "Port", static_cast<DWORD>(port));
 }
@@ -72,18 +57,10 @@ class Peer {
 public:
     explicit Peer(const std::vector<std::string>& lines) {
         CreateDirectoryA(Folder().c_str(), nullptr);
-        std::string commandLine = "Z:\\usr\\bin\\python3 \"" +
-                                  UnixPath(JoinPath(GetCurrentFolder(), "tests\\system\\serial\\serial_peer.py")) +
-                                  "\" " + std::to_string(kPeerPort) + " \"" + UnixPath(Folder()) + "\"";
+        std::string arguments = std::to_string(kPeerPort) + " \"" + UnixPath(Folder()) + "\"";
         for (const std::string& line : lines)
-            commandLine += " \"" + line + "\"";
-        STARTUPINFOA startup{.cb = sizeof(STARTUPINFOA)};
-        PROCESS_INFORMATION process{};
-        if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                            &process))
-            Fail("the serial peer does not start");
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+            arguments += " \"" + line + "\"";
+        StartHostScript("tests\\system\\serial\\serial_peer.py", arguments);
         WaitUntil("the serial peer's port", [] { return FileExists(JoinPath(Folder(), "READY")); });
     }
     ~Peer() { (void)WriteWholeFile(JoinPath(Folder(), "STOP"), ""); }
@@ -106,13 +83,6 @@ public:
     }
 
     static std::string Folder() { return SystemTest::WorkPath("PEER"); }
-
-private:
-    static std::string GetCurrentFolder() {
-        char folder[MAX_PATH] = {};
-        GetCurrentDirectoryA(MAX_PATH, folder);
-        return folder;
-    }
 };
 
 class SerialTest : public DebugTest {};

@@ -59,6 +59,25 @@ std::optional<WireFrame> DecodeFrame(std::span<const uint8_t> bytes) {
     return frame;
 }
 
+bool MayBeginFrame(std::span<const uint8_t> head) {
+    const uint8_t start[] = {kMagic0, kMagic1};
+    for (size_t i = 0; i < head.size() && i < 2; ++i) {
+        if (head[i] != start[i])
+            return false;
+    }
+    return (head.size() < 3 || head[2] == kRequestKind || head[2] == kReplyKind) &&
+           (head.size() < 4 || head[3] == kVersion);
+}
+
+std::optional<size_t> FrameLength(std::span<const uint8_t> header) {
+    if (header.size() < kWireHeaderSize)
+        return std::nullopt;
+    const size_t payload = header[kWireHeaderSize - 2] | size_t{header[kWireHeaderSize - 1]} << 8;
+    if (payload > kWireMaxPayload)
+        return std::nullopt;
+    return kWireHeaderSize + payload;
+}
+
 Bytes EncodeDescription(const WireDescription& description) {
     ByteWriter writer;
     writer.U16(description.version);

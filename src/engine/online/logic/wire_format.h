@@ -46,6 +46,11 @@ Bytes EncodeFrame(const WireFrame& frame);
 // None unless the bytes are exactly one whole frame of this version.
 std::optional<WireFrame> DecodeFrame(std::span<const uint8_t> bytes);
 
+// For a line that delivers bytes: whether these first bytes, however few, may begin a frame, and the length of the
+// whole frame once its header has come (none for a length that no frame has).
+bool MayBeginFrame(std::span<const uint8_t> head);
+std::optional<size_t> FrameLength(std::span<const uint8_t> header);
+
 // What the target tells of itself.
 struct WireDescription {
     uint16_t version = 0;
