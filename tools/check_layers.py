@@ -37,7 +37,6 @@ WINDOWS = [
 # Includes that still point up the window folders. They are to go, one by one; none is to be added.
 STILL_UPWARD = {
     ("analyzers", "shell/objects/colour_dialog.h"),
-    ("analyzers", "shell/tree/project_tree.h"),
     ("debug", "analyzers/plot3d.h"),
     ("debug", "analyzers/rule_analyzer.h"),
     ("debug", "analyzers/time_plot.h"),
@@ -47,7 +46,6 @@ STILL_UPWARD = {
     ("debug", "editors/variables/variable_editor.h"),
     ("debug", "shell/project/project_file.h"),
     ("debug", "shell/tree/online_nodes.h"),
-    ("debug", "shell/tree/project_tree.h"),
     ("editors/variables", "shell/objects/colour_dialog.h"),
     ("editors/variables", "shell/objects/objects.h"),
     ("editors/variables", "shell/projecteditor/worksheet.h"),

@@ -15,7 +15,7 @@
 #include "platform/win/window.h"
 #include "shell/services/app.h"
 #include "shell/services/layout.h"
-#include "shell/tree/project_tree.h"
+#include "shell/services/analyzer_tree.h"
 
 namespace qv {
 

@@ -33,7 +33,7 @@
 #include "shell/services/menus.h"
 #include "shell/services/preferences.h"
 #include "shell/services/rule_values.h"
-#include "shell/tree/project_tree.h"
+#include "shell/services/analyzer_tree.h"
 
 namespace qv {
 namespace {

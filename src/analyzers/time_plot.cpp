@@ -24,7 +24,7 @@
 #include "shell/services/app.h"
 #include "shell/services/class_names.h"
 #include "shell/services/rule_values.h"
-#include "shell/tree/project_tree.h"
+#include "shell/services/analyzer_tree.h"
 
 namespace qv {
 namespace {

@@ -35,7 +35,7 @@
 #include "shell/services/layout.h"
 #include "shell/services/menus.h"
 #include "shell/services/preferences.h"
-#include "shell/tree/project_tree.h"
+#include "shell/services/analyzer_tree.h"
 
 namespace qv {
 

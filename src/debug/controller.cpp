@@ -34,7 +34,7 @@
 #include "shell/services/menus.h"
 #include "shell/services/preferences.h"
 #include "shell/tree/online_nodes.h"
-#include "shell/tree/project_tree.h"
+#include "shell/services/analyzer_tree.h"
 
 namespace qv {
 namespace {

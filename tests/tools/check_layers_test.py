@@ -6,6 +6,9 @@ import unittest
 from pathlib import Path
 
 CHECK = Path(__file__).resolve().parents[2] / "tools" / "check_layers.py"
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(CHECK.parent))
+import check_layers  # noqa: E402
 
 # A tree that passes: each folder includes only what stands below it, and names it in USES.
 SOUND = {
@@ -73,16 +76,19 @@ class CheckLayers(unittest.TestCase):
                 self.assertIn(message, output)
 
     def test_listed_upward_include_is_allowed_until_it_goes(self):
-        tree = {"shell/tree/project_tree.h": "#pragma once\n",
-                "debug/CMakeLists.txt": "quorvel_library(WINDOWS USES model_records debug_logic shell_tree)\n",
-                "debug/controller.h": SOUND["debug/controller.h"] + '#include "shell/tree/project_tree.h"\n'}
+        # One of the includes that the real list still allows, in a tree of its own.
+        folder, included = sorted(check_layers.STILL_UPWARD)[0]
+        owner = included.rsplit("/", 1)[0]
+        tree = {f"{owner}/CMakeLists.txt": "quorvel_library(WINDOWS)\n", included: "#pragma once\n",
+                f"{folder}/CMakeLists.txt": f"quorvel_library(WINDOWS USES {check_layers.library_name(owner)})\n",
+                f"{folder}/window.cpp": f'#include "{included}"\n'}
         self.assertEqual(run(tree), (0, ""))
         # Once the include is gone the list must lose it too, so that it cannot come back unseen.
-        tree["debug/controller.h"] = SOUND["debug/controller.h"]
-        tree["debug/CMakeLists.txt"] = "quorvel_library(WINDOWS USES model_records debug_logic)\n"
+        tree[f"{folder}/window.cpp"] = "\n"
+        tree[f"{folder}/CMakeLists.txt"] = "quorvel_library(WINDOWS)\n"
         code, output = run(tree)
         self.assertEqual(code, 1)
-        self.assertIn("src/debug no longer includes shell/tree/project_tree.h: take it off STILL_UPWARD", output)
+        self.assertIn(f"src/{folder} no longer includes {included}: take it off STILL_UPWARD", output)
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,6 +1,7 @@
 // The analyzers folder, which the tree shows while a debug mode runs. An item stands for its analyzer by position.
 #pragma once
 
+#include "shell/services/analyzer_tree.h"
 #include "shell/tree/project_tree.h"
 #include "shell/tree/tree_control.h"
 

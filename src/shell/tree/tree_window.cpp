@@ -15,6 +15,7 @@
 #include "shell/objects/objects.h"
 #include "shell/objects/rule_editors.h"
 #include "shell/projecteditor/worksheet.h"
+#include "shell/services/analyzer_tree.h"
 #include "shell/services/app.h"
 #include "shell/services/engine.h"
 #include "shell/services/frame.h"
@@ -344,10 +345,15 @@ HWND TreeCreate(HWND frame, int width) {
     const HWND window = UtCreateWindow(kTreeClass, "", WS_CHILD | WS_THICKFRAME | WS_CLIPCHILDREN, {0, 0, width, 0},
                                        frame, 0, nullptr, WS_EX_WINDOWEDGE | WS_EX_TOOLWINDOW);
     SetTreeViewInfo(window, width, true);
+    TreeListenToAnalyzers([](TreeAnalyzerChange change, int number) {
+        if (theTree)
+            theTree->analyzers().Update(change, number);
+    });
     return window;
 }
 
 void TreeDestroy(HWND window) {
+    TreeListenToAnalyzers({});
     TreeUpdateOnline(TREEONL_REMOVE);
     ShowTreeView(false);
     DestroyWindow(window);
@@ -364,11 +370,6 @@ RedrawPause TreePauseRedraw() {
 
 bool TreeHasFocus() {
     return theTree && IsChild(theTree->window(), GetFocus());
-}
-
-void TreeUpdateAnalyzers(TreeAnalyzerChange change, int number) {
-    if (theTree)
-        theTree->analyzers().Update(change, number);
 }
 
 }  // namespace qv
