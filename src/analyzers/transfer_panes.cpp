@@ -232,6 +232,18 @@ void MapPane::ButtonUp(POINT point) {
 
 // ---- The profiles
 
+// How a profile pane lies: along it runs the map's X (or Y), across it the output's level, which grows upwards in the
+// upper pane and to the right in the right one.
+struct ProfileAxes {
+    bool alongX;
+    int depth;  // across the pane: its height along X, its width along Y
+
+    // The point `along` pixels into the map's axis at `level` pixels above the base line.
+    POINT At(int along, double level) const {
+        return alongX ? POINT{along, Trunc(depth - level)} : POINT{Trunc(level), along};
+    }
+};
+
 class ProfilePane : public Window {
 public:
     using Params = TransferPlotParams;
@@ -240,8 +252,7 @@ public:
 private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Paint();
-    void PaintAlongX(HDC dc, int height) const;
-    void PaintAlongY(HDC dc, int width) const;
+    void PaintProfile(HDC dc, const ProfileAxes& axes) const;
 
     TransferPlot& plot_;
 };
@@ -263,75 +274,61 @@ void ProfilePane::Paint() {
         return;
     const Selected brush(dc, GetSysColorBrush(COLOR_WINDOW));
     const Selected pen(dc, GetStockObject(NULL_PEN));
-    if (window() == plot_.profileX)
-        PaintAlongX(dc, Height(client));
-    else
-        PaintAlongY(dc, Width(client));
+    const bool alongX = window() == plot_.profileX;
+    PaintProfile(dc, {alongX, alongX ? Height(client) : Width(client)});
 }
 
-// An area chart of the output's level along X at the cross-hair's row, straight from one cell's centre to the next.
-void ProfilePane::PaintAlongX(HDC dc, int height) const {
-    const int level = height / kLevels;
-    const auto top = [&](int colour) {
-        return colour < kTrplotColours ? Trunc(height - (colour + 1.0) * level) : height;
+// An area chart of the output's level along X at the cross-hair's row, or along Y at its column, straight from one
+// cell's centre to the next.
+void ProfilePane::PaintProfile(HDC dc, const ProfileAxes& axes) const {
+    const int count = axes.alongX ? plot_.cols : plot_.rows;
+    const int length = axes.alongX ? plot_.paneWidth : plot_.paneHeight;
+    const double cellLength = axes.alongX ? plot_.cellWidth : plot_.cellHeight;
+    const auto colourAt = [&](int i) {
+        return axes.alongX ? plot_.Cell(i, plot_.crossRow) : plot_.Cell(plot_.crossCol, i);
+    };
+    const int step = axes.depth / kLevels;
+    const auto levelOf = [&](int colour) { return colour < kTrplotColours ? (colour + 1.0) * step : 0.0; };
+    const auto fill = [&](int from, int to, int band) {
+        const POINT one = axes.At(from, band * step);
+        const POINT other = axes.At(to, (band + 1) * step);
+        Fill(dc, std::min(one.x, other.x), std::min(one.y, other.y), std::max(one.x, other.x), std::max(one.y, other.y),
+             band);
     };
     int end = 0;
-    int before = plot_.Cell(0, plot_.crossRow);
-    for (int col = 0; col < plot_.cols; ++col) {
-        const int colour = plot_.Cell(col, plot_.crossRow);
+    int before = colourAt(0);
+    for (int i = 0; i < count; ++i) {
+        const int colour = colourAt(i);
         if (colour == kTrplotNotComputed)
             continue;
-        if (col == 0)
+        if (i == 0)
             before = colour;
-        const int right = col == plot_.cols - 1 ? plot_.paneWidth : Trunc((col + 0.5) * plot_.cellWidth);
+        const int next = i == count - 1 ? length : Trunc((i + 0.5) * cellLength);
         if (colour != kTrplotUndefined || before != kTrplotUndefined) {
             for (int band = 0; band <= std::max(colour, before); ++band)
-                Fill(dc, end, height - (band + 1) * level, right, height - band * level, band);
+                fill(end, next, band);
         }
-        const POINT cover[] = {{end, top(before)}, {right, top(colour)}, {right, 0}, {end, 0}};
+        const POINT cover[] = {axes.At(end, levelOf(before)), axes.At(next, levelOf(colour)), axes.At(next, axes.depth),
+                               axes.At(end, axes.depth)};
         Polygon(dc, cover, 4);
-        end = right;
+        end = next;
         before = colour;
     }
+    // The output's zero, and where the cross-hair stands; each line from its top or left end, as its last pixel is
+    // left out.
     if (plot_.outMin < 0 && plot_.outMax > plot_.outMin) {
+        const auto line = [&](POINT one, POINT other) {
+            if (other.x + other.y < one.x + one.y)
+                std::swap(one, other);
+            DrawLine(dc, one, other);
+        };
         const Selected black(dc, GetStockObject(BLACK_PEN));
-        const int zero = Trunc(height - height * std::fabs(plot_.outMin) / (plot_.outMax - plot_.outMin));
-        DrawLine(dc, {0, zero}, {plot_.paneWidth, zero});
+        const double zero = axes.depth * std::fabs(plot_.outMin) / (plot_.outMax - plot_.outMin);
+        line(axes.At(0, zero), axes.At(length, zero));
         const Selected blue(dc, TrplotResources().crossPen.get());
-        const int x = TrplotToPane(plot_, plot_.axes.x->value, plot_.axes.y->value).x;
-        DrawLine(dc, {x, 0}, {x, height});
-    }
-}
-
-// The same along Y at the cross-hair's column, turned by a quarter.
-void ProfilePane::PaintAlongY(HDC dc, int width) const {
-    const int level = width / kLevels;
-    const auto reach = [&](int colour) { return colour < kTrplotColours ? Trunc((colour + 1.0) * level) : 0; };
-    int end = 0;
-    int before = plot_.Cell(plot_.crossCol, 0);
-    for (int row = 0; row < plot_.rows; ++row) {
-        const int colour = plot_.Cell(plot_.crossCol, row);
-        if (colour == kTrplotNotComputed)
-            continue;
-        if (row == 0)
-            before = colour;
-        const int bottom = row == plot_.rows - 1 ? plot_.paneHeight : Trunc((row + 0.5) * plot_.cellHeight);
-        if (colour != kTrplotUndefined || before != kTrplotUndefined) {
-            for (int band = 0; band <= std::max(colour, before); ++band)
-                Fill(dc, band * level, end, (band + 1) * level, bottom, band);
-        }
-        const POINT cover[] = {{reach(before), end}, {reach(colour), bottom}, {width, bottom}, {width, end}};
-        Polygon(dc, cover, 4);
-        end = bottom;
-        before = colour;
-    }
-    if (plot_.outMin < 0 && plot_.outMax > plot_.outMin) {
-        const Selected black(dc, GetStockObject(BLACK_PEN));
-        const int zero = Trunc(std::fabs(plot_.outMin) * width / (plot_.outMax - plot_.outMin));
-        DrawLine(dc, {zero, 0}, {zero, plot_.paneHeight});
-        const Selected blue(dc, TrplotResources().crossPen.get());
-        const int y = TrplotToPane(plot_, plot_.axes.x->value, plot_.axes.y->value).y;
-        DrawLine(dc, {0, y}, {width, y});
+        const POINT cross = TrplotToPane(plot_, plot_.axes.x->value, plot_.axes.y->value);
+        const int at = axes.alongX ? cross.x : cross.y;
+        line(axes.At(at, 0), axes.At(at, axes.depth));
     }
 }
 

@@ -28,8 +28,15 @@ TEST_F(PlotTest, ATransferPlotMapsTheOutputOverTwoInputsAndAClickSetsBoth) {
     EXPECT_FALSE(PointsOf(map, RGB(0x8A, 0x00, 0x00)).empty()) << "the highest colour";
     EXPECT_FALSE(PointsOf(map, RGB(0, 0, 0)).empty()) << "where no rule fires";
 
+    // While the button is down the cross-hair is off the map; it comes back where the button comes up.
+    constexpr COLORREF kCross = RGB(0, 0, 255);
+    EXPECT_FALSE(PointsOf(map, kCross).empty());
     const RECT area = ClientRect(map);
-    map.Click({Width(area) * 3 / 4, Height(area) / 2});
+    const LPARAM at = MAKELPARAM(Width(area) * 3 / 4, Height(area) / 2);
+    map.Post(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    EXPECT_TRUE(PointsOf(map, kCross).empty());
+    map.Post(WM_LBUTTONUP, 0, at);
+    EXPECT_FALSE(PointsOf(map, kCross).empty());
     EXPECT_NEAR(std::stod(Shown(IDC_WATCH_INPUTS, 0)), 7.5, 0.1);
     EXPECT_NEAR(std::stod(Shown(IDC_WATCH_INPUTS, 1)), 5, 0.1);
 
@@ -80,6 +87,8 @@ TEST_F(PlotTest, TheTransferCellsTileTheMapToItsEdge) {
     Command(IDM_TRPLOT);
     const Ui dialog = Dialog(Transfer());
     const Ui map = dialog[IDC_TR_MAP];
+    // Z does not reach below zero: its profiles show no lines.
+    EXPECT_TRUE(PointsOf(dialog[IDC_TR_PROFILE_X], RGB(0, 0, 255)).empty());
     for (const auto& [entry, step, cells] : {std::tuple{1, 2.0, 50}, std::tuple{2, 3.0, 34}}) {
         dialog[IDC_TR_STEP].Select(entry);
         const RECT client = ClientRect(map);
@@ -109,6 +118,29 @@ TEST_F(PlotTest, TheTransferCellsTileTheMapToItsEdge) {
         EXPECT_GE(changes, 10) << step;
         EXPECT_EQ(at(Width(client) - 1), at(static_cast<int>((cells - 1) * cell))) << step;
     }
+}
+
+// Z follows A alone, from 0 to 10 in a range from -10 to 10. The upper profile rises to the highest colour at the right
+// end; and as the range reaches below zero, both profiles show the output's zero and where the cross-hair stands.
+TEST_F(PlotTest, TheProfilesShowTheOutputAlongTheCrossHair) {
+    LinearProject project;
+    project.Input("A", 10).Input("B", 10).Output("Z", 10).Follow("Z", {"A"});
+    const std::string text = ReplaceAll(project.Text(), "NAME = Z; BASEVAR = Units;\nLVRANGE = MIN(0.0)",
+                                        "NAME = Z; BASEVAR = Units;\nLVRANGE = MIN(-10.0)");
+    ASSERT_NE(text, project.Text());
+    Start({.project = WriteWorkFile("DEMO.QVL", text)});
+    Command(IDM_DEBUGINTERACTIVE);
+    Command(IDM_TRPLOT);
+    const Ui dialog = Dialog(Transfer());
+    for (const int pane : {IDC_TR_PROFILE_X, IDC_TR_PROFILE_Y}) {
+        EXPECT_FALSE(PointsOf(dialog[pane], RGB(0, 0, 0)).empty()) << pane;
+        EXPECT_FALSE(PointsOf(dialog[pane], RGB(0, 0, 255)).empty()) << pane;
+    }
+    const RECT upper = WindowRect(dialog[IDC_TR_PROFILE_X]);
+    const std::vector<POINT> highest = PointsOf(dialog[IDC_TR_PROFILE_X], RGB(0x8A, 0x00, 0x00));
+    ASSERT_FALSE(highest.empty());
+    EXPECT_GT(highest.front().x, upper.left + Width(upper) * 3 / 4);
+    Screenshot("trplot_profiles", Transfer());
 }
 
 TEST_F(PlotTest, TheTransferPlotSpeaksGerman) {
