@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "debug/logic/leave_wizard.h"
+
 namespace qv {
 
 // Runs the wizard that connects to a target. `chooseChannel` starts it at the first page, for when no channel is open;
@@ -15,17 +17,7 @@ HWND OnlineWizGetWindow();
 // Tells the user that the link to the target has failed.
 void OnlineWizShowLinkError();
 
-// How the user brought PC and target together again on leaving an online mode.
-enum class LeaveOnlineAnswer {
-    Cancelled = 0,
-    TargetUpdated = 1,
-    TargetUpdateFailed = 2,
-    ProjectRestored = 3,  // reopening the project has ended the debug run
-    ProjectRestoreFailed = 4,
-    StampUpdated = 7,
-    StampUpdateFailed = 8,
-};
-
+// Runs the leave-online wizard from its first page.
 LeaveOnlineAnswer OnlineWizRunLeave();
 
 // Shows the link failure in the open leave-online wizard, or else opens that wizard at its link-failure page.
