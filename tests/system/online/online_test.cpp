@@ -25,162 +25,10 @@
 #include "resources/ids/rule_blocks.h"
 #include "system/harness/project_tree.h"
 #include "system/harness/system_test.h"
+#include "system/online/online_fixture.h"
 
 namespace qv::test {
 namespace {
-
-using Texts = std::vector<std::string>;
-
-// X and Y from 0 to 100 in codes 0..1000; Y is 20 where X is low and 80 where it is high.
-constexpr const char* kFixProject = R"(PROJECT {
-  NAME = FIX.QVL;
-  SHELL = QUORVEL;
-  SHELLOPTIONS {
-    ONLINE_REFRESHTIME  = 55;
-    ONLINE_TIMEOUTCOUNT = 10;
-    ONLINE_CODE         = ON;
-    ONLINE_TRACE_BUFFER = (OFF, PAR(0));
-    QVL_BUFFER          = (OFF, PAR(1));
-    PASSWORD            = OFF;
-    BTYPE               = 16_BIT;
-  }
-  MODEL {
-    VARIABLE_SECTION {
-      LVAR { NAME = X; BASEVAR = Units;
-        LVRANGE = MIN(0.0), MAX(100.0), MINDEF(0), MAXDEF(1000), DEFAULT_OUTPUT(0.0);
-        TERM { TERMNAME = low; POINTS = (0.0, 1.0), (100.0, 0.0); SHAPE = LINEAR; }
-        TERM { TERMNAME = high; POINTS = (0.0, 0.0), (100.0, 1.0); SHAPE = LINEAR; }
-      }
-      LVAR { NAME = Y; BASEVAR = Units;
-        LVRANGE = MIN(0.0), MAX(100.0), MINDEF(0), MAXDEF(1000), DEFAULT_OUTPUT(50.0);
-        TERM { TERMNAME = small; POINTS = (0.0, 0.0), (20.0, 1.0), (40.0, 0.0), (100.0, 0.0); SHAPE = LINEAR; }
-        TERM { TERMNAME = large; POINTS = (0.0, 0.0), (60.0, 0.0), (80.0, 1.0), (100.0, 0.0); SHAPE = LINEAR; }
-      }
-    }
-    OBJECT_SECTION {
-      INTERFACE { INPUT = (X, CMBF); POS = -200, 0; }
-      INTERFACE { OUTPUT = (Y, COM); POS = 200, 0; }
-      RULEBLOCK { NAME = Follow; INPUT = X; OUTPUT = Y;
-        AGGREGATION = (MIN_MAX, PAR (0.0)); RESULT_AGGR = MAX; POS = 0, 0;
-        RULES {
-          IF X = low THEN Y = small WITH 1.0;
-          IF X = high THEN Y = large WITH 1.0;
-        }
-      }
-    }
-  }
-}
-)";
-
-constexpr const char* kEmptyTarget = "(empty) - 00:00:00 01/01/1970";
-constexpr int kConnectedImage = 9;
-constexpr int kDisconnectedImage = 7;
-constexpr int kProjectImage = 30;
-constexpr int kOtherTargetImage = 8;
-
-// The target program on the shared folder, in a process of its own.
-class TargetProcess {
-public:
-    explicit TargetProcess(const std::string& arguments) {
-        CreateDirectoryA(Folder().c_str(), nullptr);
-        std::string commandLine = '"' + TestProgramFolder() + "qvtarget.exe\" \"" + Folder() + "\" " + arguments;
-        STARTUPINFOA startup{.cb = sizeof(STARTUPINFOA)};
-        if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
-                            &startup, &process_))
-            Fail("qvtarget.exe does not start");
-        CloseHandle(process_.hThread);
-    }
-    ~TargetProcess() {
-        TerminateProcess(process_.hProcess, 0);
-        WaitForSingleObject(process_.hProcess, INFINITE);
-        CloseHandle(process_.hProcess);
-    }
-
-    static std::string Folder() { return SystemTest::WorkPath("CHANNEL"); }
-
-    void Order(const std::string& order) const {
-        const std::string text = order + "\n";
-        WaitUntil("the target to take its orders", [] { return !FileExists(Folder() + "\\QVCTL.TXT"); });
-        WriteWholeFileAtomically(Folder() + "\\QVCTL.TXT", AsBytes(text));
-    }
-
-    bool IsRunning() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
-
-private:
-    PROCESS_INFORMATION process_{};
-};
-
-class OnlineTest : public SystemTest {
-protected:
-    static void UseSerialPort(int port) {
-        WriteRegistryNumber(HKEY_CURRENT_USER, JoinPath(kProfileKey, "Serial Port"), "Port", static_cast<DWORD>(port));
-    }
-
-    void StartOnline(Language language = Language::English) {
-        language_ = language;
-        WriteRegistryText(HKEY_CURRENT_USER, kProfileKey, "Channel Folder", TargetProcess::Folder());
-        WriteRegistryNumber(HKEY_CURRENT_USER, JoinPath(kProfileKey, "Preferences"), "Online Channel", 3);
-        Start({.project = WriteWorkFile("FIX.QVL", kFixProject), .language = language});
-    }
-
-    ProjectTree Tree() const { return ProjectTree(Frame()); }
-    std::string Online() const { return "|" + ResourceText(IDS_TREE_ONLINE, "RQVWIN.DLL", language_); }
-    std::string Channel() const { return Online() + "|SFS: " + TargetProcess::Folder(); }
-    std::string SubNode(int number) const {
-        return ResourceText(IDS_TREE_TARGET, "RQVWIN.DLL", language_) + " " + std::to_string(number);
-    }
-
-    void Connect() const {
-        Command(IDM_ONLINECONNECT);
-        WaitUntil("the channel node", [&] { return Tree().Children(Online()).size() == 2; });
-    }
-
-    void OnTarget(const std::string& node, int command) const {
-        Tree().Select(Channel() + "|" + node);
-        Command(command);
-    }
-
-    Ui Watch() const { return Frame().Child("Quorvel_debug"); }
-
-    void GivePassword(const std::string& password) const {
-        const Ui dialog = WaitForDialog(IDC_KESTIL_PASSWORD);
-        dialog[IDC_KESTIL_PASSWORD].SetText(password);
-        dialog.Command(IDOK);
-    }
-    void ChooseNewPassword(const std::string& password) const {
-        const Ui dialog = WaitForDialog(IDC_KESTIL_PASSWORD_AGAIN);
-        dialog[IDC_KESTIL_PASSWORD].SetText(password);
-        dialog[IDC_KESTIL_PASSWORD_AGAIN].SetText(password);
-        dialog.Command(IDOK);
-    }
-    static bool PasswordAsked() {
-        return std::ranges::any_of(Program::Current().VisibleTopWindows(), [](HWND window) {
-            return WindowClassName(window) == "#32770" && GetDlgItem(window, IDC_KESTIL_PASSWORD) &&
-                   window != Program::Current().OpenBox();
-        });
-    }
-    bool HoldsFix() const { return Tree().Children("Inputs") == Texts{"X"}; }
-    // The frame begins a new project for the upload, and asks about the changes to the one that it closes.
-    void StartUpload(const std::string& node) const {
-        Tree().Select(Channel() + "|" + node);
-        Frame().Post(WM_COMMAND, IDM_TARGETUPLOAD);
-        WaitUntil(
-            "the question or the password", [&] { return Program::Current().OpenBox() || PasswordAsked(); },
-            Boxes::Allow);
-        if (Program::Current().OpenBox())
-            AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
-    }
-    // The frame opens the uploaded project as it opens any, asking first about the changes to the one it replaces.
-    void TakeUploadedProject() const {
-        WaitUntil(
-            "the uploaded project", [&] { return Program::Current().OpenBox() || HoldsFix(); }, Boxes::Allow);
-        if (Program::Current().OpenBox())
-            AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
-        WaitUntil("the uploaded project", [&] { return HoldsFix(); });
-    }
-
-    Language language_ = Language::English;
-};
 
 TEST_F(OnlineTest, DownloadsToATargetAndShowsItsValuesLive) {
     const TargetProcess target("--targets A,A,- --period 10");
@@ -487,21 +335,7 @@ TEST_F(OnlineTest, TheSpreadsheetRefusesKeysThatEditRulesWhileMonitoring) {
     OnTarget(Tree().Children(Channel()).at(0) + "|" + SubNode(2), IDM_TARGETVIEW);
     WaitUntil("monitoring", [&] { return IsCommandChecked(IDM_DEBUGONLINEVIEW); });
 
-    Tree().Select("Rule Blocks/Follow");
-    Command(IDM_SPREADSHEET);
-    const Ui sheet = Frame().Child("Quorvel_spsheet");
-    const Ui cells = sheet.Child("Quorvel_spsheetstatic");
-    // The middle of the first row's DoS cell, where a click puts the cursor rather than showing the values.
-    const LOGFONTA description{11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif"};
-    UniqueFont font(CreateFontIndirectA(&description));
-    ClientDc dc(cells);
-    Selected chosen(dc, font);
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
-    SheetGeometry geometry = SheetGeometry::Measure(metrics.tmAveCharWidth, metrics.tmHeight, 1, 1, false);
-    geometry.Fit(Width(ClientRect(sheet)));
-    const SheetSpan dos = geometry.Dos(0);
-    cells.Send(WM_LBUTTONDOWN, 0, MAKELPARAM((dos.left + dos.right) / 2, geometry.rowHeight / 2));
+    const Ui sheet = OpenSheetOnFirstDos();
 
     // The Edit menu is off while monitoring; the command as the frame would pass it is refused too.
     sheet.Post(WM_COMMAND, IDM_DELETE);
