@@ -61,5 +61,7 @@ int DbgGetOnlineTarget();
 
 // The copy of the project taken on going online, or an empty text.
 const std::string& DbgGetTempProjectPath();
+// Hands the copy over to the caller, who deletes it: the end of the run no longer does.
+std::string DbgTakeTempProject();
 
 }  // namespace qv

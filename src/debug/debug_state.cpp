@@ -60,4 +60,8 @@ const std::string& DbgGetTempProjectPath() {
     return Dbg().tempProjectPath;
 }
 
+std::string DbgTakeTempProject() {
+    return std::exchange(Dbg().tempProjectPath, {});
+}
+
 }  // namespace qv

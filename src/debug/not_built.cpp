@@ -12,9 +12,5 @@ HWND OnlineWizGetWindow() {
     return nullptr;
 }
 void OnlineWizShowLinkError() {}
-LeaveOnlineAnswer OnlineWizRunLeave() {
-    return LeaveOnlineAnswer::StampUpdateFailed;
-}
-void LeaveWizShowLinkError() {}
 
 }  // namespace qv

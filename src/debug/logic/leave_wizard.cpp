@@ -5,7 +5,7 @@ namespace qv {
 using Answer = LeaveOnlineAnswer;
 LeaveWizard::LeaveWizard(LeaveWizardLink& link, LeavePage start) : link_(link), page_(start) {}
 
-void LeaveWizard::SetUpPage() {
+void LeaveWizard::LeaveWizSetupPage() {
     if (page_ == LeavePage::Choice) {
         done_ = false;
         steps_ = {};
@@ -17,34 +17,37 @@ void LeaveWizard::SetUpPage() {
 
 void LeaveWizard::Back() {
     page_ = LeavePage::Choice;
-    SetUpPage();
+    LeaveWizSetupPage();
 }
 
 bool LeaveWizard::Forward(const std::string& path) {
     if (done_)
         return true;
-    if (page_ == LeavePage::Choice) {
-        page_ = choice_;
-        SetUpPage();
-        return false;
-    }
-    result_ = RunAction(path);
+    LeaveWizCommitPage(path);
     // Only the last page has no outcome worth showing.
     if (done_ && page_ == LeavePage::KeepAsIs)
         return true;
-    SetUpPage();
+    LeaveWizSetupPage();
     return false;
+}
+
+// The first page leads to the chosen one; the others act.
+void LeaveWizard::LeaveWizCommitPage(const std::string& path) {
+    if (page_ == LeavePage::Choice)
+        page_ = choice_;
+    else
+        result_ = LeaveWizRunAction(path);
 }
 
 bool LeaveWizard::ShowLinkFailure() {
     if (page_ == LeavePage::LinkFailed)
         return false;
     page_ = LeavePage::LinkFailed;
-    SetUpPage();
+    LeaveWizSetupPage();
     return true;
 }
 
-LeaveOnlineAnswer LeaveWizard::RunAction(const std::string& path) {
+LeaveOnlineAnswer LeaveWizard::LeaveWizRunAction(const std::string& path) {
     done_ = true;
     switch (page_) {
     case LeavePage::SaveProject: return SaveAndUpdateTarget(path);
@@ -101,7 +104,7 @@ LeaveOnlineAnswer LeaveWizard::RestoreEarlierProject(const std::string& path) {
     }
     link_.RefreshTargetNode();
     if (!copy.empty())
-        link_.DeleteFile(copy);
+        link_.RemoveFile(copy);
     return worked ? Answer::ProjectRestored : Answer::ProjectRestoreFailed;
 }
 

@@ -44,7 +44,7 @@ public:
     // deletes it, and the wizard deletes it when its action is over. Empty when there is none.
     virtual std::string TakeEarlierProject() = 0;
     virtual bool FileExists(const std::string& path) = 0;
-    virtual void DeleteFile(const std::string& path) = 0;
+    virtual void RemoveFile(const std::string& path) = 0;
     // Replaces the open project with the copy, which keeps the open project's name.
     virtual bool OpenEarlierProject(const std::string& path) = 0;
     virtual void EndDebugRun() = 0;
@@ -66,7 +66,7 @@ public:
     LeaveWizard(LeaveWizardLink& link, LeavePage start);
 
     // Prepares the page that has just become current; the dialog then shows it.
-    void SetUpPage();
+    void LeaveWizSetupPage();
 
     void Choose(LeavePage choice) { choice_ = choice; }
     // The back button: page 1 again.
@@ -90,7 +90,8 @@ public:
     bool forwardFinishes() const { return done_ || page_ == LeavePage::KeepAsIs || page_ == LeavePage::LinkFailed; }
 
 private:
-    LeaveOnlineAnswer RunAction(const std::string& path);
+    void LeaveWizCommitPage(const std::string& path);
+    LeaveOnlineAnswer LeaveWizRunAction(const std::string& path);
     LeaveOnlineAnswer SaveAndUpdateTarget(const std::string& path);
     LeaveOnlineAnswer RestoreEarlierProject(const std::string& path);
     void Mark(int row, bool worked);

@@ -33,6 +33,20 @@
 #define IDS_LINKFAIL_STAMP   86
 #define IDS_LINKFAIL_CLOSE   87
 
+// The page's controls for a wizard template 310 units wide whose pages begin at y = 50.
+// clang-format off
+#define LINKFAIL_PAGE_CONTROLS \
+    CONTROL "", IDC_LINKFAIL_ICON, "Static", SS_ICON, 10, 50, 20, 20 \
+    LTEXT   "", IDC_LINKFAIL_HEADING, 40, 50, 260, 8, SS_NOPREFIX \
+    LTEXT   "", IDC_LINKFAIL_CAUSE, 40, 62, 260, 16, SS_NOPREFIX \
+    LTEXT   "", IDC_LINKFAIL_RESULT, 40, 82, 260, 8, SS_NOPREFIX \
+    LTEXT   "", IDC_LINKFAIL_REMEDY, 40, 94, 260, 16, SS_NOPREFIX \
+    CONTROL "", IDC_LINKFAIL_LINE, "Static", SS_ETCHEDHORZ, 40, 114, 260, 1 \
+    CONTROL "", IDC_LINKFAIL_STAMP_ICON, "Static", SS_ICON, 10, 118, 20, 20 \
+    LTEXT   "", IDC_LINKFAIL_STAMP, 40, 118, 260, 24, SS_NOPREFIX \
+    LTEXT   "", IDC_LINKFAIL_CLOSE, 40, 144, 260, 8, SS_NOPREFIX
+// clang-format on
+
 // OL_WIZARD's pages
 #define IDS_OLW_PAGE_WELCOME  75
 #define IDS_OLW_PAGE_CHANNEL  76

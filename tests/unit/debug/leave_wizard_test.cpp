@@ -44,7 +44,7 @@ public:
         return std::exchange(copy, {});
     }
     bool FileExists(const std::string& path) override { return files.contains(path); }
-    void DeleteFile(const std::string& path) override { Note("delete " + path, files.erase(path) != 0); }
+    void RemoveFile(const std::string& path) override { Note("delete " + path, files.erase(path) != 0); }
     bool OpenEarlierProject(const std::string& path) override {
         if (open)
             openProject = path;
@@ -85,7 +85,7 @@ bool RunPage(LeaveWizard& wizard, LeavePage page, const std::string& path = "C:\
 TEST(LeaveWizardTest, MovesBetweenTheChoiceAndTheChosenPage) {
     FakeLink link;
     LeaveWizard wizard(link, Choice);
-    wizard.SetUpPage();
+    wizard.LeaveWizSetupPage();
     EXPECT_EQ(wizard.choice(), SaveProject);
     EXPECT_FALSE(wizard.backEnabled());
     EXPECT_TRUE(wizard.cancelEnabled());
@@ -253,7 +253,7 @@ TEST(LeaveWizardTest, RestoringEndsEarlyWhenTheTargetsChange) {
 TEST(LeaveWizardTest, TheLinkFailurePageEndsTheWizardWithWhatWasDone) {
     FakeLink opened;
     LeaveWizard alone(opened, LinkFailed);
-    alone.SetUpPage();
+    alone.LeaveWizSetupPage();
     EXPECT_TRUE(alone.done());
     EXPECT_FALSE(alone.backEnabled() || alone.cancelEnabled());
     EXPECT_TRUE(alone.forwardFinishes());
