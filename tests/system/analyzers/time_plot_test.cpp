@@ -134,6 +134,7 @@ TEST_F(TimePlotTest, AddingMoreThanFitsSaysSoOnce) {
     EXPECT_EQ(sheet[IDC_CFGTP_OTHERS].Items().size(), 6u);
     for (const int list : {IDC_CFGTP_INPUTS, IDC_CFGTP_OTHERS, IDC_CFGTP_PLOTTED})
         EXPECT_EQ(sheet[list].Send(LB_GETSELCOUNT), 0);
+    Screenshot("time_plot_terms", sheet);
     sheet[IDOK].Press();
     sheet.WaitUntilGone();
     EXPECT_EQ(plot[IDC_TPLOT_ITEMS].Items().size(), 20u);
@@ -362,6 +363,9 @@ TEST_F(TimePlotTest, FreezingStopsTheCurvesAndLooksPressed) {
     plot[IDC_TPLOT_CONFIGURE].Press();
     const Ui sheet = WaitForDialog(IDC_CFGTP_PLOTTED);
     Screenshot("time_plot_sheet_german", sheet);
+    sheet.ShowPage(1);
+    WaitForDialog(IDC_CFGTP_PLOTTED);
+    Screenshot("time_plot_terms_german", sheet);
     sheet.ShowPage(2);
     WaitForDialog(IDC_CFGTP_BLOCKS);
     Screenshot("time_plot_rules_german", sheet);

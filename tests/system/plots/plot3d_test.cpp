@@ -228,5 +228,24 @@ TEST_F(PlotTest, AnInputWhoseRangeTheFileGotWrongDrawsWithoutHanging) {
     EXPECT_TRUE(Plot3d().IsVisible());
 }
 
+// The file allows any range that a double can tell apart, here 1 and the next double above it: both kinds of plot
+// draw their scales' ends and their grids without hanging.
+TEST_F(PlotTest, AnInputOfTheNarrowestRangeDrawsWithoutHanging) {
+    const LinearProject project = TwoInputs();
+    Start({.project = WriteWorkFile(
+               "DEMO.QVL", ReplaceAll(project.Text(), "NAME = A; BASEVAR = Units;\nLVRANGE = MIN(0.0), MAX(10.0)",
+                                      "NAME = A; BASEVAR = Units;\nLVRANGE = MIN(1.0), MAX(1.0000000000000002)"))});
+    Command(IDM_DEBUGINTERACTIVE);
+    Command(IDM_PLOT3D);
+    Command(IDM_TRPLOT);
+    EXPECT_TRUE(Plot3d().IsVisible());
+    EXPECT_TRUE(Transfer().IsVisible());
+    EXPECT_EQ(Dialog(Transfer())[IDC_TR_X].Text(), "A");
+    Screenshot("plots_narrowest_range");
+    Frame().Child("MDIClient").Send(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(HWND(Plot3d())));
+    Program::Current().Settle();
+    Screenshot("plot3d_narrowest_range", Plot3d());
+}
+
 }  // namespace
 }  // namespace qv::test
