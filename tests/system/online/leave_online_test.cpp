@@ -127,6 +127,27 @@ TEST_P(LeaveOnlineInEachLanguage, CancelStaysOnlineAndSavingTakesTheEditToTheTar
     EXPECT_TRUE(TargetRunsThePcProject());
 }
 
+// The target that keeps the project's text gets the saved one as a step of its own.
+TEST_F(LeaveOnlineTest, SavingStoresTheProjectsTextOnATargetThatKeepsIt) {
+    const TargetProcess target("--targets - --period 10");
+    StartOnline(Language::English,
+                ReplaceAll(kFixProject, "QVL_BUFFER          = (OFF, PAR(1));", "QVL_BUFFER          = (ON, PAR(1));"));
+    EditOnline();
+    const Ui wizard = Leave();
+    GoTo(wizard, IDC_OLW_FORWARD, IDS_OLEW_PAGE_SAVE);
+    EXPECT_TRUE(wizard[IDC_OLEW_TEXT_LABEL].IsVisible());
+    EXPECT_GT(wizard[IDC_OLEW_SIGNAL_LABEL].Bounds().top, wizard[IDC_OLEW_TEXT_LABEL].Bounds().top);
+    EXPECT_TRUE(wizard[IDC_OLEW_SAVE_PENDING + 2].IsVisible());
+    wizard[IDC_OLW_FORWARD].Press();
+    WaitForStep(wizard, IDC_OLEW_SAVE_DONE + 2);
+    EXPECT_TRUE(wizard[IDC_OLEW_SAVE_DONE].IsVisible());
+    EXPECT_TRUE(wizard[IDC_OLEW_SAVE_DONE + 1].IsVisible());
+    Screenshot("leave_online_saved_text_en", wizard);
+    Finish(wizard);
+    EXPECT_TRUE(FileHoldsTheEdit());
+    EXPECT_TRUE(TargetRunsThePcProject());
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LeaveOnlineInEachLanguage, testing::Values(Language::English, Language::German));
 
 TEST_F(LeaveOnlineTest, RestoringBringsBackTheProjectFromBeforeOnThePcAndTheTarget) {

@@ -114,11 +114,11 @@ protected:
         WriteRegistryNumber(HKEY_CURRENT_USER, JoinPath(kProfileKey, "Serial Port"), "Port", static_cast<DWORD>(port));
     }
 
-    void StartOnline(Language language = Language::English) {
+    void StartOnline(Language language = Language::English, std::string_view project = kFixProject) {
         language_ = language;
         WriteRegistryText(HKEY_CURRENT_USER, kProfileKey, "Channel Folder", TargetProcess::Folder());
         WriteRegistryNumber(HKEY_CURRENT_USER, JoinPath(kProfileKey, "Preferences"), "Online Channel", 3);
-        Start({.project = WriteWorkFile("FIX.QVL", kFixProject), .language = language});
+        Start({.project = WriteWorkFile("FIX.QVL", project), .language = language});
     }
 
     ProjectTree Tree() const { return ProjectTree(Frame()); }
