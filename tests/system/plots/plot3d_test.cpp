@@ -57,6 +57,7 @@ TEST_F(PlotTest, ADoubleClickKeepsThePlotTurningAndTiltingStopsAtTheTop) {
     EXPECT_FALSE(dialog[IDC_3D_STOP].IsEnabled());
     dialog[IDC_3D_LEFT].DoubleClick(dialog[IDC_3D_LEFT].Centre());
     WaitUntil("the plot turns", [&] { return dialog[IDC_3D_STOP].IsEnabled(); });
+    EXPECT_EQ(FocusedWindow(), dialog[IDC_3D_STOP]) << "Space stops it";
     EXPECT_FALSE(dialog[IDC_3D_RIGHT].IsEnabled());
     EXPECT_TRUE(dialog[IDC_3D_SCHEME].IsEnabled());
     const Ui area = dialog[IDC_3D_AREA];
