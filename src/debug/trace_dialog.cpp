@@ -47,8 +47,11 @@ int Recorder(bool target) {
     return target ? TRACE_ON_TARGET : TRACE_ON_PC;
 }
 
-bool LinkIsFine() {
-    return Engine().endCI() != 0;
+// The link is asked after every call, whatever that answered: a failure is announced on the bus, which ends the
+// trace dialogs.
+bool AndLinkIsFine(bool done) {
+    const bool linkFine = Engine().endCI() != 0;
+    return done && linkFine;
 }
 
 void SetBar(HWND bar, int percent) {
@@ -108,8 +111,9 @@ private:
     void WriteSlice() {
         while (writing_) {
             char time[kTimeBufferSize] = {};
-            if (!Engine().TSGetTraceBuffer(Recorder(target_), TRACEREAD_NEXT, values_.data(), time, kTimeTextSize) ||
-                !LinkIsFine() || !writer_.WriteRecord(time, values_)) {
+            const bool read =
+                Engine().TSGetTraceBuffer(Recorder(target_), TRACEREAD_NEXT, values_.data(), time, kTimeTextSize) != 0;
+            if (!AndLinkIsFine(read) || !writer_.WriteRecord(time, values_)) {
                 // The dialog stays, so that the user sees how far it came.
                 writing_ = false;
                 break;
@@ -269,7 +273,7 @@ void TraceDialog::LoadSettings() {
         info_.startOption = false;
     }
     ReadInfo();
-    if (!LinkIsFine()) {
+    if (!AndLinkIsFine(true)) {
         PostMessageA(window(), WM_COMMAND, IDC_TRACE_CLOSE, 0);
         return;
     }
@@ -390,7 +394,7 @@ void TraceDialog::ChooseSource() {
 void TraceDialog::StartTrace() {
     const bool started =
         Engine().TSStartTrace(Recorder(info_.target), info_.startOption, info_.length, info_.stepWidth) != 0;
-    if (!started || !LinkIsFine())
+    if (!AndLinkIsFine(started))
         return;
     info_.recorded = 0;
     info_.lastPercent = -1;
@@ -402,7 +406,7 @@ void TraceDialog::StartTrace() {
 }
 
 void TraceDialog::StopTrace() {
-    if (!Engine().TSStopTrace(Recorder(info_.target)) || !LinkIsFine())
+    if (!AndLinkIsFine(Engine().TSStopTrace(Recorder(info_.target)) != 0))
         return;
     ReadInfo();
     info_.status = TRACESTATE_STOPPED;
@@ -467,8 +471,8 @@ void TraceDialog::Poll() {
 bool TraceDialog::PollOnce() {
     const ScopedValue polling(polling_, true);
     int status = 0, recorded = 0;
-    if (!Engine().TSGetTraceInfo(Recorder(info_.target), &status, &recorded, nullptr, nullptr, nullptr, nullptr) ||
-        !LinkIsFine())
+    const int recorder = Recorder(info_.target);
+    if (!AndLinkIsFine(Engine().TSGetTraceInfo(recorder, &status, &recorded, nullptr, nullptr, nullptr, nullptr) != 0))
         return false;
     info_.status = status;
     info_.recorded = recorded;

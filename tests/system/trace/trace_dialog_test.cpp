@@ -1,8 +1,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "resources/ids/trace_dialog.h"
 #include "system/debug/debug_test.h"
+#include "system/trace/trace_steps.h"
 
 namespace qv::test {
 namespace {
@@ -10,12 +10,6 @@ namespace {
 // Y follows X over 0..100: one value each per step, so the PC's buffer of 65535 bytes holds (65535 / 2 - 6) / 2.
 LinearProject FollowingProject() {
     return LinearProject().Input("X", 100).Output("Y", 100).Follow("Y", {"X"});
-}
-
-Texts Words(const std::string& line) {
-    Texts words = Split(line, " ");
-    std::erase(words, "");
-    return words;
 }
 
 class TraceDialogTest : public DebugTest {
@@ -28,25 +22,10 @@ protected:
         return WaitForDialog(IDC_TRACE_START);
     }
 
-    // Typing a value and leaving the edit, as Tab does.
-    static void Enter(const Ui& trace, int edit, const std::string& value) {
-        trace[edit].SetText(value);
-        trace[edit == IDC_TRACE_LENGTH ? IDC_TRACE_STEP_WIDTH : IDC_TRACE_LENGTH].Focus();
-        Program::Current().Settle();
-    }
-
     // X begins at 10, so each of these changes it and brings a pass.
     void TypeInputs() const {
         for (const char* value : {"20", "30", "40", "50", "60"})
             Type(0, value);
-    }
-
-    static std::string Status(const Ui& trace) { return trace[IDC_TRACE_STATUS].Text(); }
-
-    void WaitForStatus(const Ui& trace, UINT textId, const FormatArguments& arguments = {},
-                       Language language = Language::English) const {
-        const std::string wanted = FormatText(ResourceText(textId, "RQVWIN.DLL", language), arguments);
-        WaitUntil(wanted, [&] { return Status(trace) == wanted; });
     }
 };
 
