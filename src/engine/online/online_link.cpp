@@ -16,6 +16,7 @@
 #include "engine/online/logic/target_trace.h"
 #include "engine/online/online_dialogs.h"
 #include "engine/online/trace.h"
+#include "engine/support/late_status.h"
 #include "engine/support/passwords.h"
 #include "engine/support/support.h"
 #include "platform/kestil/dialogs.h"
@@ -429,8 +430,9 @@ intptr_t DownloadProject(int index) {
     bool written = TheChannel().Select(index) && online.access.TgtWriteImage(kFullTableList, image);
     online.host.ShowTables(false);
     const DWORD elapsed = GetTickCount() - start;
-    SLSetText(kStatusMode, Format("%02lu:%02lu.%03lu", elapsed / 60000ul, elapsed / 1000ul % 60, elapsed % 1000ul),
-              kBlue);
+    // Shown where the debug mode names itself, which the online mode that follows the download does at once.
+    SuppShowStatusAfterCommand(
+        kStatusMode, Format("%02lu:%02lu.%03lu", elapsed / 60000ul, elapsed / 1000ul % 60, elapsed % 1000ul), kBlue);
 
     if (written && Settings().SuppGetOption(SUPPOPT_LISTING))
         onlineHost->WriteMemoryListing(image);

@@ -7,8 +7,10 @@
 #include "engine/bus/external_links.h"
 #include "engine/online/serial_port.h"
 #include "engine/shell/engine.h"
+#include "engine/support/late_status.h"
 #include "engine/support/support.h"
 #include "platform/kestil/frame.h"
+#include "platform/win/module.h"
 #include "resources/ids/serial.h"
 
 namespace qv {
@@ -84,7 +86,9 @@ bool TSSerialLink(int code, HWND window) {
             SuppSerialNotify(SERIALNOTE_NONE, nullptr, 0);
             return false;
         }
-        ShowStatus(IDS_SERIAL_WAITING);
+        // The debug mode starts from a command, at whose end the frame shows its default text.
+        SuppShowStatusAfterCommand(kStatusMain, UtLoadString(SuppGetResources(), IDS_SERIAL_WAITING), 0,
+                                   [] { return linkOpen; });
         return true;
     case SERIAL_CYCLE: {
         if (cycling)

@@ -1,3 +1,6 @@
+#include <windows.h>
+#include <commctrl.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -58,8 +61,21 @@ private:
         switch (message) {
         case WM_ERASEBKGND: return 1;
         case WM_PAINT: return Paint(BufferedPaintDc(window()));
+        case SB_GETTEXTLENGTHA: return FieldText(wParam).size();
+        case SB_GETTEXTA: return CopyFieldText(wParam, reinterpret_cast<char*>(lParam));
         default: return Default(message, wParam, lParam);
         }
+    }
+
+    // Each field answers as a part of a status bar would, from the left: the main field, the mode, then the
+    // temporary ones. Screen readers and the tests read them so.
+    std::string FieldText(WPARAM part) const { return part < fields_.size() ? fields_[part].text : std::string(); }
+
+    LRESULT CopyFieldText(WPARAM part, char* buffer) const {
+        const std::string text = FieldText(part);
+        if (buffer)
+            std::copy(text.c_str(), text.c_str() + text.size() + 1, buffer);
+        return static_cast<LRESULT>(text.size());
     }
 
     LRESULT Paint(HDC dc) const {

@@ -3,6 +3,7 @@
 #include "system/harness/project_tree.h"
 #include "system/harness/system_test.h"
 
+#include <commctrl.h>
 #include <dlgs.h>
 #include <shellapi.h>
 #include <shlwapi.h>
@@ -198,6 +199,16 @@ std::string SystemTest::CommandText(int id) const {
 
 std::string SystemTest::StatusText() const {
     return Frame().Child("Kestil_status").Text();
+}
+
+std::string SystemTest::StatusField(int part) const {
+    const Ui line = Frame().Child("Kestil_status");
+    const auto length = static_cast<size_t>(LOWORD(line.Send(SB_GETTEXTLENGTHA, static_cast<WPARAM>(part))));
+    const RemoteMemory remote(length + 1);
+    line.Send(SB_GETTEXTA, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(remote.address()));
+    std::string text(length, '\0');
+    remote.Read(text.data(), length);
+    return text;
 }
 
 Ui SystemTest::WaitForDialog(int controlId) const {

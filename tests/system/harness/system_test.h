@@ -55,6 +55,8 @@ public:
     // Empty when the menu has no such command.
     std::string CommandText(int id) const;
     std::string StatusText() const;
+    // A field of the status line from the left: 0 the main one, 1 the mode, then the temporary ones.
+    std::string StatusField(int part) const;
 
     // Waits for the dialog or property sheet in front; with an id, for one that holds such a control.
     Ui WaitForDialog(int controlId = 0) const;

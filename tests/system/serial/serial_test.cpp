@@ -95,6 +95,8 @@ TEST_F(SerialTest, ADeviceDrivesTheProjectAndBadLinesAreIgnored) {
     StartWith(TwoWayProject());
     Command(IDM_DEBUGSERIAL);
     EXPECT_TRUE(IsCommandChecked(IDM_DEBUGSERIAL));
+    // Before the first telegram the line says that it waits for one.
+    WaitUntil("the link's status", [&] { return StatusText() == ResourceText(IDS_SERIAL_WAITING, "REXECUTE.DLL"); });
     Peer::Go();
 
     const std::vector<std::string> answers = peer.Received(2);
