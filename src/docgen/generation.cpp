@@ -206,8 +206,8 @@ public:
         return DefaultsConvertDate(DefaultsGetCurrentDate(), DefaultsGetWinIniDateFormat());
     }
     std::string Created() override { return PrjFormatCreated(); }
-    std::optional<std::string> Summary(DocSummaryItem item) override {
-        return ShellOptGetSummaryText(documentationTexts, static_cast<OptionSummary>(item));
+    std::optional<std::string> Summary(OptionSummary item) override {
+        return ShellOptGetSummaryText(documentationTexts, item);
     }
 
     std::optional<std::string> PictureFile(int index) override { return DocPictureName(documentPath_, index); }

@@ -327,10 +327,10 @@ void WriteRuleTable(DocGeneration& doc, const RuleBlock& block) {
 }
 
 // Rows of a label and the summary items that apply, the label only on the first; an empty cell when none applies.
-void SummaryRows(DocGeneration& doc, const std::string& label, std::initializer_list<DocSummaryItem> items) {
+void SummaryRows(DocGeneration& doc, const std::string& label, std::initializer_list<OptionSummary> items) {
     std::string first = label;
     bool any = false;
-    for (const DocSummaryItem item : items) {
+    for (const OptionSummary item : items) {
         if (const auto text = doc.env.Summary(item)) {
             RowOf(doc, first, RtfEscape(*text));
             first.clear();
@@ -583,6 +583,7 @@ void DocWriteRuleBlocks(DocGeneration& doc) {
 }
 
 void DocWriteSettings(DocGeneration& doc) {
+    using enum OptionSummary;
     const DocSettings& s = doc.settings;
     doc.env.Status(IDS_DOC_STATUS_SETTINGS);
     DocHeading(doc, RTFST_HEADING2, IDS_SCR_SETTINGS);
@@ -594,17 +595,17 @@ void DocWriteSettings(DocGeneration& doc) {
         doc.out.Row(RTFTAB_SETTINGS, RTFTF_NOBORDERS);
         doc.out.Style(RTFST_TEXT);
         RowOf(doc, label(IDS_SCR_SET_WIDTH), label(DataWidthText(doc.project.options.baseType)));
-        SummaryRows(doc, label(IDS_SCR_SET_FAST), {kSumFastCmbf, kSumFastCoa});
+        SummaryRows(doc, label(IDS_SCR_SET_FAST), {FastCmbf, FastCoa});
         doc.out.Style(RTFST_PLAINPAR);
 
         SmallTitle(doc, IDS_SCR_SET_CODE);
         doc.out.Row(RTFTAB_SETTINGS, RTFTF_NOBORDERS);
         doc.out.Style(RTFST_TEXT);
-        if (doc.env.Summary(kSumAnyCodeOption))
-            SummaryRows(doc, label(IDS_SCR_SET_SWITCHES), {kSumPublicIo, kSumOnlineCode, kSumFileCode, kSumComments});
-        if (const auto online = doc.env.Summary(kSumOnlineCode))
-            SummaryRows(doc, RtfEscape(*online), {kSumQvlBuffer, kSumPassword, kSumTraceBuffer});
-        if (const auto type = doc.env.Summary(kSumCType))
+        if (doc.env.Summary(AnyCodeOption))
+            SummaryRows(doc, label(IDS_SCR_SET_SWITCHES), {PublicIo, OnlineCode, FileCode, Comments});
+        if (const auto online = doc.env.Summary(OnlineCode))
+            SummaryRows(doc, RtfEscape(*online), {QvlBuffer, Password, TraceBuffer});
+        if (const auto type = doc.env.Summary(CType))
             RowOf(doc, label(IDS_SCR_SET_CTYPE), RtfEscape(*type));
         doc.out.Style(RTFST_PLAINPAR);
 
@@ -612,9 +613,9 @@ void DocWriteSettings(DocGeneration& doc) {
         doc.out.Row(RTFTAB_SETTINGS, RTFTF_NOBORDERS);
         doc.out.Style(RTFST_TEXT);
         doc.out.Alignment(RTFBLK_LEFT);
-        RowOf(doc, label(IDS_SCR_SET_CHANNEL), RtfEscape(doc.env.Summary(kSumChannel).value_or("")));
-        RowOf(doc, label(IDS_SCR_SET_REFRESH), RtfEscape(doc.env.Summary(kSumRefreshTime).value_or("")));
-        RowOf(doc, label(IDS_SCR_SET_TIMEOUT), RtfEscape(doc.env.Summary(kSumTimeout).value_or("")));
+        RowOf(doc, label(IDS_SCR_SET_CHANNEL), RtfEscape(doc.env.Summary(Channel).value_or("")));
+        RowOf(doc, label(IDS_SCR_SET_REFRESH), RtfEscape(doc.env.Summary(RefreshTime).value_or("")));
+        RowOf(doc, label(IDS_SCR_SET_TIMEOUT), RtfEscape(doc.env.Summary(Timeout).value_or("")));
         doc.out.Style(RTFST_PLAINPAR);
     }
     doc.out.Paragraph(2);

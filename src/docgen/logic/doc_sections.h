@@ -8,6 +8,7 @@
 #include <string>
 
 #include "docgen/logic/doc_settings.h"
+#include "model/project/option_summary.h"
 #include "model/records/project.h"
 
 namespace qv {
@@ -37,24 +38,6 @@ public:
     virtual bool WriteTo(const std::string& path) = 0;
 };
 
-// The items of the options summary, as the shell options number them.
-enum DocSummaryItem : int {
-    kSumPublicIo = 1,
-    kSumOnlineCode = 2,
-    kSumFileCode = 3,
-    kSumComments = 4,
-    kSumFastCmbf = 5,
-    kSumFastCoa = 6,
-    kSumCType = 7,
-    kSumTraceBuffer = 8,
-    kSumQvlBuffer = 10,
-    kSumPassword = 11,
-    kSumChannel = 12,
-    kSumRefreshTime = 13,
-    kSumTimeout = 14,
-    kSumAnyCodeOption = 15,
-};
-
 // What the sections need of the program around them.
 class DocEnvironment {
 public:
@@ -72,7 +55,7 @@ public:
     virtual std::string Today() = 0;
     virtual std::string Created() = 0;
     // Unformatted text; nullopt when the item does not apply.
-    virtual std::optional<std::string> Summary(DocSummaryItem item) = 0;
+    virtual std::optional<std::string> Summary(OptionSummary item) = 0;
 
     // The file of a picture kept beside the document; nullopt after an error box.
     virtual std::optional<std::string> PictureFile(int index) = 0;

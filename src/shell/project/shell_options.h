@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/api/shell_options.h"
+#include "model/project/option_summary.h"
 
 namespace qv {
 
@@ -46,24 +47,6 @@ ChannelDescription ShellOptDescribeChannel(int channel, bool detailed = false, c
 // The same into `text`, which a channel library that cannot be loaded leaves as it was. True when the channel has
 // settings of its own, and for such a library, whose settings cannot be ruled out.
 bool ShellOptDescribeChannel(std::string& text, int channel, bool detailed = false, const std::string& library = {});
-
-// The lines of the options summary in a project's documentation.
-enum class OptionSummary {
-    PublicIo = 1,
-    OnlineCode,
-    FileCode,
-    Comments,
-    FastCmbf,
-    FastCoa,
-    CType,
-    TraceBuffer,
-    QvlBuffer = 10,
-    Password,
-    Channel,
-    RefreshTime,
-    Timeout,
-    AnyCodeOption,  // No text: says whether any of the code switches is on.
-};
 
 // One line, in the language of the given documentation resource library; nothing when the option is off.
 std::optional<std::string> ShellOptGetSummaryText(HMODULE resources, OptionSummary item);

@@ -91,11 +91,12 @@ public:
     bool AddonLoaded() override { return false; }
     std::string Today() override { return "29.12.2026"; }
     std::string Created() override { return "01.02.2026"; }
-    std::optional<std::string> Summary(DocSummaryItem item) override {
-        if (item == kSumChannel)
+    std::optional<std::string> Summary(OptionSummary item) override {
+        if (item == OptionSummary::Channel)
             return "Channel library: C:\\LIB\\CHAN.DLL";
-        return item == kSumFastCmbf || item == kSumAnyCodeOption || item == kSumPublicIo
-                   ? std::optional("item" + std::to_string(item))
+        return item == OptionSummary::FastCmbf || item == OptionSummary::AnyCodeOption ||
+                       item == OptionSummary::PublicIo
+                   ? std::optional("item" + std::to_string(static_cast<int>(item)))
                    : std::nullopt;
     }
     std::optional<std::string> PictureFile(int index) override {
