@@ -37,10 +37,6 @@ WINDOWS = [
 # Includes that still point up the window folders. They are to go, one by one; none is to be added.
 STILL_UPWARD = {
     ("analyzers", "shell/objects/colour_dialog.h"),
-    ("debug", "analyzers/plot3d.h"),
-    ("debug", "analyzers/rule_analyzer.h"),
-    ("debug", "analyzers/time_plot.h"),
-    ("debug", "analyzers/transfer_plot.h"),
     ("debug", "editors/rules/spreadsheet.h"),
     ("debug", "editors/variables/kernel_updates.h"),
     ("debug", "editors/variables/variable_editor.h"),

@@ -2,10 +2,7 @@
 
 #include <utility>
 
-#include "analyzers/plot3d.h"
-#include "analyzers/rule_analyzer.h"
-#include "analyzers/time_plot.h"
-#include "analyzers/transfer_plot.h"
+#include "debug/analyzer_calls.h"
 #include "debug/batch_mode.h"
 #include "debug/dde_links.h"
 #include "debug/dde_server.h"
@@ -209,7 +206,7 @@ void SwitchRun(DbgMode mode) {
         StartMonitoring(previous);
     else if (leavesOnline)
         DbgSendCurrentInputs();
-    TplotResetAll();
+    DbgAnalyzers().resetTimePlots();
 }
 
 // Connecting needs a loaded kernel, so the run begins as an interactive one.
@@ -221,10 +218,7 @@ void StartOnlineRun(DbgMode mode) {
 
 void CloseAnalyzers() {
     SLSetResText(UtGetResInstance(), kStatusMain, IDS_DEBUG_CLOSING_ANALYZERS);
-    Plot3dCloseAll();
-    TplotCloseAll();
-    TrplotCloseAll();
-    RuleAnaCloseAll();
+    DbgAnalyzers().closeAll();
     SLSetDefText();
     if (Dbg().traceOpen)
         DbgToggleTrace({});

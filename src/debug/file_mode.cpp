@@ -3,9 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "analyzers/time_plot.h"
-#include "analyzers/transfer_plot.h"
 #include "base/path.h"
+#include "debug/analyzer_calls.h"
 #include "debug/data_files.h"
 #include "debug/debug_state.h"
 #include "debug/logic/record_index.h"
@@ -202,8 +201,8 @@ void FileModeDialog::OnScroll(int code, int position) {
     case SB_THUMBTRACK: OnButton(IDC_FILEMODE_STOP); return ShowStatus(position);
     case SB_THUMBPOSITION:
         Follow(cursor_.JumpTo(position));
-        TplotResetAll();
-        return TrplotRestartTraces();
+        DbgAnalyzers().resetTimePlots();
+        return DbgAnalyzers().restartTraces();
     }
 }
 
@@ -227,7 +226,7 @@ void FileModeDialog::Reload() {
         const DbgModalWork modal;
         if (const std::optional<std::string> path = ChoosePath()) {
             if (openAndLoad(*path) || openAndLoad(path_))
-                TplotResetAll();
+                DbgAnalyzers().resetTimePlots();
             else
                 PostMessageA(window(), WM_CLOSE, 0, 0);
         }

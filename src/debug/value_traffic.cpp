@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "analyzers/time_plot.h"
 #include "base/scope.h"
+#include "debug/analyzer_calls.h"
 #include "debug/debug_state.h"
 #include "debug/debug_window.h"
 #include "editors/variables/kernel_updates.h"
@@ -62,12 +62,12 @@ void DbgRequestOutputValues() {
 
 void DbgRequestShownDegrees() {
     for (const LingVar* input : AppProject().inputs()) {
-        if (ItfcIsCrispInput(*input) && (LvGetEditorWindow(*input) || TplotHasLvTerm(*input)))
+        if (ItfcIsCrispInput(*input) && (LvGetEditorWindow(*input) || DbgAnalyzers().plotsTermOf(*input)))
             RequestDegrees(*input);
     }
     // An output's editor asks for itself.
     for (const LingVar* output : AppProject().outputs()) {
-        if (ItfcIsCrispOutput(*output) && !LvGetEditorWindow(*output) && TplotHasLvTerm(*output))
+        if (ItfcIsCrispOutput(*output) && !LvGetEditorWindow(*output) && DbgAnalyzers().plotsTermOf(*output))
             RequestDegrees(*output);
     }
 }
@@ -92,7 +92,7 @@ void DbgSendInputRecord(HWND sender, std::span<const IoValue> columns, std::span
     }
 
     // A time plot takes a sample for each pass, so a repeated record must still cause one.
-    if (crisp.empty() && !columns.back().term && TplotGetCount() > 0)
+    if (crisp.empty() && !columns.back().term && DbgAnalyzers().timePlotCount() > 0)
         crisp.push_back(columns.back().variable);
 
     {

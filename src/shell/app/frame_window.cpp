@@ -5,9 +5,12 @@
 #include <utility>
 
 #include "analyzers/plot3d.h"
+#include "analyzers/rule_analyzer.h"
+#include "analyzers/time_plot.h"
 #include "analyzers/transfer_plot.h"
 #include "base/file.h"
 #include "base/scope.h"
+#include "debug/analyzer_calls.h"
 #include "debug/controller.h"
 #include "debug/dde_links.h"
 #include "debug/dde_server.h"
@@ -98,6 +101,22 @@ void CreateFurniture(HWND frame) {
     App().commentPopup = UtCreateWindow(kCommentClass, "", WS_POPUP, {0, 0, 10, 10}, frame);
 }
 
+void CloseAllAnalyzers() {
+    Plot3dCloseAll();
+    TplotCloseAll();
+    TrplotCloseAll();
+    RuleAnaCloseAll();
+}
+
+// The debug modes stand below the analyzers, so they reach them through these calls.
+void ConnectAnalyzers() {
+    DbgConnectAnalyzers({.closeAll = CloseAllAnalyzers,
+                         .resetTimePlots = TplotResetAll,
+                         .restartTraces = TrplotRestartTraces,
+                         .plotsTermOf = TplotHasLvTerm,
+                         .timePlotCount = TplotGetCount});
+}
+
 void CreateProjectWindows(HWND frame) {
     TreeCreate(frame, Width(ClientRect(frame)) / 4);
     ShowScrollBar(AppMdiClient(), SB_BOTH, FALSE);  // they come back when a child needs them
@@ -114,6 +133,7 @@ LRESULT OnCreate(HWND frame) {
     StartDdeServices();
     DefaultSetDir(std::nullopt, DirSlot::All);
     CreateFurniture(frame);
+    ConnectAnalyzers();
     CreateProjectWindows(frame);
     PrjSetDefaultName();
     PrjSetCreatedToday();
