@@ -36,13 +36,11 @@ WINDOWS = [
 
 # Includes that still point up the window folders. They are to go, one by one; none is to be added.
 STILL_UPWARD = {
-    ("analyzers", "shell/objects/colour_dialog.h"),
     ("debug", "editors/rules/spreadsheet.h"),
     ("debug", "editors/variables/kernel_updates.h"),
     ("debug", "editors/variables/variable_editor.h"),
     ("debug", "shell/project/project_file.h"),
     ("debug", "shell/tree/online_nodes.h"),
-    ("editors/variables", "shell/objects/colour_dialog.h"),
     ("editors/variables", "shell/objects/objects.h"),
     ("editors/variables", "shell/projecteditor/worksheet.h"),
     ("shell/objects", "editors/rules/matrix.h"),

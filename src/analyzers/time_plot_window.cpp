@@ -28,7 +28,7 @@
 #include "platform/win/picture.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/time_plot.h"
-#include "shell/objects/colour_dialog.h"
+#include "shell/services/colour_dialog.h"
 #include "shell/services/app.h"
 #include "shell/services/class_names.h"
 #include "shell/services/engine.h"

@@ -5,7 +5,7 @@
 #include "platform/win/module.h"
 #include "platform/win/wizard_pages.h"
 #include "resources/ids/variable_sheet.h"
-#include "shell/objects/colour_dialog.h"
+#include "shell/services/colour_dialog.h"
 #include "shell/services/engine.h"
 
 namespace qv {

@@ -10,7 +10,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/number_field.h"
 #include "resources/ids/variable_editor.h"
-#include "shell/objects/colour_dialog.h"
+#include "shell/services/colour_dialog.h"
 
 namespace qv {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/objects/colour_dialog.h"
+#include "shell/services/colour_dialog.h"
 
 #include <commdlg.h>
 
