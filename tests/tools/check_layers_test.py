@@ -30,10 +30,10 @@ SOUND = {
 }
 
 
-def run(changes):
+def run(changes, base=SOUND):
     with tempfile.TemporaryDirectory() as folder:
         root = Path(folder)
-        for name, text in {**SOUND, **changes}.items():
+        for name, text in {**base, **changes}.items():
             if text is not None:
                 (root / name).parent.mkdir(parents=True, exist_ok=True)
                 (root / name).write_text(text)
@@ -82,11 +82,11 @@ class CheckLayers(unittest.TestCase):
         tree = {f"{owner}/CMakeLists.txt": "quorvel_library(WINDOWS)\n", included: "#pragma once\n",
                 f"{folder}/CMakeLists.txt": f"quorvel_library(WINDOWS USES {check_layers.library_name(owner)})\n",
                 f"{folder}/window.cpp": f'#include "{included}"\n'}
-        self.assertEqual(run(tree), (0, ""))
+        self.assertEqual(run(tree, base={}), (0, ""))
         # Once the include is gone the list must lose it too, so that it cannot come back unseen.
         tree[f"{folder}/window.cpp"] = "\n"
         tree[f"{folder}/CMakeLists.txt"] = "quorvel_library(WINDOWS)\n"
-        code, output = run(tree)
+        code, output = run(tree, base={})
         self.assertEqual(code, 1)
         self.assertIn(f"src/{folder} no longer includes {included}: take it off STILL_UPWARD", output)
 
