@@ -301,7 +301,8 @@ TEST_F(OnlineTest, DownloadsAndMonitorsOverTheSerialPort) {
     const TargetProcess target(Format("--serial %d --period 10", kTargetPort));
     UseSerialPort(kPcPort);
     WriteRegistryNumber(HKEY_CURRENT_USER, JoinPath(kProfileKey, "Preferences"), "Online Channel", 1);
-    Start({.project = WriteWorkFile("FIX.QVL", kFixProject)});
+    language_ = Language::German;
+    Start({.project = WriteWorkFile("FIX.QVL", kFixProject), .language = language_});
 
     Command(IDM_ONLINECONNECT);
     WaitUntil("the channel node", [&] { return Tree().Children(Online()).size() == 2; });
@@ -314,7 +315,7 @@ TEST_F(OnlineTest, DownloadsAndMonitorsOverTheSerialPort) {
     target.Order("input 0 250");
     WaitUntil("the target's input", [&] { return Watch()[IDC_WATCH_INPUTS].Items().at(0) == "X\t25.0000"; });
     EXPECT_EQ(Watch()[IDC_WATCH_OUTPUTS].Items().at(0), "Y\t35.0000");
-    Screenshot("online_serial_en");
+    Screenshot("online_serial_de");
 
     // A target that stops answering takes the link with it.
     target.Order("die");
