@@ -285,11 +285,12 @@ bool SuppSerialPutValue(HWND, double value, bool last) {
     port.output.push_back(value);
     if (!last)
         return true;
-    const std::string telegram = FormatTelegram(port.output);
+    const std::optional<std::string> telegram = FormatTelegram(port.output);
     port.output.clear();
     DWORD written = 0;
-    return WriteFile(port.handle, telegram.data(), static_cast<DWORD>(telegram.size()), &written, nullptr) &&
-           written == telegram.size();
+    return telegram &&
+           WriteFile(port.handle, telegram->data(), static_cast<DWORD>(telegram->size()), &written, nullptr) &&
+           written == telegram->size();
 }
 
 void SuppSerialCycleReady(HWND window) {

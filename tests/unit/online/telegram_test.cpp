@@ -18,9 +18,33 @@ TEST(Telegram, FormatsValuesWithTheirChecksum) {
     EXPECT_EQ(FormatTelegram(Values{25}), "$25*67\r\n");
     EXPECT_EQ(FormatTelegram(Values{1.5, -2}), "$1.5;-2*2E\r\n");
     for (const double value : {0.1, 1e-300, -123456.789, 35.0000001}) {
-        const std::string text = FormatTelegram(Values{value});
+        const std::string text = FormatTelegram(Values{value}).value();
         EXPECT_EQ(ParseTelegramBody(std::string_view(text).substr(1, text.size() - 3)), Values{value}) << text;
     }
+}
+
+// The device reads at most kTelegramMaxLength characters after the start mark, so many outputs must give up digits,
+// and too many for one digit each make no telegram at all.
+TEST(Telegram, KeepsAnOutputTelegramWithinWhatTheDeviceReads) {
+    const struct {
+        Values values;
+        double tolerance;  // relative
+    } cases[] = {
+        {Values(14, 1.0 / 3), 1e-13},        // 18 characters each, 265 in all: 14 digits each fit
+        {Values(20, -2e-301 / 3), 1e-3},     // 22 characters each: 4 digits fit
+        {Values(31, -1.2345e-300), 0.5},     // one digit each still fits
+        {{1e300, 0.1, -7, 123456789.5}, 0},  // short enough as they stand
+    };
+    for (const auto& [values, tolerance] : cases) {
+        const std::optional<std::string> text = FormatTelegram(values);
+        ASSERT_TRUE(text);
+        const TelegramReader reader = Read(*text);
+        ASSERT_EQ(reader.waiting(), 1u) << *text;
+        ASSERT_EQ(reader.Front().size(), values.size());
+        for (size_t i = 0; i < values.size(); ++i)
+            EXPECT_NEAR(reader.Front()[i], values[i], std::abs(values[i]) * tolerance) << *text;
+    }
+    EXPECT_FALSE(FormatTelegram(Values(32, -1.2345e-300)));
 }
 
 TEST(Telegram, GathersTelegramsFromPiecesAndNoise) {
@@ -69,7 +93,7 @@ TEST(Telegram, RefusesBadLinesAndGoesOn) {
 TEST(Telegram, KeepsTheNewestWhenTooManyWait) {
     std::string text;
     for (size_t n = 0; n <= kTelegramQueueLimit; ++n)
-        text += FormatTelegram(Values{static_cast<double>(n)});
+        text += FormatTelegram(Values{static_cast<double>(n)}).value();
     const TelegramReader reader = Read(text);
     EXPECT_EQ(reader.waiting(), kTelegramQueueLimit);
     EXPECT_EQ(reader.overrun(), 1);

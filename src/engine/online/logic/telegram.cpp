@@ -44,6 +44,25 @@ std::optional<double> ParseValue(std::string_view text) {
     return value;
 }
 
+// The significant digits that the shortest form of a double that reads back exactly may need.
+constexpr int kMostDigits = 17;
+
+// The values joined by the separator, each in the shortest form that reads back exactly, or with at most
+// `precision` significant digits.
+std::string JoinValues(std::span<const double> values, std::optional<int> precision) {
+    std::string text;
+    for (const double value : values) {
+        if (!text.empty())
+            text += kTelegramSeparator;
+        char digits[32];
+        const auto [end, error] =
+            precision ? std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, *precision)
+                      : std::to_chars(digits, digits + sizeof digits, value);
+        text.append(digits, error == std::errc() ? end : digits);
+    }
+    return text;
+}
+
 }  // namespace
 
 std::optional<std::vector<double>> ParseTelegramBody(std::string_view body) {
@@ -70,15 +89,15 @@ std::optional<std::vector<double>> ParseTelegramBody(std::string_view body) {
     }
 }
 
-std::string FormatTelegram(std::span<const double> values) {
-    std::string text;
-    for (const double value : values) {
-        if (!text.empty())
-            text += kTelegramSeparator;
-        char digits[32];
-        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-        text.append(digits, error == std::errc() ? end : digits);
-    }
+std::optional<std::string> FormatTelegram(std::span<const double> values) {
+    // The checksum mark and its two digits count towards the length too.
+    constexpr size_t kMaxValuesLength = kTelegramMaxLength - 1 - kChecksumDigits;
+    std::string text = JoinValues(values, std::nullopt);
+    // Many outputs give up digits rather than make a telegram that the device refuses.
+    for (int precision = kMostDigits - 1; text.size() > kMaxValuesLength && precision > 0; --precision)
+        text = JoinValues(values, precision);
+    if (text.size() > kMaxValuesLength)
+        return std::nullopt;
     constexpr char kHex[] = "0123456789ABCDEF";
     const uint8_t sum = Checksum(text);
     return kTelegramStart + text + kTelegramChecksumMark + kHex[sum >> 4] + kHex[sum & 15] + "\r\n";

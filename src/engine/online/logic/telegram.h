@@ -25,8 +25,10 @@ constexpr size_t kTelegramQueueLimit = 32;
 // not a telegram: no checksum, a wrong one, no value, or a value that is not a finite number.
 std::optional<std::vector<double>> ParseTelegramBody(std::string_view body);
 
-// The whole telegram of these values, start mark to CR LF.
-std::string FormatTelegram(std::span<const double> values);
+// The whole telegram of these values, start mark to CR LF. Each value has as many digits as it takes to read it back
+// exactly, all have fewer when the telegram would pass kTelegramMaxLength otherwise, and none when even one digit
+// each does not fit.
+std::optional<std::string> FormatTelegram(std::span<const double> values);
 
 // Gathers telegrams from the bytes as the port delivers them, in any pieces.
 class TelegramReader {
