@@ -30,7 +30,7 @@ namespace {
 
 constexpr UINT_PTR kPollTimer = 1;
 // TRCINFO writes its next slice when this comes, after the bar has been painted.
-constexpr UINT WMU_TRACE_SLICE = 1424;
+constexpr UINT BATCHM_SLICE = 1424;
 // lParam of the command with which TRCINFO ends itself.
 constexpr LPARAM kSelfSent = 1;
 // The engine writes at most this much of a step's time, and its terminator.
@@ -52,6 +52,10 @@ int Recorder(bool target) {
 bool AndLinkIsFine(bool done) {
     const bool linkFine = Engine().endCI() != 0;
     return done && linkFine;
+}
+
+int HighestStepWidth() {
+    return LOWORD(Engine().TSGetSysRestriction(RESTR_TRACESIZE));
 }
 
 void SetBar(HWND bar, int percent) {
@@ -88,9 +92,9 @@ private:
         case WM_PAINT:
             // Painting comes only when nothing else waits, so the bar is seen between slices.
             if (writing_)
-                PostMessageA(window(), WMU_TRACE_SLICE, 0, 0);
+                PostMessageA(window(), BATCHM_SLICE, 0, 0);
             return std::nullopt;
-        case WMU_TRACE_SLICE: WriteSlice(); return 0;
+        case BATCHM_SLICE: WriteSlice(); return 0;
         case WM_CLOSE: SendMessageA(window(), WM_COMMAND, IDC_TRCINFO_STOP, kSelfSent); return 0;
         case DBGM_CHANGEFAILED:
         case DBGM_ENDRUN: Abort(); return 0;
@@ -157,14 +161,16 @@ private:
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnCommand(int id, int notification) override;
 
-    bool busy() const { return polling_ || saver_ != nullptr; }
+    bool busy() const { return engineCalls_ > 0; }
+    template <class Handler>
+    bool Guarded(Handler handler);
     bool targetAllowed() const { return DbgIsOperationAllowed(DBGOP_TRACE); }
 
-    void LoadSettings();
-    void ShowTarget();
-    void ShowStatus(UINT textId);
-    bool ReadInfo();
-    void UpdateState();
+    void TraceLoadSettings();
+    void TraceShowTarget();
+    void TraceShowStatus(UINT textId);
+    bool TraceReadInfo();
+    void TraceUpdateState();
     void StartTimer();
     void StopTimer();
 
@@ -180,7 +186,7 @@ private:
 
     TraceInfo info_;
     bool timerOn_ = false;
-    bool polling_ = false;
+    int engineCalls_ = 0;
     bool closeRequested_ = false;
     TraceSaveDialog* saver_ = nullptr;
 };
@@ -195,7 +201,11 @@ bool TraceDialog::OnInit() {
         UtSubclassEditNotify(Item(id));
         UtSubclassEdit(Item(id), EDITF_REAL);
     }
-    LoadSettings();
+    ++engineCalls_;
+    TraceLoadSettings();
+    --engineCalls_;
+    if (closeRequested_)
+        PostMessageA(window(), WM_COMMAND, IDC_TRACE_CLOSE, 0);
     Engine().DBGControlLogonWindow(window(), LOGON_AUTO_LOGOFF);
     UtCenterWindow(window(), AppFrame());
     return true;
@@ -210,8 +220,8 @@ std::optional<LRESULT> TraceDialog::OnMessage(UINT message, WPARAM wParam, LPARA
     case WMU_EDITCHANGED: TakeEntry(static_cast<int>(wParam)); return 0;
     case DBGM_CHANGEFAILED:
         info_.status = TRACESTATE_EMPTY;
-        UpdateState();
-        ShowStatus(IDS_TRACE_EMPTY);
+        TraceUpdateState();
+        TraceShowStatus(IDS_TRACE_EMPTY);
         PostMessageA(window(), WM_COMMAND, IDC_TRACE_CLOSE, 0);
         return 0;
     case WM_CLOSE:
@@ -225,43 +235,46 @@ std::optional<LRESULT> TraceDialog::OnMessage(UINT message, WPARAM wParam, LPARA
     }
 }
 
+// Runs a handler that waits for the engine, whose link goes on pumping messages meanwhile: no other such handler starts
+// inside it, and a close asked for meanwhile follows it. False when the dialog is gone.
+template <class Handler>
+bool TraceDialog::Guarded(Handler handler) {
+    if (busy())
+        return true;
+    ++engineCalls_;
+    handler();
+    --engineCalls_;
+    if (!closeRequested_)
+        return true;
+    Close();
+    return false;
+}
+
 bool TraceDialog::OnCommand(int id, int notification) {
     switch (id) {
     case IDC_TRACE_ON_PC:
     case IDC_TRACE_ON_TARGET:
-        if (notification == BN_CLICKED && !busy())
-            ChooseSource();
+        if (notification == BN_CLICKED)
+            Guarded([this] { ChooseSource(); });
         return true;
     case IDC_TRACE_START_OPTION:
         info_.startOption = !info_.startOption;
         SetChecked(IDC_TRACE_START_OPTION, info_.startOption);
         return true;
-    case IDC_TRACE_START:
-        if (!busy())
-            StartTrace();
-        return true;
-    case IDC_TRACE_STOP:
-        if (!busy())
-            StopTrace();
-        return true;
-    case IDC_TRACE_SAVE:
-        if (!busy())
-            SaveTrace();
-        return true;
+    case IDC_TRACE_START: Guarded([this] { StartTrace(); }); return true;
+    case IDC_TRACE_STOP: Guarded([this] { StopTrace(); }); return true;
+    case IDC_TRACE_SAVE: Guarded([this] { SaveTrace(); }); return true;
     case IDC_TRACE_CLOSE: RequestClose(); return true;
     case IDC_TRACE_HELP:
         Focus(IDC_TRACE_HELP);
         OnHelp();
         return true;
-    case IDC_TRACE_RELOAD:
-        if (!busy())
-            LoadSettings();
-        return true;
+    case IDC_TRACE_RELOAD: Guarded([this] { TraceLoadSettings(); }); return true;
     default: return Dialog::OnCommand(id, notification);
     }
 }
 
-void TraceDialog::LoadSettings() {
+void TraceDialog::TraceLoadSettings() {
     SendMessageA(Item(IDC_TRACE_PROGRESS), PBM_SETRANGE, 0, MAKELPARAM(0, 100));
     SetBar(Item(IDC_TRACE_PROGRESS), info_.percent);
     if (targetAllowed()) {
@@ -272,7 +285,7 @@ void TraceDialog::LoadSettings() {
         info_.target = false;
         info_.startOption = false;
     }
-    ReadInfo();
+    TraceReadInfo();
     if (!AndLinkIsFine(true)) {
         PostMessageA(window(), WM_COMMAND, IDC_TRACE_CLOSE, 0);
         return;
@@ -280,20 +293,20 @@ void TraceDialog::LoadSettings() {
     info_.startOption = info_.target && remembered.startOption;
     info_.lastPercent = -1;
     info_.percent = TracePercent(info_.recorded, info_.length);
-    UpdateState();
-    ShowTarget();
+    TraceUpdateState();
+    TraceShowTarget();
     SetChecked(IDC_TRACE_START_OPTION, info_.startOption);
-    SetText(IDC_TRACE_MAX_WIDTH, std::to_string(Engine().TSGetSysRestriction(RESTR_TRACESIZE)));
+    SetText(IDC_TRACE_MAX_WIDTH, std::to_string(HighestStepWidth()));
 }
 
-void TraceDialog::ShowTarget() {
+void TraceDialog::TraceShowTarget() {
     CheckRadioButton(window(), IDC_TRACE_ON_PC, IDC_TRACE_ON_TARGET,
                      info_.target ? IDC_TRACE_ON_TARGET : IDC_TRACE_ON_PC);
     SetText(IDC_TRACE_BUFFER_LABEL, UtLoadString(info_.target ? IDS_TRACE_TARGET_BUFFER : IDS_TRACE_PC_BUFFER));
     SetText(IDC_TRACE_CAPACITY_LABEL, UtLoadString(info_.target ? IDS_TRACE_TARGET_STEPS : IDS_TRACE_PC_STEPS));
 }
 
-void TraceDialog::ShowStatus(UINT textId) {
+void TraceDialog::TraceShowStatus(UINT textId) {
     switch (textId) {
     case IDS_TRACE_RECORDING: info_.lastPercent = info_.percent; [[fallthrough]];
     case IDS_TRACE_STOPPED: SetText(IDC_TRACE_STATUS, UtFormatString(textId, {info_.recorded})); break;
@@ -305,7 +318,7 @@ void TraceDialog::ShowStatus(UINT textId) {
     SetBar(Item(IDC_TRACE_PROGRESS), info_.percent);
 }
 
-bool TraceDialog::ReadInfo() {
+bool TraceDialog::TraceReadInfo() {
     int status = 0, recorded = 0, length = 0, stepWidth = 0, capacity = 0, bufferSize = 0;
     if (!Engine().TSGetTraceInfo(Recorder(info_.target), &status, &recorded, &length, &stepWidth, &capacity,
                                  &bufferSize))
@@ -328,7 +341,7 @@ UINT TextOf(TraceText text) {
     }
 }
 
-void TraceDialog::UpdateState() {
+void TraceDialog::TraceUpdateState() {
     const TraceControls controls = TraceEnterStatus(info_, targetAllowed());
     // The focus may sit on a button that is about to be disabled; the one that takes over is enabled first.
     Enable(IDC_TRACE_START, controls.start);
@@ -338,7 +351,7 @@ void TraceDialog::UpdateState() {
         Enable(id, controls.settings);
     Enable(IDC_TRACE_START_OPTION, controls.startOption);
     Enable(IDC_TRACE_ON_TARGET, controls.targetSource);
-    ShowStatus(TextOf(controls.text));
+    TraceShowStatus(TextOf(controls.text));
     if (controls.polling) {
         StartTimer();
         return;
@@ -380,14 +393,14 @@ void TraceDialog::Refresh() {
 
 void TraceDialog::ChooseSource() {
     info_.target = IsChecked(IDC_TRACE_ON_TARGET);
-    ShowTarget();
+    TraceShowTarget();
     Enable(IDC_TRACE_START_OPTION, info_.target);
     if (!info_.target) {
         info_.startOption = false;
         SetChecked(IDC_TRACE_START_OPTION, false);
     }
-    ReadInfo();
-    UpdateState();
+    TraceReadInfo();
+    TraceUpdateState();
     remembered.target = info_.target;
 }
 
@@ -400,34 +413,33 @@ void TraceDialog::StartTrace() {
     info_.lastPercent = -1;
     info_.percent = 0;
     info_.status = info_.startOption ? TRACESTATE_WAITING : TRACESTATE_RECORDING;
-    UpdateState();
-    ShowStatus(info_.startOption ? IDS_TRACE_WAITING : IDS_TRACE_RECORDING);
+    TraceUpdateState();
+    TraceShowStatus(info_.startOption ? IDS_TRACE_WAITING : IDS_TRACE_RECORDING);
     Focus(IDC_TRACE_STOP);
 }
 
 void TraceDialog::StopTrace() {
     if (!AndLinkIsFine(Engine().TSStopTrace(Recorder(info_.target)) != 0))
         return;
-    ReadInfo();
+    TraceReadInfo();
     info_.status = TRACESTATE_STOPPED;
-    UpdateState();
-    ShowStatus(info_.recorded > 0 ? IDS_TRACE_STOPPED : IDS_TRACE_EMPTY);
+    TraceUpdateState();
+    TraceShowStatus(info_.recorded > 0 ? IDS_TRACE_STOPPED : IDS_TRACE_EMPTY);
     Focus(IDC_TRACE_START);
 }
 
 void TraceDialog::SaveTrace() {
     bool offeredAndTaken = false;
     EnableWindow(window(), FALSE);
-    DbgSetTimerState(DbgTimerState::Paused);
+    DbgSetTimerState(DbgTimerState::Stopped);
     {
         const DbgModalWork modal;
         if (const auto path = DataFileSelect(window(), IDS_DATA_OUTPUT_FILTER, IDS_TRACE_SAVE_TITLE, {}, true))
             offeredAndTaken = WriteFile(*path);
     }
     EnableWindow(window(), TRUE);
-    DbgSetTimerState(DbgTimerState::Resumed);
-    if (offeredAndTaken || closeRequested_)
-        Close();
+    DbgSetTimerState(DbgTimerState::Started);
+    closeRequested_ = closeRequested_ || offeredAndTaken;
 }
 
 // Returns whether the file was offered and taken into file mode, which closes the trace dialog.
@@ -456,20 +468,18 @@ bool TraceDialog::WriteFile(const std::string& path) {
     return complete && LoadFileShowDialog(AppFrame(), path, written);
 }
 
+// A poll that comes while the dialog waits for the engine is left to the next tick.
 void TraceDialog::Poll() {
-    if (polling_)
+    if (busy())
         return;
     StopTimer();
-    const bool goesOn = PollOnce();
-    if (closeRequested_)
-        Close();
-    else if (goesOn)
+    bool goesOn = false;
+    if (Guarded([&] { goesOn = PollOnce(); }) && goesOn)
         StartTimer();
 }
 
 // False when polling ends: the trace is complete, or the engine or the link failed.
 bool TraceDialog::PollOnce() {
-    const ScopedValue polling(polling_, true);
     int status = 0, recorded = 0;
     const int recorder = Recorder(info_.target);
     if (!AndLinkIsFine(Engine().TSGetTraceInfo(recorder, &status, &recorded, nullptr, nullptr, nullptr, nullptr) != 0))
@@ -481,12 +491,12 @@ bool TraceDialog::PollOnce() {
     case TRACESTATE_RECORDING:
     case TRACESTATE_STOPPED:
         info_.percent = TracePercent(recorded, info_.length);
-        ShowStatus(IDS_TRACE_RECORDING);
+        TraceShowStatus(IDS_TRACE_RECORDING);
         return true;
-    case TRACESTATE_WAITING: ShowStatus(IDS_TRACE_WAITING); return true;
+    case TRACESTATE_WAITING: TraceShowStatus(IDS_TRACE_WAITING); return true;
     case TRACESTATE_COMPLETE:
-        UpdateState();
-        ShowStatus(IDS_TRACE_COMPLETE);
+        TraceUpdateState();
+        TraceShowStatus(IDS_TRACE_COMPLETE);
         Focus(IDC_TRACE_SAVE);
         return false;
     default: return true;
@@ -501,23 +511,18 @@ void TraceDialog::TakeEntry(int id) {
         return;
     const bool length = id == IDC_TRACE_LENGTH;
     int& value = length ? info_.length : info_.stepWidth;
-    const long highest = length ? info_.capacity : static_cast<long>(Engine().TSGetSysRestriction(RESTR_TRACESIZE));
+    const long highest = length ? info_.capacity : HighestStepWidth();
     value = TraceParseEntry(text, highest).value_or(value);
     SetText(id, std::to_string(value));
     SendMessageA(Item(id), EM_SETMODIFY, FALSE, 0);
 }
 
 void TraceDialog::RequestClose() {
-    if (saver_) {
-        closeRequested_ = true;
+    if (!busy())
+        return Close();
+    closeRequested_ = true;
+    if (saver_)
         saver_->Abort();
-        return;
-    }
-    if (polling_) {
-        closeRequested_ = true;
-        return;
-    }
-    Close();
 }
 
 void TraceDialog::Close() {

@@ -82,8 +82,12 @@ TEST_P(InterruptedSave, OffersTheStepsThatWereWritten) {
     trace[IDC_TRACE_START].Press();
     WaitForStatus(trace, IDS_TRACE_WAITING, {}, language);
     Screenshot("Trace.Target." + suffix, trace);
+    // A trace that completes while the dialog is an icon brings it back.
+    trace.Post(WM_SYSCOMMAND, SC_MINIMIZE);
+    WaitUntil("the dialog as an icon", [&] { return IsIconic(trace) != 0; });
     target.Order("trigger");
     WaitForStatus(trace, IDS_TRACE_COMPLETE, {}, language);
+    WaitUntil("the dialog restored", [&] { return !IsIconic(trace); });
 
     trace[IDC_TRACE_SAVE].Press();
     ChooseFile(WorkPath("CUT.OUT"));
