@@ -18,8 +18,10 @@
 #include "platform/win/registry.h"
 #include "platform/win/window.h"
 #include "resources/ids/commands.h"
+#include "resources/ids/engine.h"
 #include "resources/ids/kestil.h"
 #include "resources/ids/online_nodes.h"
+#include "resources/ids/online_wizard.h"
 #include "resources/ids/project_file.h"
 #include "resources/ids/project_tree.h"
 #include "system/harness/project_tree.h"
@@ -175,6 +177,26 @@ protected:
         const SheetSpan dos = geometry.Dos(0);
         cells.Send(WM_LBUTTONDOWN, 0, MAKELPARAM((dos.left + dos.right) / 2, geometry.rowHeight / 2));
         return sheet;
+    }
+    // After a target has died: the channel's box, then the wizard's page for the lost link, then debugging goes on
+    // with the PC's values.
+    void LoseTheLink() const {
+        AnswerBox(IDS_CAPTION_CHANNEL, IDS_CHANNEL_PORT_ERROR);
+        HWND page = nullptr;
+        WaitUntil(
+            "the page for the lost link or interactive debugging",
+            [&] {
+                const auto windows = Program::Current().VisibleTopWindows();
+                const auto found = std::ranges::find_if(
+                    windows, [](HWND window) { return GetDlgItem(window, IDC_LINKFAIL_HEADING) != nullptr; });
+                page = found != windows.end() ? *found : nullptr;
+                return page || IsCommandChecked(IDM_DEBUGINTERACTIVE);
+            },
+            Boxes::Allow);
+        if (page)
+            Ui(page)[IDC_OLW_FORWARD].Press();
+        WaitUntil(
+            "interactive debugging", [&] { return IsCommandChecked(IDM_DEBUGINTERACTIVE); }, Boxes::Allow);
     }
     bool HoldsFix() const { return Tree().Children("Inputs") == Texts{"X"}; }
     // The frame begins a new project for the upload, and asks about the changes to the one that it closes.

@@ -70,9 +70,7 @@ TEST_F(OnlineTest, DownloadsToATargetAndShowsItsValuesLive) {
 
     // A target that dies takes the link with it; debugging goes on with the PC's values.
     target.Order("die");
-    AnswerBox(IDS_CAPTION_CHANNEL, IDS_CHANNEL_PORT_ERROR);
-    WaitUntil(
-        "interactive debugging", [&] { return IsCommandChecked(IDM_DEBUGINTERACTIVE); }, Boxes::Allow);
+    LoseTheLink();
     EXPECT_EQ(Tree().Children(Online()), Texts{});
     EXPECT_EQ(Tree().Image(Online()), kDisconnectedImage);
 }
@@ -319,9 +317,7 @@ TEST_F(OnlineTest, DownloadsAndMonitorsOverTheSerialPort) {
 
     // A target that stops answering takes the link with it.
     target.Order("die");
-    AnswerBox(IDS_CAPTION_CHANNEL, IDS_CHANNEL_PORT_ERROR);
-    WaitUntil(
-        "interactive debugging", [&] { return IsCommandChecked(IDM_DEBUGINTERACTIVE); }, Boxes::Allow);
+    LoseTheLink();
     EXPECT_EQ(Tree().Children(Online()), Texts{});
 }
 
