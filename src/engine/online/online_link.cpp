@@ -747,6 +747,10 @@ bool TargetTraceInfo(int* status, int* recordedSteps, int* maxSteps, int* stepWi
     return true;
 }
 
+void TargetTraceReset() {
+    online.trace.Reset();
+}
+
 bool TargetTraceRead(int code, double* values) {
     if (!onlineHost)
         return false;

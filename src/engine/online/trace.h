@@ -20,6 +20,7 @@ bool TargetTraceStop();
 bool TargetTraceInfo(int* status, int* recordedSteps, int* maxSteps, int* stepWidth, int* possibleSteps,
                      int* bufferBytes);
 bool TargetTraceRead(int code, double* values);
+void TargetTraceReset();
 
 // Appends the values of the last pass to the value log, whose file it asks for when it knows none.
 void WriteValueLog();

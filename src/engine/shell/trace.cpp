@@ -109,6 +109,7 @@ bool TSGetTraceBuffer(int recorder, int code, double* values, char* timeText, in
 
 void TraceReset() {
     ThePcTrace().Reset();
+    TargetTraceReset();
 }
 
 void RecordTraceStep() {

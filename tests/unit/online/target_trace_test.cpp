@@ -219,6 +219,14 @@ TEST_P(TargetTraceLimits, StartsWithoutATargetAndTalksToNone) {
     EXPECT_EQ(Info().status, TRACESTATE_EMPTY);
     EXPECT_TRUE(trace.Stop(engine.kernel, access));
     EXPECT_EQ(log.writes, writes);
+
+    // A new load forgets the trace but not the size of the target's buffer.
+    ASSERT_TRUE(trace.Start(engine.kernel, access, false, 4, 1));
+    trace.Reset();
+    EXPECT_FALSE(trace.active());
+    const TraceInfo info = Info();
+    EXPECT_EQ(info.maxSteps, 0);
+    EXPECT_EQ(info.bufferBytes, GetParam().trcSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(Target, TargetTraceLimits, testing::Values(Setup{}));

@@ -25,6 +25,11 @@ int TraceCapacity(int bufferBytes, int codeWidth, int valuesPerStep);
 // transfer stops the kernel's changes (its change-applied flag) until the next connection.
 class TargetTrace {
 public:
+    explicit TargetTrace(int bufferBytes = 0) : bufferBytes_(bufferBytes) {}
+
+    // Forgets the trace, as a new load of the kernel does; the target's buffer size stays.
+    void Reset() { *this = TargetTrace(bufferBytes_); }
+
     // The size of the connected target's trace buffer, remembered at each connection and download.
     void SetBufferBytes(int bytes) { bufferBytes_ = bytes; }
     int bufferBytes() const { return bufferBytes_; }
