@@ -47,14 +47,12 @@ TEST_F(TargetTraceTest, TheTargetRecordsTenStepsAndKeepsTheModeMeanwhile) {
     target.Order("input 0 250");
     trace[IDC_TRACE_START].Press();
     WaitForStatus(trace, IDS_TRACE_COMPLETE);
-    trace[IDC_TRACE_SAVE].Press();
-    ChooseFile(WorkPath("TARGET.OUT"));
-    const Ui offer = WaitForDialog(IDC_LOADFILE_PATH);
+    const Ui offer = SaveTrace(*this, trace, "TARGET.OUT");
     EXPECT_EQ(offer[IDC_LOADFILE_RECORDS].Text(), "10");
     offer[IDCANCEL].Press();
 
     // The target labels no step with a time, so the records are numbered; X stays at 25, and Y follows it to 35.
-    const Texts lines = Split(Trim(ReadWorkFile("TARGET.OUT")), "\r\n");
+    const Texts lines = LinesOf("TARGET.OUT");
     ASSERT_EQ(lines.size(), 13u) << ReadWorkFile("TARGET.OUT");
     EXPECT_EQ(Words(lines[3]), (Texts{"#__1", "25", "35"}));
     EXPECT_EQ(Words(lines[12]), (Texts{"#_10", "25", "35"}));
@@ -100,7 +98,7 @@ TEST_P(InterruptedSave, OffersTheStepsThatWereWritten) {
     const long written = std::stol(offer[IDC_LOADFILE_RECORDS].Text());
     EXPECT_LT(written, 2000);
     offer[IDCANCEL].Press();
-    const Texts lines = Split(Trim(ReadWorkFile("CUT.OUT")), "\r\n");
+    const Texts lines = LinesOf("CUT.OUT");
     EXPECT_EQ(lines.size(), 3u + written);
     trace.WaitUntilGone();
     EXPECT_FALSE(IsCommandChecked(IDM_TRACE));

@@ -91,9 +91,7 @@ TEST_F(TraceDialogTest, FiveStepsAreRecordedSavedAndReplayed) {
     EXPECT_EQ(trace[IDC_TRACE_PROGRESS].Send(PBM_GETPOS), 100);
     EXPECT_TRUE(trace[IDC_TRACE_SAVE].IsEnabled());
 
-    trace[IDC_TRACE_SAVE].Press();
-    ChooseFile(WorkPath("STEPS.OUT"));
-    const Ui offer = WaitForDialog(IDC_LOADFILE_PATH);
+    const Ui offer = SaveTrace(*this, trace, "STEPS.OUT");
     EXPECT_EQ(offer[IDC_LOADFILE_RECORDS].Text(), "5");
     offer[IDC_LOADFILE_REPLAY].Press();
     AnswerBox(MBCAP_INFORMATION, IDS_DATA_SWITCH_TO_FILEMODE, IDYES);
@@ -101,7 +99,7 @@ TEST_F(TraceDialogTest, FiveStepsAreRecordedSavedAndReplayed) {
     EXPECT_FALSE(IsCommandChecked(IDM_TRACE));
 
     // Each record is labelled with the time of its pass and holds X and Y as they were.
-    const Texts lines = Split(Trim(ReadWorkFile("STEPS.OUT")), "\r\n");
+    const Texts lines = LinesOf("STEPS.OUT");
     ASSERT_EQ(lines.size(), 8u) << ReadWorkFile("STEPS.OUT");
     EXPECT_TRUE(lines[0].starts_with(ResourceText(IDS_DATA_TITLE_TRACE))) << lines[0];
     EXPECT_EQ(Words(lines[1]), (Texts{"X", "Y"}));
@@ -135,13 +133,11 @@ TEST_F(TraceDialogTest, StoppingKeepsWhatWasRecorded) {
     WaitForStatus(trace, IDS_TRACE_STOPPED, {2});
     EXPECT_TRUE(trace[IDC_TRACE_SAVE].IsEnabled());
 
-    trace[IDC_TRACE_SAVE].Press();
-    ChooseFile(WorkPath("EVEN.OUT"));
-    const Ui offer = WaitForDialog(IDC_LOADFILE_PATH);
+    const Ui offer = SaveTrace(*this, trace, "EVEN.OUT");
     EXPECT_EQ(offer[IDC_LOADFILE_RECORDS].Text(), "2");
     offer[IDCANCEL].Press();
     // Every second pass: 30 and 50.
-    const Texts lines = Split(Trim(ReadWorkFile("EVEN.OUT")), "\r\n");
+    const Texts lines = LinesOf("EVEN.OUT");
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(Words(lines[3]).at(1), "30");
     EXPECT_EQ(Words(lines[4]).at(1), "50");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "resources/ids/data_files.h"
 #include "resources/ids/trace_dialog.h"
 #include "system/harness/program.h"
 #include "system/harness/system_test.h"
@@ -33,6 +34,18 @@ inline void WaitForStatus(const Ui& trace, UINT textId, const FormatArguments& a
                           Language language = Language::English) {
     const std::string wanted = FormatText(ResourceText(textId, "RQVWIN.DLL", language), arguments);
     WaitUntil(wanted, [&] { return Status(trace) == wanted; });
+}
+
+// Saves the trace into a file of the work folder, and gives the dialog that then offers the file.
+inline Ui SaveTrace(const SystemTest& test, const Ui& trace, const std::string& name) {
+    trace[IDC_TRACE_SAVE].Press();
+    test.ChooseFile(SystemTest::WorkPath(name));
+    return test.WaitForDialog(IDC_LOADFILE_PATH);
+}
+
+// The lines of a file of the work folder, without the line ends.
+inline std::vector<std::string> LinesOf(const std::string& name) {
+    return Split(Trim(SystemTest::ReadWorkFile(name)), "\r\n");
 }
 
 }  // namespace qv::test
