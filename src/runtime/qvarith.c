@@ -40,6 +40,9 @@ static QvWide wideProduct(QvLong value, unsigned factor) {
 static unsigned wideDivide(QvWide* dividend, QvLong divisor) {
     QvLong upper, lower;
     wideAdd(dividend, divisor >> 1);
+    /* Most sums fit 32 bits, and then one division does. */
+    if (dividend->high <= 0xFFFFU)
+        return (unsigned)((dividend->high << 16 | dividend->low) / divisor);
     upper = dividend->high << 8 | dividend->low >> 8;
     lower = upper % divisor << 8 | (dividend->low & 0xFFU);
     return (unsigned)(upper / divisor << 8 | lower / divisor);
@@ -281,23 +284,48 @@ static unsigned groupSize(unsigned conditions, unsigned conclusions, unsigned fo
     return 2 + conditions + (conclusions << (form & QV_WITH_SUPPORT));
 }
 
+/* Groups of one condition and one conclusion without degrees of support: the shape of every partitioned block of two
+ * inputs. A condition at 0 yields 0, which the maximum ignores, so no group needs a branch of its own. */
+static const QvByte* runSingles(const QvByte* group, const QvByte* end, QvCode firstCondition, QvCode* values) {
+    do {
+        QvCode degree = values[group[2]];
+        QvCode* const conclusion = &values[group[3]];
+        if (degree > firstCondition)
+            degree = firstCondition;
+        *conclusion = degree > *conclusion ? degree : *conclusion;
+        group += 4;
+    } while (group != end && group[0] == 1 && group[1] == 1);
+    return group;
+}
+
 static void runPass(const QvByte* group, const QvByte* end, QvCode firstCondition, QvCode* values, unsigned form) {
     while (group != end) {
         /* Neighbouring groups mostly have one shape. Stepping by a size known in advance, a pipelined processor need
          * not wait for each group's counts before it can look at the next. */
         const QvByte conditions = group[0], conclusions = group[1];
         const unsigned size = groupSize(conditions, conclusions, form);
+        if (conditions == 1 && conclusions == 1 && !(form & QV_WITH_SUPPORT)) {
+            group = runSingles(group, end, firstCondition, values);
+            continue;
+        }
         do {
             const QvByte* slot = group + 2;
             const QvByte* const rules = slot + conditions;
+            const QvByte first = *slot;
             QvCode least = firstCondition;
             group += size;
-            for (; slot != rules && values[*slot] != 0; ++slot) {
+            if (conditions != 0 && values[first] == 0) {
+                /* So do the groups that follow with the same first condition; sorted rules bring many together. */
+                while (group != end && group[0] == conditions && group[1] == conclusions && group[2] == first)
+                    group += size;
+                continue;
+            }
+            /* A later condition at 0 makes the least 0, and a conclusion merged by maximum keeps its degree. */
+            for (; slot != rules; ++slot) {
                 if (values[*slot] < least)
                     least = values[*slot];
             }
-            if (slot == rules)
-                conclude(rules, conclusions, least, values, form & QV_WITH_SUPPORT, 0);
+            conclude(rules, conclusions, least, values, form & QV_WITH_SUPPORT, 0);
         } while (group != end && group[0] == conditions && group[1] == conclusions);
     }
 }
@@ -340,17 +368,21 @@ void qvInfer(const QvRuleBlock* block, QvCode* values, QvCode top) {
 /* ---- Defuzzification ---- */
 
 int qvDefuzzifyCom(QvCode* degrees, const QvCode* centres, unsigned count, QvCode* result) {
-    QvWide moment = {0, 0};
-    QvLong mass = 0;
+    /* The halves of the products are summed apart, which cannot overflow for QV_MAX_TERMS terms, and a degree of 0
+     * adds nothing: so no term needs a branch. */
+    QvLong lowHalves = 0, highHalves = 0, mass = 0;
+    QvWide moment;
     for (; count != 0; --count, ++degrees, ++centres) {
-        if (*degrees != 0) {
-            wideAdd(&moment, (QvLong)*degrees * *centres);
-            mass += *degrees;
-            *degrees = 0;
-        }
+        const QvLong product = (QvLong)*degrees * *centres;
+        lowHalves += product & 0xFFFFU;
+        highHalves += product >> 16;
+        mass += *degrees;
+        *degrees = 0;
     }
     if (mass == 0)
         return 0;
+    moment.high = highHalves + (lowHalves >> 16);
+    moment.low = lowHalves & 0xFFFFU;
     *result = (QvCode)wideDivide(&moment, mass);
     return 1;
 }

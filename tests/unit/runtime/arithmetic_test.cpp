@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -130,6 +131,79 @@ TEST(Rules, EveryOperatorOverTheSameTwoGroups) {
     }
 }
 
+// What a partitioned table means, read the plain way: every group of every pass whose condition is not 0.
+void InferPlainly(const std::vector<QvByte>& rules, const std::vector<QvWord>& passes, const QvCode* firstConditions,
+                  Codes& values, bool withSupport) {
+    size_t at = passes[0];
+    for (size_t pass = 1; pass < passes.size(); ++pass) {
+        const size_t end = at + passes[pass];
+        const QvCode first = firstConditions[pass - 1];
+        while (at != end) {
+            const unsigned conditions = rules[at], conclusions = rules[at + 1];
+            QvCode least = first;
+            for (unsigned i = 0; i < conditions; ++i)
+                least = std::min(least, values[rules[at + 2 + i]]);
+            at += 2 + conditions;
+            for (unsigned i = 0; i < conclusions; ++i) {
+                const QvCode degree = withSupport ? static_cast<QvCode>(least * rules[at++] >> 7) : least;
+                QvCode& conclusion = values[rules[at++]];
+                if (first != 0 && least != 0)
+                    conclusion = std::max(conclusion, degree);
+            }
+        }
+    }
+}
+
+// Runs of groups with one first condition are passed over at once, and groups of one condition and one conclusion
+// take no branch; neither may change a degree. The runs come sorted, as a complete rule base has them, and shuffled.
+TEST(Rules, PartitionedPassesAgreeWithTheirPlainReading) {
+    constexpr unsigned kConditionTerms = 12, kConclusionTerms = 6;
+    Dice dice;
+    for (int trial = 0; trial < 3000; ++trial) {
+        const unsigned top = trial % 2 ? kTop : 255;
+        const bool withSupport = trial % 3 == 0, sorted = trial % 4 != 0;
+        const unsigned conditions = trial % 5 == 0 ? 1 : dice.Below(4);
+        std::vector<QvByte> rules = {0, 0};
+        std::vector<QvWord> passes = {2};
+        for (int pass = 0; pass < 4; ++pass) {
+            std::vector<std::vector<QvByte>> groups;
+            for (unsigned group = 0, count = dice.Below(30); group < count; ++group) {
+                const unsigned shape = dice.Below(6) == 0 ? dice.Below(4) : conditions;
+                const unsigned conclusions = dice.Below(6) == 0 ? 2 : 1;
+                std::vector<QvByte> slots(shape);
+                for (QvByte& slot : slots)
+                    slot = static_cast<QvByte>(dice.Below(kConditionTerms));
+                std::ranges::sort(slots);
+                std::vector<QvByte> bytes = {static_cast<QvByte>(shape), static_cast<QvByte>(conclusions)};
+                bytes.insert(bytes.end(), slots.begin(), slots.end());
+                for (unsigned i = 0; i < conclusions; ++i) {
+                    if (withSupport)
+                        bytes.push_back(static_cast<QvByte>(dice.Below(129)));
+                    bytes.push_back(static_cast<QvByte>(kConditionTerms + dice.Below(kConclusionTerms)));
+                }
+                groups.push_back(bytes);
+            }
+            if (sorted)
+                std::ranges::sort(groups, {}, [](const std::vector<QvByte>& group) { return group[2]; });
+            passes.push_back(0);
+            for (const std::vector<QvByte>& group : groups) {
+                rules.insert(rules.end(), group.begin(), group.end());
+                passes.back() = static_cast<QvWord>(passes.back() + group.size());
+            }
+        }
+        Codes values(kConditionTerms + kConclusionTerms);
+        for (unsigned slot = 0; slot < kConditionTerms; ++slot)
+            values[slot] = dice.Below(3) ? 0 : dice.Code(top);
+        const Codes firstConditions = {dice.Code(top), dice.Code(top), 0, dice.Code(top)};
+
+        Codes expected = values;
+        InferPlainly(rules, passes, firstConditions.data(), expected, withSupport);
+        qvInferPartitioned(rules.data(), passes.data(), 4, firstConditions.data(), values.data(),
+                           withSupport ? QV_WITH_SUPPORT : 0);
+        ASSERT_EQ(values, expected) << "trial " << trial;
+    }
+}
+
 TEST(Rules, BoundedSumStopsAtTheTop) {
     const QvByte rules[] = {2, 0, 1, 1, 0, 128, 2, 1, 1, 1, 128, 2};
     Codes values = {40000, 30000, 0};
@@ -160,6 +234,26 @@ TEST(Defuzzify, ComIsExactWhereItsSumsPass32Bits) {
         ASSERT_NEAR(weighted, top * moment / weightedMass, kWideRounding) << "trial " << trial;
         ASSERT_EQ(degrees, Codes(count));
         ASSERT_EQ(again, Codes(count));
+    }
+}
+
+// Moments below and beyond 32 bits take different ways to the same rounded quotient.
+TEST(Defuzzify, ComRoundsItsQuotientExactly) {
+    Dice dice;
+    for (int trial = 0; trial < 100000; ++trial) {
+        const unsigned top = trial % 2 ? kTop : 255, count = 1 + dice.Below(QV_MAX_TERMS);
+        Codes degrees(count), centres(count);
+        uint64_t moment = 0, mass = 0;
+        for (unsigned i = 0; i < count; ++i) {
+            degrees[i] = trial % 7 == 0 ? dice.Code(top) : static_cast<QvCode>(dice.Below(3) ? 0 : dice.Below(top + 1));
+            centres[i] = dice.Code(kTop);
+            moment += uint64_t{degrees[i]} * centres[i];
+            mass += degrees[i];
+        }
+        QvCode result = 1;
+        ASSERT_EQ(qvDefuzzifyCom(degrees.data(), centres.data(), count, &result), mass != 0);
+        ASSERT_EQ(result, mass ? (moment + mass / 2) / mass : 1) << "trial " << trial;
+        ASSERT_EQ(degrees, Codes(count));
     }
 }
 
