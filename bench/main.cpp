@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     PrintRatios(MeasurePasses());
     PrintRatios(MeasureBatch(argv[0]));
     PrintRatios(MeasureLoading());
+    PrintRatios(MeasureRuleScaling());
     PrintAvrSizes();
     return 0;
 }

@@ -27,6 +27,7 @@ std::string LastLineOf(const std::string& command);
 std::vector<Figure> MeasurePasses();
 std::vector<Figure> MeasureBatch(const std::string& program);
 std::vector<Figure> MeasureLoading();
+std::vector<Figure> MeasureRuleScaling();
 
 // What the benchmark does when it is started with a data file: one batch, then its peak memory in kilobytes.
 void PrintPeakMemoryOfBatch(const std::string& dataFile);

@@ -54,7 +54,7 @@ void MeasureSystem(SystemSize size, unsigned (*generated)(const unsigned short*)
     const std::string name = ToLower(size.name);
     figures.push_back(Compare("generated C against the yardstick, " + name, limit, TimeOverSamples(samples, generated),
                               TimeOverSamples(samples, byHand)));
-    figures.push_back(Compare("kernel against generated C, " + name, 1.5, TimeOverSamples(samples, inKernel),
+    figures.push_back(Compare("kernel against generated C, " + name, 1.2, TimeOverSamples(samples, inKernel),
                               TimeOverSamples(samples, generated)));
 }
 
@@ -63,8 +63,8 @@ void MeasureSystem(SystemSize size, unsigned (*generated)(const unsigned short*)
 std::vector<Figure> MeasurePasses() {
     InitControllers();
     std::vector<Figure> figures;
-    MeasureSystem(kSmall, RunSmall, 200'000, 1.5, figures);
-    MeasureSystem(kLarge, RunLarge, 5'000, 0.4, figures);
+    MeasureSystem(kSmall, RunSmall, 200'000, 0.7, figures);
+    MeasureSystem(kLarge, RunLarge, 5'000, 0.2, figures);
     return figures;
 }
 

@@ -298,6 +298,14 @@ static const QvByte* runSingles(const QvByte* group, const QvByte* end, QvCode f
     return group;
 }
 
+static int sameSlots(const QvByte* a, const QvByte* b, unsigned count) {
+    for (; count != 0; --count) {
+        if (*a++ != *b++)
+            return 0;
+    }
+    return 1;
+}
+
 static void runPass(const QvByte* group, const QvByte* end, QvCode firstCondition, QvCode* values, unsigned form) {
     while (group != end) {
         /* Neighbouring groups mostly have one shape. Stepping by a size known in advance, a pipelined processor need
@@ -309,23 +317,26 @@ static void runPass(const QvByte* group, const QvByte* end, QvCode firstConditio
             continue;
         }
         do {
-            const QvByte* slot = group + 2;
-            const QvByte* const rules = slot + conditions;
-            const QvByte first = *slot;
+            const QvByte* const slots = group + 2;
+            const QvByte* const rules = slots + conditions;
+            const QvByte* slot = slots;
             QvCode least = firstCondition;
             group += size;
-            if (conditions != 0 && values[first] == 0) {
-                /* So do the groups that follow with the same first condition; sorted rules bring many together. */
-                while (group != end && group[0] == conditions && group[1] == conclusions && group[2] == first)
-                    group += size;
-                continue;
-            }
-            /* A later condition at 0 makes the least 0, and a conclusion merged by maximum keeps its degree. */
-            for (; slot != rules; ++slot) {
+            for (; slot != rules && values[*slot] != 0; ++slot) {
                 if (values[*slot] < least)
                     least = values[*slot];
             }
-            conclude(rules, conclusions, least, values, form & QV_WITH_SUPPORT, 0);
+            if (slot == rules) {
+                conclude(rules, conclusions, least, values, form & QV_WITH_SUPPORT, 0);
+            } else if (slot + 1 != rules) {
+                /* A condition at 0: so fail the groups that follow with the same conditions up to this one, and
+                 * sorted rules bring many together. */
+                const QvByte first = slots[0];
+                const unsigned shared = (unsigned)(slot - slots) + 1;
+                while (group != end && group[2] == first && group[0] == conditions && group[1] == conclusions &&
+                       (shared == 1 || sameSlots(group + 3, slots + 1, shared - 1)))
+                    group += size;
+            }
         } while (group != end && group[0] == conditions && group[1] == conclusions);
     }
 }

@@ -154,10 +154,10 @@ void InferPlainly(const std::vector<QvByte>& rules, const std::vector<QvWord>& p
     }
 }
 
-// Runs of groups with one first condition are passed over at once, and groups of one condition and one conclusion
-// take no branch; neither may change a degree. The runs come sorted, as a complete rule base has them, and shuffled.
+// A condition at 0 passes over the groups that follow with the same conditions up to it, and groups of one condition
+// and one conclusion take no branch; neither may change a degree. The groups come sorted, and shuffled.
 TEST(Rules, PartitionedPassesAgreeWithTheirPlainReading) {
-    constexpr unsigned kConditionTerms = 12, kConclusionTerms = 6;
+    constexpr unsigned kConditionTerms = 6, kConclusionTerms = 4;
     Dice dice;
     for (int trial = 0; trial < 3000; ++trial) {
         const unsigned top = trial % 2 ? kTop : 255;
@@ -183,8 +183,8 @@ TEST(Rules, PartitionedPassesAgreeWithTheirPlainReading) {
                 }
                 groups.push_back(bytes);
             }
-            if (sorted)
-                std::ranges::sort(groups, {}, [](const std::vector<QvByte>& group) { return group[2]; });
+            if (sorted)  // by shape, then by conditions, as a complete rule base comes
+                std::ranges::sort(groups);
             passes.push_back(0);
             for (const std::vector<QvByte>& group : groups) {
                 rules.insert(rules.end(), group.begin(), group.end());
