@@ -446,11 +446,14 @@ void TraceDialog::SaveTrace() {
 bool TraceDialog::WriteFile(const std::string& path) {
     const Project& project = AppProject();
     const int recorder = Recorder(info_.target);
-    std::vector<double> ids(project.inputs().size() + project.outputs().size());
+    // One id per input and output; each has at least one value, so room for the values is room enough.
+    const size_t variableCount = project.inputs().size() + project.outputs().size();
+    const size_t valueCount = std::max(variableCount, static_cast<size_t>(LvListCountIoValues(project)));
+    std::vector<double> ids(valueCount);
     Engine().TSGetTraceBuffer(recorder, TRACEREAD_IDS, ids.data(), nullptr, 0);
     Engine().TSGetTraceBuffer(recorder, TRACEREAD_REWIND, nullptr, nullptr, 0);
+    ids.resize(variableCount);
     const std::vector<IoValue> columns = TraceColumns(project, ids);
-    const size_t valueCount = std::max(columns.size(), static_cast<size_t>(LvListCountIoValues(project)));
 
     long written = 0;
     const bool complete = DataFileWrite(path, [&](UniqueFile file) {

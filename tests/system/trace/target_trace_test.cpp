@@ -13,11 +13,11 @@ namespace {
 // and Y.
 class TargetTraceTest : public OnlineTest {
 protected:
-    Ui OpenOnTarget(Language language = Language::English) {
+    Ui OpenOnTarget(Language language = Language::English, bool traceBuffer = true) {
         // A busy machine must not make the target look dead, so it has five seconds to answer.
-        std::string project =
-            ReplaceAll(kFixProject, "ONLINE_TRACE_BUFFER = (OFF, PAR(0))", "ONLINE_TRACE_BUFFER = (ON, PAR(52))");
-        project = ReplaceAll(project, "ONLINE_TIMEOUTCOUNT = 10;", "ONLINE_TIMEOUTCOUNT = 100;");
+        std::string project = ReplaceAll(kFixProject, "ONLINE_TIMEOUTCOUNT = 10;", "ONLINE_TIMEOUTCOUNT = 100;");
+        if (traceBuffer)
+            project = ReplaceAll(project, "ONLINE_TRACE_BUFFER = (OFF, PAR(0))", "ONLINE_TRACE_BUFFER = (ON, PAR(52))");
         StartOnline(language, project);
         Connect();
         OnTarget(kEmptyTarget, IDM_TARGETDOWNLOAD);
@@ -62,6 +62,17 @@ TEST_F(TargetTraceTest, TheTargetRecordsTenStepsAndKeepsTheModeMeanwhile) {
     Command(IDM_TRACE);
     trace.WaitUntilGone();
     EXPECT_FALSE(IsCommandChecked(IDM_TRACE));
+}
+
+TEST_F(TargetTraceTest, WithoutTheProjectsTraceBufferOnlyThePcTraces) {
+    const TargetProcess target("--targets - --period 10");
+    const Ui trace = OpenOnTarget(Language::English, /*traceBuffer=*/false);
+    EXPECT_FALSE(trace[IDC_TRACE_ON_TARGET].IsEnabled());
+    EXPECT_FALSE(trace[IDC_TRACE_START_OPTION].IsEnabled());
+    EXPECT_TRUE(trace[IDC_TRACE_ON_PC].IsChecked());
+    // Nor does the trace dialog keep the mode then.
+    Command(IDM_DEBUGINTERACTIVE);
+    WaitUntil("interactive debugging", [&] { return IsCommandChecked(IDM_DEBUGINTERACTIVE); });
 }
 
 class InterruptedSave : public TargetTraceTest, public testing::WithParamInterface<Language> {};
