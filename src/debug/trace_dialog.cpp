@@ -67,7 +67,7 @@ public:
     TraceSaveDialog(bool target, DataFileWriter& writer, long steps, size_t valueCount)
         : Dialog("TRCINFO"), target_(target), writer_(writer), progress_(steps), values_(valueCount) {}
 
-    long written() const { return written_; }
+    long written() const { return progress_.written(); }
 
     // The run ends or the link has failed: no further step is read, and the dialog ends.
     void Abort() {
@@ -122,7 +122,6 @@ private:
                 writing_ = false;
                 break;
             }
-            ++written_;
             const bool sliceEnds = progress_.Written();
             if (progress_.done()) {
                 writing_ = false;
@@ -142,7 +141,6 @@ private:
     DataFileWriter& writer_;
     TraceSaveProgress progress_;
     std::vector<double> values_;
-    long written_ = 0;
     bool writing_ = false;
 };
 
