@@ -125,7 +125,7 @@ public:
     bool AddonLoaded() override { return true; }
     std::string Today() override { return "29.12.2026"; }
     std::string Created() override { return "01.12.2026"; }
-    std::optional<std::string> Summary(DocSummaryItem) override { return std::nullopt; }
+    std::optional<std::string> Summary(OptionSummary) override { return std::nullopt; }
     std::optional<std::string> PictureFile(int) override { return std::nullopt; }
     std::string TemporaryPicture() override { return {}; }
     void Delete(const std::string&) override {}
