@@ -1,4 +1,5 @@
 #include <windows.h>
+#include <commctrl.h>
 
 #include "resources/ids/data_files.h"
 #include "resources/ids/debug.h"
@@ -13,11 +14,13 @@ namespace {
 // and Y.
 class TargetTraceTest : public OnlineTest {
 protected:
-    Ui OpenOnTarget(Language language = Language::English, bool traceBuffer = true) {
+    // A trace buffer of 0 bytes is none.
+    Ui OpenOnTarget(Language language = Language::English, int traceBytes = 52) {
         // A busy machine must not make the target look dead, so it has five seconds to answer.
         std::string project = ReplaceAll(kFixProject, "ONLINE_TIMEOUTCOUNT = 10;", "ONLINE_TIMEOUTCOUNT = 100;");
-        if (traceBuffer)
-            project = ReplaceAll(project, "ONLINE_TRACE_BUFFER = (OFF, PAR(0))", "ONLINE_TRACE_BUFFER = (ON, PAR(52))");
+        if (traceBytes > 0)
+            project = ReplaceAll(project, "ONLINE_TRACE_BUFFER = (OFF, PAR(0))",
+                                 Format("ONLINE_TRACE_BUFFER = (ON, PAR(%d))", traceBytes));
         StartOnline(language, project);
         Connect();
         OnTarget(kEmptyTarget, IDM_TARGETDOWNLOAD);
@@ -66,13 +69,26 @@ TEST_F(TargetTraceTest, TheTargetRecordsTenStepsAndKeepsTheModeMeanwhile) {
 
 TEST_F(TargetTraceTest, WithoutTheProjectsTraceBufferOnlyThePcTraces) {
     const TargetProcess target("--targets - --period 10");
-    const Ui trace = OpenOnTarget(Language::English, /*traceBuffer=*/false);
+    const Ui trace = OpenOnTarget(Language::English, 0);
     EXPECT_FALSE(trace[IDC_TRACE_ON_TARGET].IsEnabled());
     EXPECT_FALSE(trace[IDC_TRACE_START_OPTION].IsEnabled());
     EXPECT_TRUE(trace[IDC_TRACE_ON_PC].IsChecked());
     // Nor does the trace dialog keep the mode then.
     Command(IDM_DEBUGINTERACTIVE);
     WaitUntil("interactive debugging", [&] { return IsCommandChecked(IDM_DEBUGINTERACTIVE); });
+}
+
+// A buffer of no more than the six trace words holds no step: nothing to start, and no progress to show.
+TEST_F(TargetTraceTest, ABufferOfNoStepsCannotBeStarted) {
+    const TargetProcess target("--targets - --period 10 --trc 12");
+    const Ui trace = OpenOnTarget(Language::English, 12);
+    trace[IDC_TRACE_ON_TARGET].Press();
+    WaitUntil("the target's buffer", [&] { return trace[IDC_TRACE_BUFFER].Text() == "12"; });
+    EXPECT_EQ(trace[IDC_TRACE_CAPACITY].Text(), "0");
+    EXPECT_EQ(trace[IDC_TRACE_LENGTH].Text(), "0");
+    EXPECT_FALSE(trace[IDC_TRACE_START].IsEnabled());
+    EXPECT_EQ(trace[IDC_TRACE_PROGRESS].Send(PBM_GETPOS), 0);
+    EXPECT_EQ(Status(trace), ResourceText(IDS_TRACE_EMPTY));
 }
 
 class InterruptedSave : public TargetTraceTest, public testing::WithParamInterface<Language> {};
