@@ -13,9 +13,9 @@
 #include "debug/policy.h"
 #include "platform/win/module.h"
 #include "platform/win/window.h"
+#include "shell/services/analyzer_tree.h"
 #include "shell/services/app.h"
 #include "shell/services/layout.h"
-#include "shell/services/analyzer_tree.h"
 
 namespace qv {
 

@@ -10,7 +10,6 @@
 #include "base/numbers.h"
 #include "debug/dde_links.h"
 #include "debug/policy.h"
-#include "editors/variables/kernel_updates.h"
 #include "model/records/ling_var.h"
 #include "platform/kestil/frame.h"
 #include "platform/win/gdi.h"
@@ -21,6 +20,7 @@
 #include "resources/ids/plots.h"
 #include "shell/services/app.h"
 #include "shell/services/engine.h"
+#include "shell/services/kernel_updates.h"
 #include "shell/services/preferences.h"
 
 namespace qv {

@@ -12,7 +12,6 @@
 #include "analyzers/plot_windows.h"
 #include "debug/controller.h"
 #include "debug/policy.h"
-#include "editors/variables/kernel_updates.h"
 #include "editors/variables/variable_editor.h"
 #include "engine/api/bus_messages.h"
 #include "model/records/interface.h"
@@ -27,13 +26,14 @@
 #include "platform/win/module.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/rule_analyzer.h"
+#include "shell/services/analyzer_tree.h"
 #include "shell/services/app.h"
 #include "shell/services/class_names.h"
 #include "shell/services/engine.h"
+#include "shell/services/kernel_updates.h"
 #include "shell/services/menus.h"
 #include "shell/services/preferences.h"
 #include "shell/services/rule_values.h"
-#include "shell/services/analyzer_tree.h"
 
 namespace qv {
 namespace {

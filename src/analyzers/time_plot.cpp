@@ -21,10 +21,10 @@
 #include "resources/ids/common.h"
 #include "resources/ids/project_tree.h"
 #include "resources/ids/time_plot.h"
+#include "shell/services/analyzer_tree.h"
 #include "shell/services/app.h"
 #include "shell/services/class_names.h"
 #include "shell/services/rule_values.h"
-#include "shell/services/analyzer_tree.h"
 
 namespace qv {
 namespace {

@@ -28,14 +28,14 @@
 #include "platform/win/picture.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/time_plot.h"
-#include "shell/services/colour_dialog.h"
+#include "shell/services/analyzer_tree.h"
 #include "shell/services/app.h"
 #include "shell/services/class_names.h"
+#include "shell/services/colour_dialog.h"
 #include "shell/services/engine.h"
 #include "shell/services/layout.h"
 #include "shell/services/menus.h"
 #include "shell/services/preferences.h"
-#include "shell/services/analyzer_tree.h"
 
 namespace qv {
 

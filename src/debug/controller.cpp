@@ -15,7 +15,6 @@
 #include "debug/partner.h"
 #include "debug/trace_dialog.h"
 #include "debug/value_traffic.h"
-#include "editors/variables/kernel_updates.h"
 #include "model/records/project.h"
 #include "platform/kestil/frame.h"
 #include "platform/win/module.h"
@@ -24,14 +23,15 @@
 #include "resources/ids/common.h"
 #include "resources/ids/debug.h"
 #include "shell/project/project_file.h"
+#include "shell/services/analyzer_tree.h"
 #include "shell/services/app.h"
 #include "shell/services/engine.h"
 #include "shell/services/frame.h"
+#include "shell/services/kernel_updates.h"
 #include "shell/services/layout.h"
 #include "shell/services/menus.h"
 #include "shell/services/preferences.h"
 #include "shell/tree/online_nodes.h"
-#include "shell/services/analyzer_tree.h"
 
 namespace qv {
 namespace {

@@ -11,7 +11,6 @@
 #include "debug/debug_state.h"
 #include "debug/debug_window.h"
 #include "debug/logic/dde_text.h"
-#include "editors/variables/kernel_updates.h"
 #include "editors/variables/variable_editor.h"
 #include "model/records/project.h"
 #include "model/records/variable_list.h"
@@ -23,6 +22,7 @@
 #include "shell/services/app.h"
 #include "shell/services/engine.h"
 #include "shell/services/frame.h"
+#include "shell/services/kernel_updates.h"
 
 namespace qv {
 namespace {

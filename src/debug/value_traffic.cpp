@@ -7,13 +7,13 @@
 #include "debug/analyzer_calls.h"
 #include "debug/debug_state.h"
 #include "debug/debug_window.h"
-#include "editors/variables/kernel_updates.h"
 #include "editors/variables/variable_editor.h"
 #include "model/records/interface.h"
 #include "model/records/project.h"
 #include "model/records/variable_list.h"
 #include "shell/services/app.h"
 #include "shell/services/engine.h"
+#include "shell/services/kernel_updates.h"
 
 namespace qv {
 namespace {

@@ -9,7 +9,6 @@
 #include "debug/dde_links.h"
 #include "debug/debug_window.h"
 #include "debug/policy.h"
-#include "editors/variables/kernel_updates.h"
 #include "editors/variables/variable_editor.h"
 #include "model/records/project.h"
 #include "platform/win/controls.h"
@@ -19,6 +18,7 @@
 #include "resources/ids/debug.h"
 #include "shell/services/app.h"
 #include "shell/services/frame.h"
+#include "shell/services/kernel_updates.h"
 #include "shell/services/menus.h"
 #include "shell/services/preferences.h"
 

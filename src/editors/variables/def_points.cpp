@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "debug/policy.h"
-#include "editors/variables/kernel_updates.h"
 #include "editors/variables/logic/point_edits.h"
 #include "editors/variables/variable_editor.h"
 #include "model/records/project.h"
@@ -16,6 +15,7 @@
 #include "shell/services/app.h"
 #include "shell/services/class_names.h"
 #include "shell/services/frame.h"
+#include "shell/services/kernel_updates.h"
 #include "shell/services/preferences.h"
 
 namespace qv {

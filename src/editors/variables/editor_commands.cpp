@@ -2,7 +2,6 @@
 
 #include "debug/addon_bridge.h"
 #include "debug/policy.h"
-#include "editors/variables/kernel_updates.h"
 #include "editors/variables/term_dialog.h"
 #include "editors/variables/variable_editor.h"
 #include "editors/variables/variable_wizard.h"
@@ -17,6 +16,7 @@
 #include "shell/services/addon.h"
 #include "shell/services/app.h"
 #include "shell/services/engine.h"
+#include "shell/services/kernel_updates.h"
 #include "shell/services/menus.h"
 #include "shell/services/preferences.h"
 

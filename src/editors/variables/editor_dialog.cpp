@@ -5,7 +5,6 @@
 #include "debug/dde_links.h"
 #include "debug/policy.h"
 #include "editors/variables/editor_commands.h"
-#include "editors/variables/kernel_updates.h"
 #include "editors/variables/logic/point_edits.h"
 #include "editors/variables/logic/result_shapes.h"
 #include "editors/variables/logic/term_edits.h"
@@ -19,6 +18,7 @@
 #include "resources/ids/variable_editor.h"
 #include "shell/services/addon.h"
 #include "shell/services/frame.h"
+#include "shell/services/kernel_updates.h"
 #include "shell/services/preferences.h"
 
 namespace qv {

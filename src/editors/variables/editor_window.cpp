@@ -4,7 +4,6 @@
 
 #include "debug/policy.h"
 #include "editors/variables/editor_commands.h"
-#include "editors/variables/kernel_updates.h"
 #include "editors/variables/variable_editor.h"
 #include "model/records/interface.h"
 #include "model/records/project.h"
@@ -13,6 +12,7 @@
 #include "shell/services/app.h"
 #include "shell/services/engine.h"
 #include "shell/services/frame.h"
+#include "shell/services/kernel_updates.h"
 #include "shell/services/preferences.h"
 
 namespace qv {

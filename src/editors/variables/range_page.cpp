@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "debug/policy.h"
-#include "editors/variables/kernel_updates.h"
 #include "engine/api/profile_codes.h"
 #include "model/records/interface.h"
 #include "model/records/project.h"
@@ -15,6 +14,7 @@
 #include "resources/ids/common.h"
 #include "resources/ids/variable_sheet.h"
 #include "shell/services/app.h"
+#include "shell/services/kernel_updates.h"
 
 namespace qv {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "editors/variables/kernel_updates.h"
 #include "editors/variables/variable_editor.h"
 #include "model/records/interface.h"
 #include "platform/win/gdi.h"
 #include "platform/win/picture.h"
 #include "shell/services/class_names.h"
+#include "shell/services/kernel_updates.h"
 
 namespace qv {
 

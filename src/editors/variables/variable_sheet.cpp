@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "debug/policy.h"
-#include "editors/variables/kernel_updates.h"
 #include "editors/variables/name_controls.h"
 #include "editors/variables/range_page.h"
 #include "editors/variables/text_controls.h"
@@ -15,6 +14,7 @@
 #include "resources/ids/variable_sheet.h"
 #include "shell/projecteditor/worksheet.h"
 #include "shell/services/app.h"
+#include "shell/services/kernel_updates.h"
 
 namespace qv {
 namespace {

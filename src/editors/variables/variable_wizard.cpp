@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "debug/policy.h"
-#include "editors/variables/kernel_updates.h"
 #include "editors/variables/name_controls.h"
 #include "editors/variables/range_controls.h"
 #include "editors/variables/spread_controls.h"
@@ -13,6 +12,7 @@
 #include "resources/ids/project_wizards.h"
 #include "resources/ids/variable_sheet.h"
 #include "shell/services/app.h"
+#include "shell/services/kernel_updates.h"
 
 namespace qv {
 namespace {

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "editors/variables/kernel_updates.h"
 #include "model/records/grid.h"
 #include "model/records/project.h"
 #include "model/records/rule_table.h"
@@ -14,6 +13,7 @@
 #include "shell/objects/logic/learning.h"
 #include "shell/services/addon.h"
 #include "shell/services/app.h"
+#include "shell/services/kernel_updates.h"
 
 namespace qv {
 namespace {

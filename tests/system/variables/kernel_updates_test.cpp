@@ -1,5 +1,5 @@
 // What the kernel updates put on the bus, recorded by an engine table of the test's own.
-#include "editors/variables/kernel_updates.h"
+#include "shell/services/kernel_updates.h"
 
 #include <gtest/gtest.h>
 

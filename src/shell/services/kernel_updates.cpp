@@ -1,4 +1,4 @@
-#include "editors/variables/kernel_updates.h"
+#include "shell/services/kernel_updates.h"
 
 #include <algorithm>
 #include <vector>
