@@ -10,21 +10,18 @@ import pathlib
 import select
 import sys
 import time
-import tty
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "host"))
+from wine_pty import open_com_port  # noqa: E402
 
 LIFETIME = 300
 
 
 def main():
     ports, folder = sys.argv[1:3], pathlib.Path(sys.argv[3])
-    prefix = pathlib.Path(os.environ.get("WINEPREFIX", pathlib.Path.home() / ".wine"))
     masters, links = [], []
     for port in ports:
-        master, slave = os.openpty()
-        tty.setraw(slave)
-        link = prefix / "dosdevices" / f"com{port}"
-        link.unlink(missing_ok=True)
-        link.symlink_to(os.ttyname(slave))
+        master, link = open_com_port(port)
         masters.append(master)
         links.append(link)
     other = {masters[0]: masters[1], masters[1]: masters[0]}

@@ -12,7 +12,9 @@ import pathlib
 import select
 import sys
 import time
-import tty
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "host"))
+from wine_pty import open_com_port  # noqa: E402
 
 LIFETIME = 120
 ANSWER_LIMIT = 20
@@ -20,12 +22,7 @@ ANSWER_LIMIT = 20
 
 def main():
     port, folder, lines = sys.argv[1], pathlib.Path(sys.argv[2]), sys.argv[3:]
-    prefix = pathlib.Path(os.environ.get("WINEPREFIX", pathlib.Path.home() / ".wine"))
-    master, slave = os.openpty()
-    tty.setraw(slave)
-    link = prefix / "dosdevices" / f"com{port}"
-    link.unlink(missing_ok=True)
-    link.symlink_to(os.ttyname(slave))
+    master, link = open_com_port(port)
     end = time.monotonic() + LIFETIME
     received = folder / "RECEIVED.TXT"
     pending = b""
@@ -47,7 +44,7 @@ def main():
                     time.sleep(0.1)
         return False
 
-    (folder / "READY").write_text(os.ttyname(slave))
+    (folder / "READY").write_text(str(link.resolve()))
     while not (folder / "GO").exists() and time.monotonic() < end:
         time.sleep(0.05)
     for line in lines:
