@@ -408,9 +408,7 @@ void RevisionDialog::NewFile() {
     }
     Clear();
     state.revisionFilePath = *path;
-    if ((exists && !DeleteFileA(path->c_str())) || !RevCreateEmptyFile(window(), *path, *password)) {
-        if (exists && FileExists(*path))
-            PendrelWarning(window(), IDS_REV_CANNOT_OPEN, {*path});
+    if (!RevCreateEmptyFile(window(), *path, *password)) {
         state.revisionFilePath.clear();
         SetState(FileState::None);
     } else {

@@ -140,8 +140,9 @@ std::optional<std::string> RevAskNewPassword(HWND owner, UINT titleId, bool canc
 
 bool RevCreateEmptyFile(HWND owner, const std::string& path, const std::string& passwordField) {
     const auto length = static_cast<uint32_t>(FormatRevisionHeader(passwordField, 0, 0).size());
-    if (!WriteWholeFile(path, FormatRevisionHeader(passwordField, 0, length))) {
-        DeleteFileA(path.c_str());
+    // A file that stands under the name keeps it until the new one can take its place.
+    WindowsFileSystem files;
+    if (!ReplaceRevisionFile(files, path, FormatRevisionHeader(passwordField, 0, length))) {
         PendrelWarning(owner, IDS_REV_CANNOT_OPEN, {path});
         return false;
     }

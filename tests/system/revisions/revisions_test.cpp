@@ -450,6 +450,35 @@ TEST_F(Revisions, AFileThatCannotBeReplacedStaysAsItWas) {
     dialog[IDC_REV_CLOSE].Press();
 }
 
+TEST_F(Revisions, ANewFileInThePlaceOfOneThatCannotBeReplacedLeavesItAsItWas) {
+    Start({.project = CopyIn(kCrane)});
+    const Ui dialog = OpenDialog();
+    NewFile(dialog, "PLANT.REV");
+    Save(dialog, "One", "first");
+    const std::string path = WorkPath("PLANT.REV");
+    const std::string before = ReadWorkFile("PLANT.REV");
+    {
+        const UniqueHandle held =
+            OwnFile(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(held);
+        dialog[IDC_REV_NEWFILE].Press();
+        ChooseFile(path);
+        AnswerBox(IDS_PENDREL_WARNING, IDS_REV_FILE_EXISTS, IDYES);
+        EnterNewPassword("");
+        EXPECT_TRUE(Contains(AnswerBox(IDS_PENDREL_WARNING, IDS_REV_CANNOT_OPEN), path));
+    }
+    EXPECT_EQ(ReadWorkFile("PLANT.REV"), before);
+    EXPECT_FALSE(FileExists(WorkPath("PLANT.re!")));
+    EXPECT_FALSE(dialog[IDC_REV_SAVE].IsEnabled());
+    // Once the file is free, it can be begun anew.
+    dialog[IDC_REV_NEWFILE].Press();
+    ChooseFile(path);
+    AnswerBox(IDS_PENDREL_WARNING, IDS_REV_FILE_EXISTS, IDYES);
+    EnterNewPassword("");
+    EXPECT_EQ(ReadWorkFile("PLANT.REV"), "#  0#" + std::string(18, ' ') + "27#\n");
+    dialog[IDC_REV_CLOSE].Press();
+}
+
 TEST_F(Revisions, HelpOpensTheDialogsPage) {
     // A browser that notes what it was asked to show.
     WriteRegistryText(HKEY_CLASSES_ROOT, "http\\shell\\open\\command", "",
