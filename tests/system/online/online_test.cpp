@@ -228,6 +228,40 @@ TEST_F(OnlineTest, NamesAnUploadedProjectOnlyByTheLettersOfAProjectId) {
     EXPECT_TRUE(title.ends_with(" - A_B.QVL") || title.ends_with(" - A_B.QVL*")) << title;
 }
 
+// An edit while online goes to the target at once: with the outputs monitored, the target's output follows the PC's,
+// and the target's node says that the project in it has changed.
+TEST_F(OnlineTest, TakesAnEditToTheTargetLive) {
+    const TargetProcess target("--targets - --period 10");
+    StartOnline();
+    const Ui options = OpenExtendedOptions();
+    options[IDC_EXTOPT_FIRST + SUPPOPT_MONITOR_OUTPUTS].SetChecked(true);
+    options.Command(IDOK);
+    Connect();
+    OnTarget(kEmptyTarget, IDM_TARGETDOWNLOAD);
+    WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    target.Order("input 0 250");
+    WaitUntil("the target's input", [&] { return Watch()[IDC_WATCH_INPUTS].Items().at(0) == "X\t25.0000"; });
+    const std::string before = Watch()[IDC_WATCH_OUTPUTS].Items().at(0);
+
+    const Ui sheet = OpenSheetOnFirstDos();
+    sheet.Post(WM_KEYDOWN, VK_F3);
+    const Ui dos = WaitForDialog(IDC_DOS_VALUE);
+    dos[IDC_DOS_VALUE].SetText("0.25");
+    dos[IDOK].Press();
+    dos.WaitUntilGone();
+    WaitUntil("the new output", [&] { return Watch()[IDC_WATCH_OUTPUTS].Items().at(0) != before; });
+    WaitUntil("the node of a changed project", [&] { return Tree().Children(Channel()) == Texts{"FIX*"}; });
+
+    // Every cycle compares the outputs; the cycles in the moment between the edit and the target's next pass aside,
+    // none finds a difference.
+    const auto reported = [] { return FileExists(WorkPath("FIX.OVE")) ? ReadWorkFile("FIX.OVE").size() : 0; };
+    Sleep(500);
+    const size_t settled = reported();
+    Sleep(1000);
+    EXPECT_EQ(reported(), settled);
+    Screenshot("online_edited_en");
+}
+
 // With the outputs monitored, a target that computes one code off is caught and reported.
 TEST_F(OnlineTest, ReportsATargetWhoseOutputDiffersFromThePcs) {
     const TargetProcess target("--targets - --offset 1 --period 10");

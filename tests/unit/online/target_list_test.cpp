@@ -96,6 +96,29 @@ TEST_F(Targets, AreListedWithTheirNamesAndEqualNamesInRings) {
     EXPECT_TRUE(ok);
 }
 
+// After a download the target is selected but not connected; a project opened then is the one that the nodes compare.
+TEST_F(Targets, FollowTheProjectOfThePcAfterADownload) {
+    ASSERT_TRUE(Load());
+    ASSERT_TRUE(Refresh(true));
+    ASSERT_TRUE(DownloadTo(0));
+    list.selected = 0;
+    ASSERT_TRUE(Refresh(false));
+    EXPECT_EQ(list.matchCount, 2);
+
+    const std::string other = OnlineNodeText("OTHER", 2000);
+    bool ok = false;
+    EXPECT_TRUE(list.RefreshTargets(channel, access, false, other, ok));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(list.currentName, other);
+    EXPECT_EQ(list.matchCount, 0);
+
+    // While connected the name is the connection's own, which the first change renames.
+    list.connected = true;
+    list.currentName = "FIX*";
+    EXPECT_TRUE(Refresh(false));
+    EXPECT_EQ(list.currentName, "FIX*");
+}
+
 TEST_F(Targets, SwitchOnlyWithinTheSelectedRing) {
     ASSERT_TRUE(Load());
     ASSERT_TRUE(Refresh(true));

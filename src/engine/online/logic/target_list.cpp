@@ -72,7 +72,8 @@ bool TargetList::RefreshTargets(Channel& channel, TargetAccess& access, bool ful
             }
         }
     }
-    if (selected < 0 && currentName != pcNodeText) {
+    // A download selects its target without connecting to it; the PC's project may change after it all the same.
+    if (!connected && currentName != pcNodeText) {
         currentName = pcNodeText;
         changed = true;
     }
