@@ -67,7 +67,8 @@ TEST_F(Examples, EachOpensWithItsRuleEditorAndAnalyzerWhereItsLayoutPutsThem) {
         const std::vector<Placed> places = PlacesIn(ReadWorkFile(name + ".CFG"));
         // The project editor, a rule editor, the watch window and an analyzer.
         ASSERT_EQ(places.size(), 4u);
-        const Language language = name == "CLIMATE" ? Language::German : Language::English;
+        // The last in German: the profile keeps the language for the starts that follow.
+        const Language language = name == "WASHER" ? Language::German : Language::English;
         Start({.project = CopyIn("examples/" + name + ".QVL"), .language = language});
         ExpectPlaced(Frame(), places, false);
         Command(IDM_DEBUGINTERACTIVE);
