@@ -4,12 +4,13 @@
 #include <windows.h>
 
 #include "debug/logic/leave_wizard.h"
+#include "debug/logic/online_wizard_flow.h"
 
 namespace qv {
 
 // Runs the wizard that connects to a target. `chooseChannel` starts it at the first page, for when no channel is open;
-// `command` is the mode or wizard command that led here. Returns whether the user finished it.
-bool OnlineWizRun(HWND owner, bool chooseChannel, int command);
+// `command` is the mode or wizard command that led here.
+OnlineWizEnd OnlineWizRun(HWND owner, bool chooseChannel, int command);
 
 // The open wizard, or null.
 HWND OnlineWizGetWindow();

@@ -95,7 +95,7 @@ class Resources(unittest.TestCase):
             self.assertEqual(conversion.findall(english), conversion.findall(german), name)
 
     def test_no_menu_or_dialog_uses_a_mnemonic_twice(self):
-        self.assertEqual(sorted(WIZARDS), ["LV_WIZARD", "OLE_WIZARD", "RB_WIZARD", "WIZARD"])
+        self.assertEqual(sorted(WIZARDS), ["LV_WIZARD", "OLE_WIZARD", "OL_WIZARD", "RB_WIZARD", "WIZARD"])
         for script in ENGLISH, GERMAN:
             groups = [(name, texts) for name, texts in mnemonic_groups(script) if name not in WIZARDS]
             for name, texts in [*groups, *wizard_groups(script, WIZARDS)]:

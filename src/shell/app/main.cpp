@@ -184,7 +184,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
         return 0;
     InitCommonControls();
     UtSetFatalExitHook(FrameFatalExit);
-    App().hooks = {RunPreferenceSheet, ProposeFileName};
+    App().hooks = {RunPreferenceSheet, ProposeFileName,
+                   static_cast<bool (*)(std::string&, int, bool, const std::string&)>(ShellOptDescribeChannel),
+                   ShellOptSetChannel};
     App().layout = &WindowLayoutKeeper();
     return Program(instance, commandLine, showCommand).Run();
 }

@@ -17,6 +17,8 @@ struct AppHooks {
     void (*showPreferences)(HWND owner, PrefPage startPage) = nullptr;
     // The project's name without extension, or an empty text while it has none of its own.
     std::string (*proposeFileName)() = nullptr;
+    bool (*describeChannel)(std::string& text, int channel, bool detailed, const std::string& library) = nullptr;
+    void (*setChannel)(int channel, const std::string& library) = nullptr;
 };
 
 struct AppState {

@@ -24,7 +24,7 @@ extern "C" __declspec(dllexport) const char* WINAPI qvoccGetInfo(HWND, int detai
 }
 
 #ifdef QV_CHANNEL_SETUP
-extern "C" __declspec(dllexport) int WINAPI qvoccSetup(HWND owner) {
+extern "C" __declspec(dllexport) int WINAPI qvoccSetup(HWND owner, HWND) {
     const std::string text = "The frames go through " + Folder() + ".";
     MessageBoxA(owner, text.c_str(), "Sample Channel", MB_OK | MB_ICONINFORMATION);
     return 1;

@@ -5,6 +5,7 @@
 #include "engine/api/bus_messages.h"
 #include "platform/kestil/profile.h"
 #include "platform/win/registry.h"
+#include "resources/ids/online_wizard.h"
 #include "system/debug/debug_test.h"
 #include "system/harness/dde_client.h"
 
@@ -149,7 +150,11 @@ TEST_F(DebugTest, ABrokenLinkLeavesAWorkingMode) {
     AnswerBox(MBCAP_FAILURE, IDS_DEBUG_SERIAL_FAILED);
     EXPECT_TRUE(player.Exists() && IsCommandChecked(IDM_DEBUGFILE));
 
+    // The leave-online wizard says why, and Finish lets the fall-back go on.
     Watch().Post(DBGM_CHANGEFAILED);
+    const Ui failure = WaitForDialog(IDC_LINKFAIL_HEADING);
+    failure[IDC_OLW_FORWARD].Press();
+    failure.WaitUntilGone();
     EXPECT_FALSE(player.Exists() || IsCommandChecked(IDM_DEBUGFILE));
     EXPECT_TRUE(IsCommandChecked(IDM_DEBUGINTERACTIVE));
     Type(0, "4");

@@ -110,6 +110,24 @@ private:
     PROCESS_INFORMATION process_{};
 };
 
+// Opens a project as File Open does, without saving the changes of the one open before.
+inline void OpenThroughFrame(const SystemTest& test, const std::string& path) {
+    test.Frame().Post(WM_COMMAND, IDM_OPEN);
+    WaitUntil(
+        "the question or the file dialog",
+        [] { return Program::Current().OpenBox() || FindWindowA("#32770", nullptr); }, Boxes::Allow);
+    if (Program::Current().OpenBox())
+        test.AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
+    test.ChooseFile(path);
+}
+
+// The leave-online wizard that says why the link failed, which Finish closes.
+inline void CloseLinkFailurePage(const SystemTest& test) {
+    const Ui wizard = test.WaitForDialog(IDC_LINKFAIL_HEADING);
+    wizard[IDC_OLW_FORWARD].Press();
+    wizard.WaitUntilGone();
+}
+
 class OnlineTest : public SystemTest {
 protected:
     static void UseSerialPort(int port) {
@@ -182,19 +200,7 @@ protected:
     // with the PC's values.
     void LoseTheLink() const {
         AnswerBox(IDS_CAPTION_CHANNEL, IDS_CHANNEL_PORT_ERROR);
-        HWND page = nullptr;
-        WaitUntil(
-            "the page for the lost link or interactive debugging",
-            [&] {
-                const auto windows = Program::Current().VisibleTopWindows();
-                const auto found = std::ranges::find_if(
-                    windows, [](HWND window) { return GetDlgItem(window, IDC_LINKFAIL_HEADING) != nullptr; });
-                page = found != windows.end() ? *found : nullptr;
-                return page || IsCommandChecked(IDM_DEBUGINTERACTIVE);
-            },
-            Boxes::Allow);
-        if (page)
-            Ui(page)[IDC_OLW_FORWARD].Press();
+        CloseLinkFailurePage(*this);
         WaitUntil(
             "interactive debugging", [&] { return IsCommandChecked(IDM_DEBUGINTERACTIVE); }, Boxes::Allow);
     }

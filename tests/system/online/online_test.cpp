@@ -112,13 +112,7 @@ TEST_F(OnlineTest, FollowsAProjectOpenedWhileConnected) {
     EXPECT_EQ(Tree().Image(Channel() + "|" + node), kProjectImage);
 
     const std::string other = WriteWorkFile("OTHER.QVL", kFixProject);
-    Frame().Post(WM_COMMAND, IDM_OPEN);
-    WaitUntil(
-        "the question or the file dialog",
-        [] { return Program::Current().OpenBox() || FindWindowA("#32770", nullptr); }, Boxes::Allow);
-    if (Program::Current().OpenBox())
-        AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
-    ChooseFile(other);
+    OpenThroughFrame(*this, other);
     WaitUntil("the other project's node", [&] {
         const Texts project = Tree().Children(pc);
         return project.size() == 1 && project[0].starts_with("OTHER - ");

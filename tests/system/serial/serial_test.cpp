@@ -6,6 +6,7 @@
 #include "base/path.h"
 #include "platform/kestil/profile.h"
 #include "platform/win/registry.h"
+#include "resources/ids/online_wizard.h"
 #include "resources/ids/preferences.h"
 #include "resources/ids/serial.h"
 #include "system/debug/debug_test.h"
@@ -114,7 +115,11 @@ TEST_F(SerialTest, ADeviceDrivesTheProjectAndBadLinesAreIgnored) {
     Screenshot("serial_link", Frame());
     Peer::Go("MORE");
 
-    // A telegram that does not fit the project ends the link, and interactive debugging goes on.
+    // A telegram that does not fit the project ends the link; the leave-online wizard says so, and interactive
+    // debugging goes on.
+    const Ui failure = WaitForDialog(IDC_LINKFAIL_HEADING);
+    failure[IDC_OLW_FORWARD].Press();
+    failure.WaitUntilGone();
     WaitUntil("the fall back to interactive debugging", [this] { return IsCommandChecked(IDM_DEBUGINTERACTIVE); });
     EXPECT_FALSE(IsCommandChecked(IDM_DEBUGSERIAL));
     Type(0, "10");

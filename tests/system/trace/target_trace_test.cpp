@@ -120,6 +120,7 @@ TEST_P(InterruptedSave, OffersTheStepsThatWereWritten) {
     Screenshot("TraceSave." + suffix, saving);
     target.Order("silent");
     AnswerBox(IDS_CAPTION_CHANNEL, IDS_CHANNEL_PORT_ERROR);
+    CloseLinkFailurePage(*this);
     saving.WaitUntilGone();
     const Ui offer = WaitForDialog(IDC_LOADFILE_PATH);
     const long written = std::stol(offer[IDC_LOADFILE_RECORDS].Text());
