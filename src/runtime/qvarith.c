@@ -332,10 +332,15 @@ static void runPass(const QvByte* group, const QvByte* end, QvCode firstConditio
                 /* A condition at 0: so fail the groups that follow with the same conditions up to this one, and
                  * sorted rules bring many together. */
                 const QvByte first = slots[0];
-                const unsigned shared = (unsigned)(slot - slots) + 1;
-                while (group != end && group[2] == first && group[0] == conditions && group[1] == conclusions &&
-                       (shared == 1 || sameSlots(group + 3, slots + 1, shared - 1)))
-                    group += size;
+                const unsigned later = (unsigned)(slot - slots);
+                if (later == 0) {
+                    while (group != end && group[2] == first && group[0] == conditions && group[1] == conclusions)
+                        group += size;
+                } else {
+                    while (group != end && group[2] == first && group[0] == conditions && group[1] == conclusions &&
+                           sameSlots(group + 3, slots + 1, later))
+                        group += size;
+                }
             }
         } while (group != end && group[0] == conditions && group[1] == conclusions);
     }
@@ -394,7 +399,10 @@ int qvDefuzzifyCom(QvCode* degrees, const QvCode* centres, unsigned count, QvCod
         return 0;
     moment.high = highHalves + (lowHalves >> 16);
     moment.low = lowHalves & 0xFFFFU;
-    *result = (QvCode)wideDivide(&moment, mass);
+    if (moment.high < 0x8000U) /* the moment and half the mass fit 32 bits */
+        *result = (QvCode)(((moment.high << 16 | moment.low) + (mass >> 1)) / mass);
+    else
+        *result = (QvCode)wideDivide(&moment, mass);
     return 1;
 }
 

@@ -49,13 +49,17 @@ void Fuzzify(KernelTables& tables, int index, bool clamp) {
 
 void Infer(KernelTables& tables, const KtRuleBlock& block) {
     const CompiledRules& compiled = block.compiled;
-    const QvRuleBlock rules = {compiled.table.data(),
-                               compiled.passTable.data(),
-                               static_cast<QvByte>(compiled.passCount()),
-                               compiled.firstSlot,
-                               static_cast<QvByte>(compiled.methodState),
+    Code* const values = tables.fuzzyValues.data();
+    // A partitioned block goes straight to its routine, as generated code calls it.
+    if (compiled.partitioned()) {
+        qvInferPartitioned(compiled.table.data(), compiled.passTable.data(),
+                           static_cast<unsigned>(compiled.passCount()), values + compiled.firstSlot, values,
+                           compiled.methodState == QV_OP_MIN ? 0 : QV_WITH_SUPPORT);
+        return;
+    }
+    const QvRuleBlock rules = {compiled.table.data(), nullptr, 0, 0, static_cast<QvByte>(compiled.methodState),
                                block.parCode};
-    qvInfer(&rules, tables.fuzzyValues.data(), tables.maxFuzzy);
+    qvInfer(&rules, values, tables.maxFuzzy);
 }
 
 // Consumes the degrees of the output's terms. False when they give no value.
