@@ -196,6 +196,13 @@ protected:
         cells.Send(WM_LBUTTONDOWN, 0, MAKELPARAM((dos.left + dos.right) / 2, geometry.rowHeight / 2));
         return sheet;
     }
+    // Ends the online mode and closes the channel before the target goes away with the test.
+    void GoOffline(int modeCommand) const {
+        Command(modeCommand);
+        WaitUntil("the end of debugging", [&] { return !IsCommandChecked(modeCommand); });
+        Command(IDM_ONLINEDISCONNECT);
+        WaitUntil("the channel closed", [&] { return Tree().Children(Online()).empty(); });
+    }
     // After a target has died: the channel's box, then the wizard's page for the lost link, then debugging goes on
     // with the PC's values.
     void LoseTheLink() const {

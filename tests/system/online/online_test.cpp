@@ -303,6 +303,7 @@ TEST_F(OnlineTest, ListsTheDownloadedMemoryWhenTheExtendedOptionsAskForIt) {
     files[IDC_GENFILES_CLOSE].Press();
     WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
     EXPECT_NE(ReadWorkFile("FIX.CDF").find("Fuzzy Logic System: FIX"), std::string::npos);
+    GoOffline(IDM_DEBUGONLINEEDIT);
 }
 
 TEST_F(OnlineTest, SaysWhichChannelCannotBeOpened) {

@@ -60,13 +60,6 @@ protected:
     void Forward(const Ui& wizard) const { wizard[IDC_OLW_FORWARD].Press(); }
     void Shot(const std::string& name, const Ui& window) const { Screenshot(name + Suffix(), window); }
 
-    // Ends the online mode and closes the channel before the target goes away with the test.
-    void GoOffline(int modeCommand) const {
-        Command(modeCommand);
-        WaitUntil("the end of debugging", [&] { return !IsCommandChecked(modeCommand); });
-        Command(IDM_ONLINEDISCONNECT);
-        WaitUntil("the channel closed", [&] { return Tree().Children(Online()).empty(); });
-    }
     // Downloads from the project tree and goes offline again, so that the targets run the project.
     void DownloadAndStop() const {
         Connect();
@@ -165,6 +158,33 @@ TEST_P(OnlineWizardTest, StartsOnTheChosenOfTwoTargetsOfTheProject) {
     GoOffline(IDM_DEBUGONLINEVIEW);
 }
 
+// Connecting from the first page finds the target of the project; getting another one leads to that page.
+TEST_P(OnlineWizardTest, ConnectingFindsTheTargetOfTheProject) {
+    const TargetProcess target("--targets - --period 10");
+    StartOnline(kFixProject, GetParam());
+    DownloadAndStop();
+    Command(IDM_ONLINEDISCONNECT);
+    Command(IDM_ONLINEWIZARD);
+    const Ui wizard = WaitForPage(WaitForDialog(IDC_OLW_CHANNELS), IDS_OLW_PAGE_WELCOME, IDC_OLW_WELCOME_FIRST);
+    Forward(wizard);
+    WaitForPage(wizard, IDS_OLW_PAGE_CHANNEL, IDC_OLW_CHANNELS);
+    Forward(wizard);
+    WaitForPage(wizard, IDS_OLW_PAGE_CONNECT, IDC_OLW_FOUND_KEEP);
+    EXPECT_EQ(wizard[IDC_OLW_FOUND_TEXT].Text(), Text(IDS_OLW_CARRIED));
+    EXPECT_TRUE(wizard[IDC_OLW_FOUND_KEEP].IsChecked());
+    Shot("olwiz_page3_found", wizard);
+    wizard[IDC_OLW_FOUND_OTHER].Press();
+    Forward(wizard);
+    WaitForPage(wizard, IDS_OLW_PAGE_GET, IDC_OLW_OPEN_FILE);
+    // Back from here goes to the page of the connection, which connects anew.
+    wizard[IDC_OLW_BACK].Press();
+    WaitForPage(wizard, IDS_OLW_PAGE_CONNECT, IDC_OLW_FOUND_KEEP);
+    EXPECT_TRUE(wizard[IDC_OLW_FOUND_OTHER].IsChecked());
+    wizard[IDCANCEL].Press();
+    wizard.WaitUntilGone();
+    Command(IDM_ONLINEDISCONNECT);
+}
+
 // A target that holds the project's text gives it back, and debugging starts on it.
 TEST_P(OnlineWizardTest, UploadsTheProjectThatATargetHolds) {
     const TargetProcess target("--targets - --period 10");
@@ -194,6 +214,8 @@ TEST_P(OnlineWizardTest, UploadsTheProjectThatATargetHolds) {
         AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
     WaitForPage(wizard, IDS_OLW_PAGE_START, IDC_OLW_VIEW);
     EXPECT_TRUE(wizard[IDC_OLW_VIEW].IsChecked());
+    EXPECT_FALSE(wizard[IDC_OLW_MATCHING].IsVisible()) << "one target runs the project";
+    Shot("olwiz_page9_one", wizard);
     Forward(wizard);
     wizard.WaitUntilGone();
     WaitUntil("monitoring", [&] { return IsCommandChecked(IDM_DEBUGONLINEVIEW); });
@@ -344,6 +366,8 @@ TEST_F(OnlineWizardChannelTest, ListsTheChannelLibrariesAndSetsUpThoseThatOfferI
     Forward(wizard);
     EXPECT_NE(AnswerAnyBox().find("The target did not answer in time."), std::string::npos);
     WaitForPage(wizard, IDS_OLW_PAGE_CONNECT, IDC_OLW_CLOSED_FIRST);
+    EXPECT_EQ(wizard[IDC_OLW_FORWARD].Text(), "&Finish");
+    Screenshot("olwiz_page3_closed_en", wizard);
     EXPECT_EQ(ReadRegistryText(HKEY_CURRENT_USER, kProfileKey, "Channel Library"),
               TestProgramFolder() + "qvchan_nosetup.dll");
     Forward(wizard);
