@@ -3,6 +3,7 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "resources/ids/debug.h"
+#include "resources/ids/engine.h"
 #include "resources/ids/leave_online_wizard.h"
 #include "resources/ids/online.h"
 #include "resources/ids/online_wizard.h"
@@ -146,6 +147,25 @@ TEST_F(LeaveOnlineTest, SavingStoresTheProjectsTextOnATargetThatKeepsIt) {
     Finish(wizard);
     EXPECT_TRUE(FileHoldsTheEdit());
     EXPECT_TRUE(TargetRunsThePcProject());
+}
+
+// The leave wizard's page for a lost link, with no way back to an online mode that is over.
+TEST_P(LeaveOnlineInEachLanguage, ALostLinkShowsItsPageAndDebuggingGoesOnOnThePc) {
+    const TargetProcess target("--targets - --period 10");
+    StartOnline(GetParam());
+    EditOnline();
+    target.Order("die");
+    AnswerBox(IDS_CAPTION_CHANNEL, IDS_CHANNEL_PORT_ERROR);
+    const Ui wizard = WaitForDialog(IDC_LINKFAIL_HEADING);
+    EXPECT_EQ(wizard[IDC_OLW_TITLE].Text(), Text(IDS_LINKFAIL_TITLE));
+    EXPECT_EQ(wizard[IDC_LINKFAIL_HEADING].Text(), Text(IDS_LINKFAIL_HEADING));
+    EXPECT_FALSE(wizard[IDC_OLEW_SAVE].IsVisible());
+    EXPECT_TRUE(wizard[IDC_LINKFAIL_STAMP].IsVisible()) << "the target runs the project from before the edit";
+    Screenshot(Shot("leave_online_link_failed"), wizard);
+    Finish(wizard);
+    WaitUntil("interactive debugging", [&] { return IsCommandChecked(IDM_DEBUGINTERACTIVE); });
+    const std::string title = Frame().Text();
+    EXPECT_TRUE(title.ends_with(" - FIX.QVL*")) << "the edit is still there: " << title;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LeaveOnlineInEachLanguage, testing::Values(Language::English, Language::German));
