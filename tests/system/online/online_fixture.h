@@ -77,6 +77,9 @@ inline constexpr int kConnectedImage = 9;
 inline constexpr int kDisconnectedImage = 7;
 inline constexpr int kProjectImage = 30;
 inline constexpr int kOtherTargetImage = 8;
+// A target of the project while the online modes use it: monitoring, and monitoring and modifying.
+inline constexpr int kMonitoredImage = 3;
+inline constexpr int kEditedImage = 4;
 
 // The target program on the shared folder, in a process of its own.
 class TargetProcess {

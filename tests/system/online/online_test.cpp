@@ -111,6 +111,14 @@ TEST_F(OnlineTest, FollowsAProjectOpenedWhileConnected) {
     EXPECT_EQ(Tree().Children(pc), Texts{node});
     EXPECT_EQ(Tree().Image(Channel() + "|" + node), kProjectImage);
 
+    // The target of the project can be monitored from its node, and is marked while it is.
+    OnTarget(node, IDM_TARGETVIEW);
+    WaitUntil("monitoring", [&] { return IsCommandChecked(IDM_DEBUGONLINEVIEW); });
+    EXPECT_EQ(Tree().Image(Channel() + "|" + node), kMonitoredImage);
+    Command(IDM_DEBUGONLINEVIEW);
+    WaitUntil("the end of debugging", [&] { return !IsCommandChecked(IDM_DEBUGONLINEVIEW); });
+    EXPECT_EQ(Tree().Image(Channel() + "|" + node), kProjectImage);
+
     const std::string other = WriteWorkFile("OTHER.QVL", kFixProject);
     OpenThroughFrame(*this, other);
     WaitUntil("the other project's node", [&] {
@@ -236,6 +244,7 @@ TEST_F(OnlineTest, TakesAnEditToTheTargetLive) {
     target.Order("input 0 250");
     WaitUntil("the target's input", [&] { return Watch()[IDC_WATCH_INPUTS].Items().at(0) == "X\t25.0000"; });
     const std::string before = Watch()[IDC_WATCH_OUTPUTS].Items().at(0);
+    EXPECT_EQ(Tree().Image(Channel() + "|" + Tree().Children(Channel()).at(0)), kEditedImage);
 
     const Ui sheet = OpenSheetOnFirstDos();
     sheet.Post(WM_KEYDOWN, VK_F3);
