@@ -10,7 +10,9 @@
 #include "debug/partner.h"
 #include "docwriter/api/pendrel.h"
 #include "platform/win/global_memory.h"
+#include "platform/win/module.h"
 #include "resources/ids/messages.h"
+#include "resources/ids/project_file.h"
 #include "shell/app/frame_window.h"
 #include "shell/project/project_file.h"
 #include "shell/services/app.h"
@@ -27,9 +29,11 @@ std::string TakeText(LPARAM handle) {
     return text ? std::string(text, strnlen(text, GlobalSize(block.get()))) : std::string();
 }
 
-// The name comes from a target or a revision file, and must not decide where the project is saved.
+// The name comes from a target or a revision file, and must not decide where the project is saved. Where nothing of
+// it is left, the project is named as a new one is.
 std::string ProjectFileNamed(const std::string& name) {
-    return ToUpper(GetFileName(name) + ".qvl");
+    const std::string file = GetFileName(name);
+    return ToUpper((file.empty() ? UtLoadString(IDS_DEFAULT_PROJECT_NAME) : file) + ".qvl");
 }
 
 LRESULT LoadTemporaryProject(const std::string& name, const std::string& file) {

@@ -228,6 +228,15 @@ TEST_F(OnlineTest, NamesAnUploadedProjectOnlyByTheLettersOfAProjectId) {
     TakeUploadedProject();
     const std::string title = Frame().Text();
     EXPECT_TRUE(title.ends_with(" - A_B.QVL") || title.ends_with(" - A_B.QVL*")) << title;
+
+    // Without a letter of a project id, the project is named as a new one is, not ".QVL".
+    target.Order("project-id 0 <*>");
+    target.Order("answer");
+    StartUpload(Tree().Children(Channel()).at(0));
+    GivePassword("secret");
+    TakeUploadedProject();
+    const std::string untitled = Frame().Text();
+    EXPECT_TRUE(untitled.ends_with(" - UNTITLED.QVL") || untitled.ends_with(" - UNTITLED.QVL*")) << untitled;
 }
 
 // An edit while online goes to the target at once: with the outputs monitored, the target's output follows the PC's,
