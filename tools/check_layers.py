@@ -36,8 +36,6 @@ WINDOWS = [
 
 # Includes that still point up the window folders. They are to go, one by one; none is to be added.
 STILL_UPWARD = {
-    ("debug", "editors/rules/spreadsheet.h"),
-    ("debug", "editors/variables/variable_editor.h"),
     ("debug", "shell/project/project_file.h"),
     ("debug", "shell/tree/online_nodes.h"),
     ("editors/variables", "shell/objects/objects.h"),

@@ -9,9 +9,9 @@
 #include "base/scope.h"
 #include "base/text.h"
 #include "debug/data_files.h"
+#include "debug/editor_calls.h"
 #include "debug/logic/learn_range.h"
 #include "debug/logic/sample_import.h"
-#include "editors/rules/spreadsheet.h"
 #include "model/records/interface.h"
 #include "model/records/ling_var.h"
 #include "model/records/project.h"
@@ -136,9 +136,9 @@ private:
                 return false;
             bounds = *read;
         }
-        if (RbGetSpreadsheetWindow(block_)) {
+        if (DbgEditors().spreadsheet(block_)) {
             RbPushUndo(block_);
-            SpsheetSetOpenRange(block_, bounds.low, bounds.high);
+            DbgEditors().openForLearning(block_, bounds.low, bounds.high);
             block_.project.SetModified();
         }
         return true;

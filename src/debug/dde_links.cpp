@@ -12,10 +12,10 @@
 #include "debug/dde_server.h"
 #include "debug/debug_state.h"
 #include "debug/debug_window.h"
+#include "debug/editor_calls.h"
 #include "debug/logic/dde_link_text.h"
 #include "debug/logic/dde_text.h"
 #include "debug/policy.h"
-#include "editors/variables/variable_editor.h"
 #include "model/records/project.h"
 #include "model/records/variable_list.h"
 #include "platform/win/dde.h"
@@ -307,7 +307,7 @@ bool DdeTestLink(HWND owner, const DdeLinkName& link, bool advise) {
 void DdeRefreshLinkedInputs() {
     DbgUpdateValueEntry();
     for (LingVar* variable : AppProject().inputs())
-        LvEdEnableValueCursor(*variable);
+        DbgEditors().enableValueCursor(*variable);
 }
 
 void DdeClearInputFlag() {

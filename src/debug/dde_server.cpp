@@ -10,8 +10,8 @@
 #include "base/scope.h"
 #include "debug/debug_state.h"
 #include "debug/debug_window.h"
+#include "debug/editor_calls.h"
 #include "debug/logic/dde_text.h"
-#include "editors/variables/variable_editor.h"
 #include "model/records/project.h"
 #include "model/records/variable_list.h"
 #include "platform/win/dde.h"
@@ -261,7 +261,7 @@ bool DdeApplyPokedValue(const IoValue& target, double value) {
     } else {
         LvSetValue(variable, Clamped(value, target.range()));
         LvEdSendCrispValue(variable, nullptr, variable.value);
-        LvEdShowValue(variable);
+        DbgEditors().showValue(variable);
     }
     return true;
 }

@@ -6,10 +6,10 @@
 #include "debug/dde_links.h"
 #include "debug/dde_server.h"
 #include "debug/debug_state.h"
+#include "debug/editor_calls.h"
 #include "debug/online_session.h"
 #include "debug/value_traffic.h"
 #include "debug/watch_dialog.h"
-#include "editors/variables/variable_editor.h"
 #include "model/records/interface.h"
 #include "model/records/project.h"
 #include "platform/win/dialog_host.h"
@@ -325,7 +325,7 @@ void DbgUpdateValueEntry() {
     dialog->UpdateValueEntry();
     dialog->Repaint();
     for (const LingVar* input : AppProject().inputs())
-        LvEdEnableValueCursor(*input);
+        DbgEditors().enableValueCursor(*input);
 }
 
 }  // namespace qv

@@ -7,7 +7,7 @@
 #include "debug/analyzer_calls.h"
 #include "debug/debug_state.h"
 #include "debug/debug_window.h"
-#include "editors/variables/variable_editor.h"
+#include "debug/editor_calls.h"
 #include "model/records/interface.h"
 #include "model/records/project.h"
 #include "model/records/variable_list.h"
@@ -62,12 +62,12 @@ void DbgRequestOutputValues() {
 
 void DbgRequestShownDegrees() {
     for (const LingVar* input : AppProject().inputs()) {
-        if (ItfcIsCrispInput(*input) && (LvGetEditorWindow(*input) || DbgAnalyzers().plotsTermOf(*input)))
+        if (ItfcIsCrispInput(*input) && (DbgEditors().variableEditor(*input) || DbgAnalyzers().plotsTermOf(*input)))
             RequestDegrees(*input);
     }
     // An output's editor asks for itself.
     for (const LingVar* output : AppProject().outputs()) {
-        if (ItfcIsCrispOutput(*output) && !LvGetEditorWindow(*output) && DbgAnalyzers().plotsTermOf(*output))
+        if (ItfcIsCrispOutput(*output) && !DbgEditors().variableEditor(*output) && DbgAnalyzers().plotsTermOf(*output))
             RequestDegrees(*output);
     }
 }

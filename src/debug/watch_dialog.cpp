@@ -8,8 +8,8 @@
 #include "base/numbers.h"
 #include "debug/dde_links.h"
 #include "debug/debug_window.h"
+#include "debug/editor_calls.h"
 #include "debug/policy.h"
-#include "editors/variables/variable_editor.h"
 #include "model/records/project.h"
 #include "platform/win/controls.h"
 #include "platform/win/gdi.h"
@@ -172,7 +172,7 @@ void WatchDialog::OnRowSelected(const WatchList& list) {
 
 void WatchDialog::OpenRowEditor(int listId) {
     if (const IoValue* row = ListOf(listId) ? ListOf(listId)->Selected() : nullptr)
-        LvListOpen(*row->variable, AppFrame());
+        DbgEditors().openVariableEditor(*row->variable, AppFrame());
 }
 
 void WatchDialog::ArmLinkTip() {

@@ -14,11 +14,14 @@
 #include "debug/controller.h"
 #include "debug/dde_links.h"
 #include "debug/dde_server.h"
+#include "debug/editor_calls.h"
 #include "debug/file_mode.h"
 #include "debug/partner.h"
 #include "debug/remote_control.h"
 #include "debug/trace_dialog.h"
 #include "docgen/documentation.h"
+#include "editors/rules/spreadsheet.h"
+#include "editors/variables/variable_editor.h"
 #include "platform/help/help.h"
 #include "platform/kestil/frame.h"
 #include "platform/kestil/profile.h"
@@ -117,6 +120,16 @@ void ConnectAnalyzers() {
                          .timePlotCount = TplotGetCount});
 }
 
+// The same for the editors of variables and rule blocks.
+void ConnectEditors() {
+    DbgConnectEditors({.variableEditor = LvGetEditorWindow,
+                       .openVariableEditor = [](LingVar& variable, HWND owner) { LvListOpen(variable, owner); },
+                       .showValue = LvEdShowValue,
+                       .enableValueCursor = LvEdEnableValueCursor,
+                       .spreadsheet = RbGetSpreadsheetWindow,
+                       .openForLearning = SpsheetSetOpenRange});
+}
+
 void CreateProjectWindows(HWND frame) {
     TreeCreate(frame, Width(ClientRect(frame)) / 4);
     ShowScrollBar(AppMdiClient(), SB_BOTH, FALSE);  // they come back when a child needs them
@@ -134,6 +147,7 @@ LRESULT OnCreate(HWND frame) {
     DefaultSetDir(std::nullopt, DirSlot::All);
     CreateFurniture(frame);
     ConnectAnalyzers();
+    ConnectEditors();
     CreateProjectWindows(frame);
     PrjSetDefaultName();
     PrjSetCreatedToday();
