@@ -77,7 +77,7 @@ private:
         const TargetSide side = DescribeSide(params_.target ? params_.target->name : "", params_.targetState,
                                              channel_.bigEndian, channel_.baseType, LoadSideTexts());
         ReportList target(Item(IDC_OC_TARGET), {{IDS_OC_PROPERTY, 3}, {IDS_OC_VALUE, 3}});
-        target.Add(IDS_OC_NAME, {params_.target ? params_.target->name : ""});
+        target.Add(IDS_OC_NAME, {side.name});
         target.Add(IDS_OC_INPUTS, {Count(side.inputs)});
         target.Add(IDS_OC_OUTPUTS, {Count(side.outputs)});
         target.Add(IDS_OC_DATA_TYPE, {side.dataType});

@@ -161,7 +161,8 @@ TEST_F(OnlineTest, ReachesTargetsThroughAChannelLibrary) {
     Tree().Select(Online() + "|Sample channel|" + kEmptyTarget);
     Command(IDM_TARGETPROPERTIES);
     const Ui dialog = WaitForDialog(1004);
-    EXPECT_EQ(dialog[1004].Rows(2).at(0), std::string("Project\t") + kEmptyTarget);
+    // The row names the target's project; its time stays in the tree.
+    EXPECT_EQ(dialog[1004].Rows(2).at(0), std::string("Project\t(empty)"));
     dialog.Command(IDOK);
     Command(IDM_ONLINEDISCONNECT);
     EXPECT_EQ(Tree().Children(Online()), Texts{});
