@@ -28,7 +28,8 @@ const OperatorName& GenOperatorNames(QvOperator methodState) {
         {"mapbsum", "min-avg aggregation, product composition, bsum"},
         {"gpbsum", "gamma aggregation, product composition, bsum"},
     };
-    return kNames[methodState];
+    static constexpr OperatorName kUnknown = {"internal precompiler error", "internal precompiler error"};
+    return methodState < QV_OP_COUNT ? kNames[methodState] : kUnknown;
 }
 
 const char* GenFuzzifyName(const KernelTables& tables) {

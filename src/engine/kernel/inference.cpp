@@ -7,11 +7,10 @@
 namespace qv {
 namespace {
 
+// Fuzzifies four-point terms from the table that the load chose.
 void FuzzifyFourPoints(const KernelTables& tables, Code x, int classOffset, int count, Code* degrees) {
-    if (tables.fastCmbf)
-        qvFuzzifySlopes(x, tables.fastSlopes.data() + classOffset * 4, count, tables.maxFuzzy, degrees);
-    else
-        qvFuzzifyCorners(x, tables.corners.data() + classOffset * 4, count, tables.maxFuzzy, degrees);
+    const Code* const table = tables.fourPointTable().data() + classOffset * 4;
+    (tables.fastCmbf ? qvFuzzifySlopes : qvFuzzifyCorners)(x, table, count, tables.maxFuzzy, degrees);
 }
 
 void FuzzifyTerm(const KernelTables& tables, const KtVariable& input, int term, Code x, Code* degrees) {
@@ -67,18 +66,19 @@ bool Defuzzify(KernelTables& tables, KtVariable& output, Code& result) {
     KtTermSet& terms = output.terms;
     Code* degrees = tables.fuzzyValues.data() + output.firstSlot;
     const Code* centres = tables.centres.data() + output.classOffset;
-    const Code* weights = tables.weights.data() + output.classOffset;
     const int count = terms.count();
+    // Found only by the methods that read them, so that plain COM does not pay for them.
+    const auto weights = [&] { return tables.weights.data() + output.classOffset; };
 
     switch (output.method) {
     case ITFC_OUT_COM: return qvDefuzzifyCom(degrees, centres, count, &result);
     case ITFC_OUT_COM_WEIGHTED:
-    case ITFC_OUT_FCOA: return qvDefuzzifyWeightedCom(degrees, centres, weights, count, tables.maxFuzzy, &result);
+    case ITFC_OUT_FCOA: return qvDefuzzifyWeightedCom(degrees, centres, weights(), count, tables.maxFuzzy, &result);
     case ITFC_OUT_MOM: return qvDefuzzifyMom(degrees, centres, nullptr, count, &result);
-    case ITFC_OUT_MOM_WEIGHTED: return qvDefuzzifyMom(degrees, centres, weights, count, &result);
+    case ITFC_OUT_MOM_WEIGHTED: return qvDefuzzifyMom(degrees, centres, weights(), count, &result);
     case ITFC_OUT_HYPERCOM: {
         const QvHyperTerms hyper = {centres,
-                                    weights,
+                                    weights(),
                                     terms.negativeTable.data(),
                                     static_cast<QvWord>(terms.negativeRows()),
                                     output.range.codeSpan(),
