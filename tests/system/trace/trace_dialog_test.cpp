@@ -145,6 +145,45 @@ TEST_F(TraceDialogTest, StoppingKeepsWhatWasRecorded) {
     Quit();
 }
 
+// A 3D and a transfer plot compute their surfaces by hundreds of passes of their own, which the trace does not see.
+TEST_F(TraceDialogTest, PlotsComputedDuringATraceAddNoSteps) {
+    Start({.project = WriteWorkFile(
+               "DEMO.QVL",
+               LinearProject().Input("A", 100).Input("B", 100).Output("Z", 100).Follow("Z", {"A", "B"}).Text())});
+    Command(IDM_DEBUGINTERACTIVE);
+    WaitUntil("the debug window", [this] { return IsDebugging(); });
+    Command(IDM_TRACE);
+    const Ui trace = WaitForDialog(IDC_TRACE_START);
+    Enter(trace, IDC_TRACE_LENGTH, "1000");
+    trace[IDC_TRACE_START].Press();
+    WaitForStatus(trace, IDS_TRACE_RECORDING, {0});
+
+    Type(0, "20");
+    WaitForStatus(trace, IDS_TRACE_RECORDING, {1});
+    for (const int plot : {IDM_PLOT3D, IDM_TRPLOT}) {
+        Command(plot);
+        Program::Current().Settle();
+    }
+    ASSERT_EQ(Frame().All("Quorvel_3dplot").size(), 1u);
+    ASSERT_EQ(Frame().All("Quorvel_transplot").size(), 1u);
+    Frame().Child("MDIClient").Send(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(HWND(Watch())));
+    Type(1, "30");
+    WaitForStatus(trace, IDS_TRACE_RECORDING, {2});
+    trace[IDC_TRACE_STOP].Press();
+    WaitForStatus(trace, IDS_TRACE_STOPPED, {2});
+
+    // The two steps hold the inputs as they were typed, not as a grid left them.
+    const Ui offer = SaveTrace(*this, trace, "PLOTS.OUT");
+    EXPECT_EQ(offer[IDC_LOADFILE_RECORDS].Text(), "2");
+    offer[IDCANCEL].Press();
+    const Texts lines = LinesOf("PLOTS.OUT");
+    ASSERT_EQ(lines.size(), 5u) << ReadWorkFile("PLOTS.OUT");
+    EXPECT_EQ(Words(lines[3]).at(1), "20");
+    EXPECT_EQ(Words(lines[4]).at(1), "20");
+    EXPECT_EQ(Words(lines[4]).at(2), "30");
+    Quit();
+}
+
 TEST_F(TraceDialogTest, GermanLooksRight) {
     const Ui trace = OpenTrace(Language::German);
     trace[IDC_TRACE_START].Press();
