@@ -112,6 +112,11 @@ TEST_F(Targets, FollowTheProjectOfThePcAfterADownload) {
     EXPECT_EQ(list.currentName, other);
     EXPECT_EQ(list.matchCount, 0);
 
+    // Once the set of targets changes, the number that the download selected may name another target.
+    program.ChangeSet();
+    ASSERT_TRUE(Refresh(false));
+    EXPECT_EQ(list.selected, -1);
+
     // While connected the name is the connection's own, which the first change renames.
     list.connected = true;
     list.currentName = "FIX*";

@@ -56,6 +56,10 @@ bool TargetList::RefreshTargets(Channel& channel, TargetAccess& access, bool ful
             ok = ReadTarget(channel, access, i, fresh[i]);
         records = std::move(fresh);
         changed = true;
+        // The numbers may name other targets now: a target that a download selected must be chosen again, and so
+        // asks for its password again, as every target does whose record is read anew.
+        if (!connected)
+            selected = -1;
         if (ok)
             LinkRings();
     } else {
