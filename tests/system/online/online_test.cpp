@@ -55,7 +55,7 @@ TEST_F(OnlineTest, DownloadsToATargetAndShowsItsValuesLive) {
     EXPECT_EQ(Watch()[IDC_WATCH_OUTPUTS].Items().at(0), "Y\t35.0000");
 
     // The download's time stays in the mode's field; the rate of the online cycle comes after its first second, at
-    // most one cycle for each of the project's 55 ms.
+    // most one cycle for each of the project's 55 ms, which the system's timer may cut short by a millisecond.
     const std::string time = StatusField(1);
     EXPECT_TRUE(time.size() == 9 && time[2] == ':' && time[5] == '.' &&
                 std::ranges::count_if(time, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) == 7)
@@ -65,7 +65,7 @@ TEST_F(OnlineTest, DownloadsToATargetAndShowsItsValuesLive) {
     const double hertz = std::stod(rate);
     EXPECT_EQ(rate, Format("%.2f Hz", hertz));
     EXPECT_GT(hertz, 1.0);
-    EXPECT_LE(hertz, 1000.0 / 55);
+    EXPECT_LE(hertz, 1000.0 / 54);
     Screenshot("online_mode6_en");
 
     // A target that dies takes the link with it; debugging goes on with the PC's values.
