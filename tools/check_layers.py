@@ -38,7 +38,6 @@ WINDOWS = [
 STILL_UPWARD = {
     ("debug", "shell/project/project_file.h"),
     ("debug", "shell/tree/online_nodes.h"),
-    ("editors/variables", "shell/objects/objects.h"),
     ("editors/variables", "shell/projecteditor/worksheet.h"),
     ("shell/objects", "editors/rules/matrix.h"),
     ("shell/objects", "editors/rules/rule_block_dialogs.h"),

@@ -8,6 +8,7 @@
 #include "editors/variables/range_page.h"
 #include "editors/variables/text_controls.h"
 #include "model/records/project.h"
+#include "model/records/variable_list.h"
 #include "platform/win/geometry.h"
 #include "platform/win/module.h"
 #include "resources/ids/commands.h"
@@ -100,6 +101,16 @@ bool LvPropShowSheet(HWND owner, LingVar& variable, LvSheetMode mode) {
         UtKeepInParent(AppMdiClient(), WsGetEditor());
         WsPlaceNewObject(variable);
     }
+    return true;
+}
+
+bool LvListEditProperties(LingVar& variable, HWND owner, LvSheetMode mode) {
+    if (DbgGetMode() == DBGMODE_ONLINEVIEW)
+        return true;
+    LvEdit edit(variable);
+    if (!LvPropShowSheet(owner, variable, mode))
+        return false;
+    edit.Commit();
     return true;
 }
 

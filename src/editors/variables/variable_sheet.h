@@ -14,7 +14,10 @@ enum class LvSheetMode {
 };
 
 // Runs the sheet and writes what the user confirmed into the variable; false after Cancel, which changes nothing.
-// The undo step is the caller's business (see LvListEditProperties).
+// The undo step is the caller's business.
 bool LvPropShowSheet(HWND owner, LingVar& variable, LvSheetMode mode);
+
+// The property sheet as one undo step; false after Cancel.
+bool LvListEditProperties(LingVar& variable, HWND owner, LvSheetMode mode = LvSheetMode::All);
 
 }  // namespace qv

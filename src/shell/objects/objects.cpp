@@ -31,16 +31,6 @@ LingVar* LvListNew(ItfcKind proposedKind, const LingVar* source) {
     return variable.get();
 }
 
-bool LvListEditProperties(LingVar& variable, HWND owner, LvSheetMode mode) {
-    if (DbgGetMode() == DBGMODE_ONLINEVIEW)
-        return true;
-    LvEdit edit(variable);
-    if (!LvPropShowSheet(owner, variable, mode))
-        return false;
-    edit.Commit();
-    return true;
-}
-
 void LvListFillListBox(HWND listBox, std::span<const LingVar* const> excluded) {
     for (const LingVar* variable : AppProject().variables()) {
         if (!ItfcIsDisplayOrForce(*variable) && std::find(excluded.begin(), excluded.end(), variable) == excluded.end())

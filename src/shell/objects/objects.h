@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include "editors/rules/rule_block_dialogs.h"
-#include "editors/variables/variable_sheet.h"
 #include "model/records/project.h"
 
 namespace qv {
@@ -13,8 +12,6 @@ namespace qv {
 // Runs the variable wizard for a new variable, or for a copy of `source`, and lets the user place its interface.
 // Null when it was refused or cancelled.
 LingVar* LvListNew(ItfcKind proposedKind, const LingVar* source = nullptr);
-// The property sheet as one undo step; false after Cancel.
-bool LvListEditProperties(LingVar& variable, HWND owner, LvSheetMode mode = LvSheetMode::All);
 // Adds the variables that a rule block may use, with their addresses as item data.
 void LvListFillListBox(HWND listBox, std::span<const LingVar* const> excluded);
 

@@ -2,6 +2,7 @@
 
 #include "debug/policy.h"
 #include "editors/variables/variable_editor.h"
+#include "editors/variables/variable_sheet.h"
 #include "model/records/variable_list.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/worksheet.h"

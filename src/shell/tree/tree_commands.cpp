@@ -5,6 +5,7 @@
 #include "debug/controller.h"
 #include "debug/dde_links.h"
 #include "editors/variables/variable_editor.h"
+#include "editors/variables/variable_sheet.h"
 #include "model/records/variable_list.h"
 #include "platform/win/global_memory.h"
 #include "platform/win/module.h"

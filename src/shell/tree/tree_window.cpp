@@ -4,6 +4,7 @@
 
 #include "debug/controller.h"
 #include "editors/variables/variable_editor.h"
+#include "editors/variables/variable_sheet.h"
 #include "engine/api/bus_messages.h"
 #include "model/records/term_layout.h"
 #include "model/records/variable_list.h"
