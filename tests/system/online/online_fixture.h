@@ -31,13 +31,14 @@ namespace qv::test {
 
 using Texts = std::vector<std::string>;
 
-// X and Y from 0 to 100 in codes 0..1000; Y is 20 where X is low and 80 where it is high.
+// X and Y from 0 to 100 in codes 0..1000; Y is 20 where X is low and 80 where it is high. A busy machine must not
+// make the target look dead, so it has 100 cycles of 55 ms to answer.
 inline constexpr const char* kFixProject = R"(PROJECT {
   NAME = FIX.QVL;
   SHELL = QUORVEL;
   SHELLOPTIONS {
     ONLINE_REFRESHTIME  = 55;
-    ONLINE_TIMEOUTCOUNT = 10;
+    ONLINE_TIMEOUTCOUNT = 100;
     ONLINE_CODE         = ON;
     ONLINE_TRACE_BUFFER = (OFF, PAR(0));
     QVL_BUFFER          = (OFF, PAR(1));

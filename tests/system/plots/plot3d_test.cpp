@@ -62,8 +62,7 @@ TEST_F(PlotTest, ADoubleClickKeepsThePlotTurningAndTiltingStopsAtTheTop) {
     EXPECT_TRUE(dialog[IDC_3D_SCHEME].IsEnabled());
     const Ui area = dialog[IDC_3D_AREA];
     const std::vector<COLORREF> turning = Pixels(area);
-    Sleep(200);
-    EXPECT_NE(Pixels(area), turning);
+    WaitUntil("the next picture", [&] { return Pixels(area) != turning; });
     dialog[IDC_3D_STOP].Press();
     WaitUntil("the plot stops", [&] { return dialog[IDC_3D_RIGHT].IsEnabled(); });
     EXPECT_FALSE(dialog[IDC_3D_STOP].IsEnabled());

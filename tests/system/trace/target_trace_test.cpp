@@ -16,8 +16,7 @@ class TargetTraceTest : public OnlineTest {
 protected:
     // A trace buffer of 0 bytes is none.
     Ui OpenOnTarget(Language language = Language::English, int traceBytes = 52) {
-        // A busy machine must not make the target look dead, so it has five seconds to answer.
-        std::string project = ReplaceAll(kFixProject, "ONLINE_TIMEOUTCOUNT = 10;", "ONLINE_TIMEOUTCOUNT = 100;");
+        std::string project = kFixProject;
         if (traceBytes > 0)
             project = ReplaceAll(project, "ONLINE_TRACE_BUFFER = (OFF, PAR(0))",
                                  Format("ONLINE_TRACE_BUFFER = (ON, PAR(%d))", traceBytes));
