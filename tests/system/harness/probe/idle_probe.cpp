@@ -8,6 +8,53 @@ static void ReadMenu(HMENU menu, UINT command, MenuAnswer& answer) {
     GetMenuStringA(menu, command, answer.text, sizeof answer.text, MF_BYCOMMAND);
 }
 
+static BOOL CALLBACK CountWindow(HWND window, LPARAM count) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == GetCurrentProcessId())
+        ++*reinterpret_cast<unsigned*>(count);
+    return TRUE;
+}
+
+static BOOL CALLBACK CountWindowAndChildren(HWND window, LPARAM count) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == GetCurrentProcessId()) {
+        ++*reinterpret_cast<unsigned*>(count);
+        EnumChildWindows(window, CountWindow, count);
+    }
+    return TRUE;
+}
+
+static void CountHandles(HandleCount& count) {
+    count = {};
+    EnumWindows(CountWindowAndChildren, reinterpret_cast<LPARAM>(&count.windows));
+    for (HWND window = nullptr; (window = FindWindowExA(HWND_MESSAGE, window, nullptr, nullptr));)
+        CountWindowAndChildren(window, reinterpret_cast<LPARAM>(&count.windows));
+
+    // USER handles stand in even slots from 0x20 on, GDI handles in every slot.
+    using IconSize = BOOL(WINAPI*)(HICON, UINT, LONG*, LONG*);
+    const auto iconSize = reinterpret_cast<IconSize>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("win32u.dll"), "NtUserGetIconSize")));
+    constexpr UINT_PTR kFirstUserHandle = 0x20;
+    constexpr UINT_PTR kLastHandle = 0xFFFF;
+    for (UINT_PTR handle = kFirstUserHandle; handle < kLastHandle; handle += 2) {
+        MENUINFO info{.cbSize = sizeof info};
+        if (GetMenuInfo(reinterpret_cast<HMENU>(handle), &info))
+            ++count.menus;
+        LONG width = 0;
+        LONG height = 0;
+        if (iconSize && iconSize(reinterpret_cast<HICON>(handle), 0, &width, &height))
+            ++count.icons;
+    }
+    for (UINT_PTR handle = 1; handle <= kLastHandle; ++handle) {
+        if (GetObjectType(reinterpret_cast<HGDIOBJ>(handle)))
+            ++count.gdiObjects;
+    }
+    count.reportedGdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    count.reportedUser = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+}
+
 // Wine carries on after a fault in a window procedure that the system has called, and the test would pass.
 static LONG CALLBACK EndOnFault(EXCEPTION_POINTERS* exception) {
     const DWORD code = exception->ExceptionRecord->ExceptionCode;
@@ -35,6 +82,9 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK WatchQueue(int code, WPARAM re
     if (code == HC_ACTION && removal == PM_REMOVE && message.message == menuQuestion)
         ReadMenu(GetMenu(message.hwnd), static_cast<UINT>(message.wParam),
                  *reinterpret_cast<MenuAnswer*>(message.lParam));
+    static const UINT countQuestion = RegisterWindowMessageA(kCountQuestion);
+    if (code == HC_ACTION && removal == PM_REMOVE && message.message == countQuestion)
+        CountHandles(*reinterpret_cast<HandleCount*>(message.lParam));
     return CallNextHookEx(nullptr, code, removal, queued);
 }
 

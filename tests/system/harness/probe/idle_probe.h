@@ -20,3 +20,18 @@ struct MenuAnswer {
 inline constexpr char kBusSpyClass[] = "QuorvelTestsBusSpy";
 constexpr unsigned kFirstBusMessage = 11024;
 constexpr unsigned kLastBusMessage = 11199;
+
+// A third question counts what the program holds, so that a test can see what a window leaves behind. The harness
+// posts it to the frame with the address of a HandleCount in the program's memory in lParam. Wine answers 0 to
+// GetGuiResources, so the hook looks each handle up: Wine takes a handle without its upper word as the live one of
+// its slot.
+inline constexpr char kCountQuestion[] = "QuorvelTestsCountQuestion";
+
+struct HandleCount {
+    unsigned windows;  // of the process, message-only ones included
+    unsigned menus;
+    unsigned icons;  // cursors too
+    unsigned gdiObjects;
+    unsigned reportedGdi;  // by GetGuiResources
+    unsigned reportedUser;
+};
