@@ -17,9 +17,13 @@
 namespace qv::bench {
 namespace {
 
-constexpr int kScreenRows = 40;      // a maximised editor on a large screen
-constexpr double kFinestStep = 1.0;  // percent of each axis
-constexpr Code kBetweenTwoTerms = 583;
+// A maximised editor on a large screen, in the shell font.
+constexpr int kScreenRows = 40;
+constexpr int kScreenWidth = 1200;
+constexpr int kCharWidth = 7;
+constexpr int kCharHeight = 16;
+constexpr double kFinestStep = 1.0;     // percent of each axis
+constexpr Code kBetweenTwoTerms = 583;  // between the peaks at 500 and 667, so that two terms of a held input fire
 
 // The large system, or every fourth of its rules, so that the rules that are left still cover every input.
 std::shared_ptr<System> LargeSystem(bool quarter) {
@@ -54,8 +58,9 @@ Measurement TimeToOpenSheet(bool quarter) {
         const NoDebugSession session;
         SheetModel sheet(block, session);
         sheet.Build();
-        SheetGeometry geometry = SheetGeometry::Measure(7, 16, sheet.inputs(), sheet.outputs(), false);
-        geometry.Fit(1200);
+        SheetGeometry geometry =
+            SheetGeometry::Measure(kCharWidth, kCharHeight, sheet.inputs(), sheet.outputs(), false);
+        geometry.Fit(kScreenWidth);
         size_t characters = 0;
         for (int row = 0; row < std::min(sheet.rowCount(), kScreenRows); ++row) {
             const SheetRow& cells = sheet.rows[row];
