@@ -96,7 +96,10 @@ void DelRegCurrentUser(UserSlot slot, int index) {
 std::optional<std::string> GetRegLocalMachine(MachineSlot slot, int index) {
     const char* name = slot == MachineSlot::AddonLibrary ? "Add-on Library" : "Channel Library";
     const std::optional<std::string> path = GetRegistryInfo(HKEY_LOCAL_MACHINE, "", Numbered(name, index));
-    return path && !path->empty() ? std::optional(InProgramFolder(*path)) : std::nullopt;
+    // An empty value is a slot left free, which a numbered list passes over; only a missing one ends the list.
+    if (!path || path->empty())
+        return path;
+    return InProgramFolder(*path);
 }
 
 std::optional<std::string> GetRegEditionName() {

@@ -39,6 +39,7 @@ KESTIL_API bool InitRegCurrentUser();
 KESTIL_API std::optional<std::string> GetRegCurrentUser(UserSlot slot, int index = 0);
 KESTIL_API bool SetRegCurrentUser(UserSlot slot, const std::string& text, int index = 0);
 KESTIL_API void DelRegCurrentUser(UserSlot slot, int index = 0);
+// A path registered for the installation; empty for a slot left free, none for one that is not there.
 KESTIL_API std::optional<std::string> GetRegLocalMachine(MachineSlot slot, int index = 0);
 // The path of the engine library.
 KESTIL_API std::optional<std::string> GetRegEditionName();

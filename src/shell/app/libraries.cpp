@@ -69,7 +69,7 @@ bool AppLoadEngine() {
 
 bool AppLoadAddon() {
     const auto path = GetRegLocalMachine(MachineSlot::AddonLibrary);
-    if (!path)
+    if (!path || path->empty())
         return true;
     HMODULE module = LoadLibraryA(path->c_str());
     if (!module || !AppBindAddon(module)) {

@@ -335,12 +335,14 @@ TEST_F(OnlineWizardChannelTest, DownloadsTheProjectAsItIsAfterTheCompatibilityCh
     GoOffline(IDM_DEBUGONLINEEDIT);
 }
 
-// The libraries registered for the installation, numbered as registered; a missing one is left out.
+// The libraries registered for the installation, numbered as registered; a missing one and a free slot are left
+// out, and the list goes on behind them.
 TEST_F(OnlineWizardChannelTest, ListsTheChannelLibrariesAndSetsUpThoseThatOfferIt) {
     SetEnvironmentVariableA("QVCHAN_FOLDER", WorkPath().c_str());
     WriteRegistryText(HKEY_LOCAL_MACHINE, kProfileKey, "Channel Library 1", TestProgramFolder() + "qvchan.dll");
-    WriteRegistryText(HKEY_LOCAL_MACHINE, kProfileKey, "Channel Library 2", TestProgramFolder() + "gone.dll");
-    WriteRegistryText(HKEY_LOCAL_MACHINE, kProfileKey, "Channel Library 3", TestProgramFolder() + "qvchan_nosetup.dll");
+    WriteRegistryText(HKEY_LOCAL_MACHINE, kProfileKey, "Channel Library 2", "");
+    WriteRegistryText(HKEY_LOCAL_MACHINE, kProfileKey, "Channel Library 3", TestProgramFolder() + "gone.dll");
+    WriteRegistryText(HKEY_LOCAL_MACHINE, kProfileKey, "Channel Library 4", TestProgramFolder() + "qvchan_nosetup.dll");
     Start({.project = WriteWorkFile("FIX.QVL", kFixProject)});
     Command(IDM_ONLINEWIZARD);
     const Ui wizard = WaitForPage(WaitForDialog(IDC_OLW_CHANNELS), IDS_OLW_PAGE_WELCOME, IDC_OLW_WELCOME_FIRST);
@@ -348,7 +350,7 @@ TEST_F(OnlineWizardChannelTest, ListsTheChannelLibrariesAndSetsUpThoseThatOfferI
     WaitForPage(wizard, IDS_OLW_PAGE_CHANNEL, IDC_OLW_CHANNELS);
     const Ui list = wizard[IDC_OLW_CHANNELS];
     EXPECT_EQ(list.Items(), (Texts{"Serial link", "Shared folder", "Sample channel", "Sample channel"}));
-    EXPECT_EQ(list.Send(LB_GETITEMDATA, 3), 3 * 0x10000 + 5);
+    EXPECT_EQ(list.Send(LB_GETITEMDATA, 3), 4 * 0x10000 + 5);
 
     list.Select(2);
     WaitUntil("the library's description",
