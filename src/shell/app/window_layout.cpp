@@ -34,6 +34,8 @@ bool Place(HWND window, const std::optional<LayoutRect>& rect) {
 }
 
 // Holds what was read or collected until it is applied: the editors' part at once, the rest at the next debug run.
+// Until that run the debug windows of a file stay waiting: a save writes them back as they were, and a batch run
+// that opens none of them leaves them in place.
 class Keeper final : public LayoutKeeper {
 public:
     bool IsApplying() const override { return applying_; }
@@ -55,7 +57,9 @@ public:
         SLSetDefText(kStatusMain, StatusText::Writing);
         const ScopeExit ready(ShowReady);
         WindowLayout layout{SurveyEditors(), {}};
-        if (DbgGetWindow()) {
+        if (debugWaiting_) {
+            layout.debug = stored_.debug;
+        } else if (DbgGetWindow()) {
             layout.debug = SurveyDebugWindows();
             if (const HWND fileMode = FileModeGetWindow())
                 layout.debug.fileMode = LayoutGetWindowRect(fileMode);
@@ -65,7 +69,7 @@ public:
             ShowWarning(AppFrame(), IDS_CANNOT_CREATE_FILE, {*file});
             return false;
         }
-        FreeTables(true);
+        FreeTables(!debugWaiting_);
         return true;
     }
 
@@ -78,6 +82,7 @@ public:
         const ScopeExit ready(ShowReady);
         auto [verdict, layout] = LayoutParse(*text);
         stored_ = std::move(layout);
+        debugWaiting_ = !DbgGetWindow() && stored_.debug != DebugLayout{};
         if (verdict == LayoutVerdict::DamagedBeginning)
             ShowWarning(AppFrame(), IDS_LAYOUT_DAMAGED, {*file});
         return verdict == LayoutVerdict::Read;
@@ -96,6 +101,7 @@ public:
         SLSetResText(UtGetResInstance(), kStatusMain, IDS_APPLYING_LAYOUT);
         const ScopeExit ready(ShowReady);
         const ScopedValue applying(applying_, true);
+        debugWaiting_ = false;
         RestoreAll(LAYOUT_TIMEPLOT, stored_.debug.timePlots);
         RestoreAll(LAYOUT_TRPLOT, stored_.debug.transferPlots);
         RestoreAll(LAYOUT_PLOT3D, stored_.debug.plots3d);
@@ -119,7 +125,7 @@ public:
     }
 
     void CollectDebug() override {
-        if (!DbgGetWindow())
+        if (!DbgGetWindow() || debugWaiting_)
             return;
         const auto fileMode = stored_.debug.fileMode;
         stored_.debug = SurveyDebugWindows();
@@ -133,8 +139,10 @@ public:
 
     void FreeTables(bool all) override {
         stored_.editors = {};
-        if (all)
+        if (all) {
             stored_.debug = {};
+            debugWaiting_ = false;
+        }
     }
 
 private:
@@ -178,6 +186,7 @@ private:
     WindowLayout stored_;
     std::optional<Opening> opening_;
     bool applying_ = false;
+    bool debugWaiting_ = false;
 };
 
 }  // namespace

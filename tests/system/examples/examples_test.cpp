@@ -10,6 +10,7 @@
 #include "base/bytes.h"
 #include "docwriter/logic/revision_file.h"
 #include "platform/lzari/lzari.h"
+#include "resources/ids/data_files.h"
 #include "resources/ids/pendrel.h"
 #include "system/harness/system_test.h"
 
@@ -76,6 +77,23 @@ TEST_F(Examples, EachOpensWithItsRuleEditorAndAnalyzerWhereItsLayoutPutsThem) {
         Screenshot("example_" + name + (language == Language::German ? "_de" : "_en"));
         Quit();
     }
+}
+
+// A save before the first debug run writes the analyzer back, and a batch run, which opens none, leaves it waiting.
+TEST_F(Examples, TheAnalyzerOfTheLayoutOutlastsASaveAndABatchRun) {
+    CopyIn("examples/CRANE.CFG");
+    const std::vector<Placed> places = PlacesIn(ReadWorkFile("CRANE.CFG"));
+    CopyIn("examples/CRANE.PTN");
+    Start({.project = CopyIn("examples/CRANE.QVL")});
+    Command(IDM_SAVE);
+    EXPECT_EQ(PlacesIn(ReadWorkFile("CRANE.CFG")).size(), places.size());
+    Command(IDM_DEBUGBATCH);
+    ChooseFile(WorkPath("CRANE.PTN"));
+    ChooseFile(WorkPath("CRANE.OUT"));
+    WaitForDialog(IDC_LOADFILE_PATH)[IDCANCEL].Press();
+    Command(IDM_DEBUGINTERACTIVE);
+    ExpectPlaced(Frame(), places, true);
+    Quit();
 }
 
 std::string WithoutDates(const std::string& project) {

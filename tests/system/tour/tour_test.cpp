@@ -1,5 +1,7 @@
 // The program's main job from end to end. `./dev run` shows it where there is no display, on the project that
 // QUORVEL_PROJECT names, and then builds and runs the C that it leaves in the work folder.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "base/path.h"
@@ -26,6 +28,9 @@ protected:
         const char* chosen = std::getenv("QUORVEL_PROJECT");
         const std::string source = chosen ? chosen : "examples/CRANE.QVL";
         name_ = ToUpper(GetNameWE(source));
+        // The layout file brings the rule editor and the analyzer back where the project left them.
+        if (FileExists(WithExtension(source, "CFG")))
+            CopyIn(WithExtension(source, "CFG"));
         Start({.project = CopyIn(source)});
         std::printf("Opened: %s\n", Frame().Text().c_str());
         if (FileExists(WithExtension(source, "PTN")))
@@ -76,21 +81,26 @@ protected:
         EXPECT_NE(watch[IDC_WATCH_INPUTS].Items(), before);
     }
 
-    // The worksheet, with the debug window beside it and the editors of the first input and output below.
-    void Photograph() const {
+    // The trolley closes in on the target while the load swings less and less, typed in as a user types values.
+    void Approach() const {
         const Ui watch = Frame().Child("Quorvel_debug");
-        PlaceWindow(Frame(), {0, 0, 1240, 760});
-        Program::Current().Settle();
-        const RECT room = ClientRect(GetParent(watch));
-        const RECT size = watch.Bounds();
-        const int middle = room.bottom / 2;
-        PlaceWindow(Frame().Child("Quorvel_projekt"), {0, 0, room.right - Width(size), middle});
-        UtMoveWindow(watch, {room.right - Width(size), 0});
-        watch[IDC_WATCH_INPUTS].Post(WM_KEYDOWN, VK_RETURN);
-        PlaceWindow(Frame().Child("Quorvel_editlv"), {0, middle, room.right / 2, room.bottom});
-        watch[IDC_WATCH_OUTPUTS].Send(LB_SETCURSEL, 0);
-        watch[IDC_WATCH_OUTPUTS].Post(WM_KEYDOWN, VK_RETURN);
-        PlaceWindow(Frame().Child("Quorvel_editlv"), {room.right / 2, middle, room.right, room.bottom});
+        const Ui room = Frame().Child("MDIClient");
+        const int inputs = static_cast<int>(watch[IDC_WATCH_INPUTS].Items().size());
+        for (int step = 0; step <= 40 && inputs >= 2; ++step) {
+            const double values[] = {std::max(18.0 - 0.45 * step, 0.6),
+                                     -9.0 * std::sin(step / 3.0) * std::exp(-step / 30.0)};
+            for (int row = 0; row < 2; ++row) {
+                room.Send(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(HWND(watch)));
+                watch[IDC_WATCH_INPUTS].Select(row);
+                watch[IDC_WATCH_VALUE].Enter(Format("%.2f", values[row]));
+            }
+        }
+    }
+
+    // The windows where the project's layout file puts them: with the crane, the spreadsheet of its rules and the time
+    // plot of its inputs.
+    void Photograph() const {
+        Approach();
         Program::Current().Settle();
         Screenshot("tour", Frame());
     }
