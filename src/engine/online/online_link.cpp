@@ -480,6 +480,9 @@ intptr_t Upload(HWND owner, int argument) {
     if (!text || !WriteWholeFile(*packed, AsText(*compressed)) || !lzari(LzariMode::Decode, *packed, *text)) {
         if (text)
             SuppOpenFile(*text, SUPPFILE_DELETE);
+        // A failed transfer has said so already; a text that came whole but cannot be unpacked has not.
+        if (compressed)
+            UtMessageBoxId(owner, MB_ICONHAND, IDS_CAPTION_TARGET, IDS_ONL_TEXT_DAMAGED);
         return 0;
     }
     Settings().projectStamp = record.stamp;

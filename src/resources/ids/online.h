@@ -11,6 +11,7 @@
 #define IDS_ONL_TARGET_NEWER   326
 #define IDS_ONL_NOT_ACCEPTED   327
 #define IDS_ONL_REQUEST_OPEN   328
+#define IDS_ONL_TEXT_DAMAGED   329
 
 // Marks of the failed compatibility tests
 #define IDS_COMPAT_MEMORY    900

@@ -137,6 +137,10 @@ bool FollowOrders(const std::filesystem::path& folder, TargetProgram& program) {
             program.RemoveTarget(target);
         } else if (order == "trigger") {
             program.TriggerTrace();
+        } else if (order == "damage-text") {
+            int target = -1;
+            words >> target;
+            program.DamageProjectText(target);
         } else if (order == "project-id") {
             int target = -1;
             std::string id;

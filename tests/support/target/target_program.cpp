@@ -474,4 +474,12 @@ void TargetProgram::SetProjectId(int target, const std::string& id) {
     std::copy_n(id.begin(), std::min<size_t>(id.size(), kPrjIdCodeOffset - kPrjIdIdOffset - 1), bytes);
 }
 
+void TargetProgram::DamageProjectText(int target) {
+    Memory& memory = *targets_.at(target);
+    const std::optional<Place> place = memory.PlaceOf(TT_QVLZIP);
+    constexpr int kChecksumByte = 4;  // behind the length of the original text
+    if (place && place->size > kChecksumByte)
+        memory.kbm[place->offset + kChecksumByte] ^= 0xFF;
+}
+
 }  // namespace qv

@@ -67,6 +67,8 @@ public:
     std::string ProjectId(int target) const;
     // What another tool may have left in the id bytes of TT_PRJID: up to 8 characters, as they are.
     void SetProjectId(int target, const std::string& id);
+    // Spoils the check sum of the project text that the target keeps, as a failing memory would.
+    void DamageProjectText(int target);
 
     // Faults on command.
     void Die() { dead_ = true; }  // answers nothing any more

@@ -238,6 +238,14 @@ TEST_F(OnlineTest, NamesAnUploadedProjectOnlyByTheLettersOfAProjectId) {
     TakeUploadedProject();
     const std::string untitled = Frame().Text();
     EXPECT_TRUE(untitled.ends_with(" - UNTITLED.QVL") || untitled.ends_with(" - UNTITLED.QVL*")) << untitled;
+
+    // A text that no longer matches its check sum is refused with a word, not passed over in silence.
+    target.Order("damage-text 0");
+    target.Order("answer");
+    StartUpload(Tree().Children(Channel()).at(0));
+    GivePassword("secret");
+    AnswerBox(IDS_CAPTION_TARGET, IDS_ONL_TEXT_DAMAGED);
+    EXPECT_FALSE(HoldsFix());
 }
 
 // An edit while online goes to the target at once: with the outputs monitored, the target's output follows the PC's,
