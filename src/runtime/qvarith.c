@@ -329,8 +329,8 @@ static void runPass(const QvByte* group, const QvByte* end, QvCode firstConditio
             if (slot == rules) {
                 conclude(rules, conclusions, least, values, form & QV_WITH_SUPPORT, 0);
             } else if (slot + 1 != rules) {
-                /* A condition at 0: so fail the groups that follow with the same conditions up to this one, and
-                 * sorted rules bring many together. */
+                /* A condition is 0, and so it is for every group that follows with the same conditions up to this
+                 * one. Sorted rules bring many such groups together. */
                 const QvByte first = slots[0];
                 const unsigned later = (unsigned)(slot - slots);
                 if (later == 0) {
