@@ -243,6 +243,37 @@ TEST_P(OnlineWizardTest, ShowsTheFailedLinkAndEndsOnFinish) {
     EXPECT_EQ(Tree().Children(Online()), Texts{});
 }
 
+// Connecting where no target program runs fails, and Back leads to the channels; once a program without targets
+// runs, the channel opens with no target on it. Either page names what happened, and Finish ends the wizard.
+TEST_P(OnlineWizardTest, ConnectingWithoutTargetsEndsOnTheConnectionPage) {
+    CreateDirectoryA(TargetProcess::Folder().c_str(), nullptr);
+    StartOnline(kFixProject, GetParam());
+    Command(IDM_ONLINEWIZARD);
+    const Ui wizard = WaitForPage(WaitForDialog(IDC_OLW_CHANNELS), IDS_OLW_PAGE_WELCOME, IDC_OLW_WELCOME_FIRST);
+    Forward(wizard);
+    WaitForPage(wizard, IDS_OLW_PAGE_CHANNEL, IDC_OLW_CHANNELS);
+    Forward(wizard);
+    EXPECT_NE(AnswerAnyBox().find(TargetProcess::Folder()), std::string::npos);
+    WaitForPage(wizard, IDS_OLW_PAGE_CONNECT, IDC_OLW_CLOSED_LAST);
+    EXPECT_FALSE(wizard[IDC_OLW_LINK].IsVisible());
+    EXPECT_EQ(wizard[IDC_OLW_FORWARD].Text(), Text(IDS_OLW_FINISH));
+    Shot("olwiz_page3_closed", wizard);
+
+    const TargetProcess target("--targets \"\" --period 10");
+    wizard[IDC_OLW_BACK].Press();
+    WaitForPage(wizard, IDS_OLW_PAGE_CHANNEL, IDC_OLW_CHANNELS);
+    Forward(wizard);
+    WaitForPage(wizard, IDS_OLW_PAGE_CONNECT, IDC_OLW_NOTARGET_LAST);
+    EXPECT_FALSE(wizard[IDC_OLW_CLOSED_FIRST].IsVisible());
+    EXPECT_FALSE(wizard[IDC_OLW_FOUND_FIRST].IsVisible());
+    EXPECT_EQ(wizard[IDC_OLW_LINK].Text(), "SFS: " + TargetProcess::Folder());
+    EXPECT_EQ(wizard[IDC_OLW_FORWARD].Text(), Text(IDS_OLW_FINISH));
+    EXPECT_TRUE(wizard[IDC_OLW_BACK].IsEnabled());
+    Shot("olwiz_page3_no_target", wizard);
+    Forward(wizard);
+    wizard.WaitUntilGone();
+}
+
 // The settings of the shared folder: shown without the final backslash, stored as the user leaves them.
 TEST_P(OnlineWizardTest, SetsTheSharedFolderOfTheChannel) {
     WriteRegistryText(HKEY_CURRENT_USER, kProfileKey, "Channel Folder", WorkPath("SHARED") + "\\");
