@@ -184,11 +184,16 @@ TEST_F(TraceDialogTest, PlotsComputedDuringATraceAddNoSteps) {
     Quit();
 }
 
+// The status line while it records, and with its longest text, once the trace is complete.
 TEST_F(TraceDialogTest, GermanLooksRight) {
     const Ui trace = OpenTrace(Language::German);
+    Enter(trace, IDC_TRACE_LENGTH, "5");
     trace[IDC_TRACE_START].Press();
     WaitForStatus(trace, IDS_TRACE_RECORDING, {0}, Language::German);
     Screenshot("Trace.German", trace);
+    TypeInputs();
+    WaitForStatus(trace, IDS_TRACE_COMPLETE, {}, Language::German);
+    Screenshot("Trace.German.Complete", trace);
     Quit();
 }
 
