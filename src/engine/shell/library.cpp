@@ -34,7 +34,7 @@ bool Attach(HINSTANCE library) {
     const std::string kernelFile = DefaultGetDir(DirSlot::Program) + "QVKERNEL.DLL";
     if (FileExists(kernelFile))
         return true;
-    SuppShowBox({0, IDS_KERNEL_FILE_MISSING, {kernelFile}});
+    SuppShowBox({IDS_SYSTEM_NAME, IDS_KERNEL_FILE_MISSING, {kernelFile}});
     return false;
 }
 

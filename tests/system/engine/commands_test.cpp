@@ -24,7 +24,7 @@ TEST_F(EngineCommands, TheProgramDoesNotStartWithoutItsKernelFile) {
     const std::string folder = CopyProgramFolder("Broken");
     DeleteFileA((folder + "\\QVKERNEL.DLL").c_str());
     Launch({.programFolder = folder});
-    EXPECT_NE(AnswerAnyBox().find("Broken\\QVKERNEL.DLL"), std::string::npos);
+    EXPECT_NE(AnswerBox(IDS_SYSTEM_NAME, IDS_KERNEL_FILE_MISSING).find("Broken\\QVKERNEL.DLL"), std::string::npos);
     AnswerBox(MBCAP_ERROR, 3);
     WaitForExit();
 }
