@@ -34,6 +34,20 @@ def take_tour(project):
     shutil.copy(BUILD / "screenshots/tour.png", RESULTS / "screenshot.png")
 
 
+def records(lines):
+    """The numbers of each record, without the label ("#__1") that batch mode or the data file gives it."""
+    found = []
+    for line in lines:
+        words = line.split()
+        if words and re.fullmatch(r"#_*\d+", words[0]):
+            words = words[1:]
+        try:
+            found.append([float(word) for word in words])
+        except ValueError:
+            continue
+    return [record for record in found if record]
+
+
 def run_generated_c():
     """The generated program reads <id>.ptn and writes <id>.pfi, which must hold what batch mode wrote."""
     source = next(RESULTS.glob("*.C"))
@@ -54,10 +68,11 @@ def run_generated_c():
     subprocess.run([RESULTS / name], cwd=RESULTS, check=True)
     computed = next(RESULTS.glob("*.pfi")).read_text("cp1252").splitlines()
     batch = source.with_suffix(".OUT").read_text("cp1252").splitlines()
-    print(*computed[1:8], "...", sep="\n")
-    if [line.split() for line in computed[3:]] != [line.split() for line in batch[3:]]:
+    print(*computed[:8], "...", sep="\n")
+    computed_records, batch_records = records(computed), records(batch)
+    if not computed_records or computed_records != batch_records:
         sys.exit(f"The compiled controller and batch mode differ: compare the .pfi and .OUT files in {RESULTS}")
-    print(f"All {len(computed) - 3} records of the compiled controller equal those of batch mode.")
+    print(f"All {len(computed_records)} records of the compiled controller equal those of batch mode.")
 
 
 def main():

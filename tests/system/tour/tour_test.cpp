@@ -34,7 +34,7 @@ protected:
         Start({.project = CopyIn(source)});
         std::printf("Opened: %s\n", Frame().Text().c_str());
         if (FileExists(WithExtension(source, "PTN")))
-            CopyIn(WithExtension(source, "PTN"));
+            CopyIn(WithExtension(source, "PTN"), name_ + ".PTN");  // as the generated program names it
     }
 
     void GenerateTestProgram() const {
@@ -73,12 +73,15 @@ protected:
         print();
         const Texts before = watch[IDC_WATCH_INPUTS].Items();
         watch[IDC_WATCH_INPUTS].Select(0);
+        // The slider may come back to where it stood, so the first input must have moved on the way.
+        bool moved = false;
         for (const int key : {VK_END, VK_HOME, VK_NEXT, VK_NEXT, VK_NEXT, VK_NEXT, VK_NEXT}) {
             slider.Post(WM_KEYDOWN, key);
             slider.Post(WM_KEYUP, key);
             print();
+            moved = moved || watch[IDC_WATCH_INPUTS].Items() != before;
         }
-        EXPECT_NE(watch[IDC_WATCH_INPUTS].Items(), before);
+        EXPECT_TRUE(moved);
     }
 
     // The trolley closes in on the target while the load swings less and less, typed in as a user types values.
