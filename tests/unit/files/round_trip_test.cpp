@@ -145,6 +145,27 @@ TEST(RoundTrip, OpenRulesAreWrittenOnlyWithTheAddon) {
     EXPECT_NE(ProjectText(test.project).find("WITH 0.500  :  OPEN (0.00, 0.75);"), std::string::npos);
 }
 
+TEST(RoundTrip, WhatIsEmptyOrHasNoFormIsLeftOut) {
+    FullProject test;
+    Project& project = test.project;
+    project.info.title.clear();
+    project.info.author.clear();
+    project.info.comment.clear();
+    project.options.cType = CTYPE_NONE;
+    TermSetName(*LvAddTerm(Find(project, "lamp")), "bright");  // a FORCE output has no terms in the file
+
+    const std::string text = ProjectText(project, "NEW.QVL");
+    EXPECT_NE(text.find("  NAME       = NEW.QVL;\r\n  TITLE      =NEW.QVL;\r\n  DATEFORMAT"), std::string::npos)
+        << text;
+    for (const char* absent : {"AUTHOR", "\n  COMMENTTEXT", "C_TYPE", "bright"})
+        EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+
+    const Reread back(project);
+    EXPECT_EQ(back.project.info.title, "TEST.QVL");
+    EXPECT_EQ(back.project.info.comment, "");
+    EXPECT_TRUE(Find(back.project, "lamp").terms.empty());
+}
+
 class RandomProject : public TestProject {
 public:
     explicit RandomProject(unsigned seed) : random_(seed) {
