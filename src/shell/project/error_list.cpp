@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/win/controls.h"
 #include "platform/win/gdi.h"
@@ -22,14 +24,18 @@ HWND errorList = nullptr;
 
 class ErrorList : public Window {
 public:
-    void Add(const std::string& line) {
+    // The lines stand in the order of their keys, compared as a sorted list box compares its texts.
+    void Add(const std::string& line, std::string key) {
         // Lines come in bursts of up to thousands, and drawing after each one would take many seconds.
         if (!burst_) {
             burst_.emplace(list_);
             PostMessageA(window(), kBurstEnded, 0, 0);
         }
         extent_ = std::max(extent_, ErrListMeasure(line));
-        ItemList(list_).Add(line);
+        const auto place = std::ranges::upper_bound(
+            keys_, key, [](const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()) < 0; });
+        ItemList(list_).Insert(static_cast<int>(place - keys_.begin()), line);
+        keys_.insert(place, std::move(key));
     }
 
 private:
@@ -49,8 +55,8 @@ private:
     }
 
     void CreateList() {
-        constexpr DWORD kStyle =
-            WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_SORT | LBS_NOINTEGRALHEIGHT;
+        // Not LBS_SORT: as texts, line 10000 would come before line 2000.
+        constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
         errorList = window();
         list_ = UtCreateWindow("LISTBOX", "", kStyle, {}, window(), kListId);
         SetFont(list_, PrefGetFont(PREF_FONTNORMAL));
@@ -70,6 +76,7 @@ private:
     }
 
     HWND list_ = nullptr;
+    std::vector<std::string> keys_;  // one for each line of the list box, in its order
     int extent_ = 0;
     std::optional<RedrawPause> burst_;
 };
@@ -79,24 +86,31 @@ void ErrListOpen() {
         ActivateMdiChild(child);
 }
 
-void AddLine(const std::string& line) {
+void AddLine(const std::string& line, std::string key) {
     if (!errorList)
         ErrListOpen();
     if (ErrorList* list = Window::From<ErrorList>(errorList))
-        list->Add(line);
+        list->Add(line, std::move(key));
 }
 
 }  // namespace
 
 void ErrListAddLine(unsigned line, unsigned messageId) {
-    if (messageId != 0)
-        AddLine(
-            Format("%s %04u: %s", UtLoadString(IDS_ERROR_LIST_LINE).c_str(), line, UtLoadString(messageId).c_str()));
+    if (messageId == 0)
+        return;
+    const std::string prefix = UtLoadString(IDS_ERROR_LIST_LINE);
+    const std::string message = UtLoadString(messageId);
+    // Four digits keep the lines in line order only up to line 9999, so the key has ten.
+    AddLine(Format("%s %04u: %s", prefix.c_str(), line, message.c_str()),
+            Format("%s %010u: %s", prefix.c_str(), line, message.c_str()));
 }
 
 void ErrListAddMessage(bool isError, unsigned messageId) {
-    if (messageId != 0)
-        AddLine(UtLoadString(isError ? IDS_ERROR_LIST_ERROR : IDS_ERROR_LIST_WARNING) + " " + UtLoadString(messageId));
+    if (messageId == 0)
+        return;
+    const std::string line =
+        UtLoadString(isError ? IDS_ERROR_LIST_ERROR : IDS_ERROR_LIST_WARNING) + " " + UtLoadString(messageId);
+    AddLine(line, line);
 }
 
 void ErrListClose() {

@@ -149,6 +149,16 @@ TEST_F(ProjectFile, ADamagedFileFillsTheErrorListAndKeepsWhatIsSound) {
     EXPECT_EQ(Title(), "CRANE.QVL");
 }
 
+TEST_F(ProjectFile, TheErrorListKeepsLineOrderBeyondFourDigits) {
+    const std::string text =
+        ReadWholeFile(kFull).value() + std::string(2000, '\n') + "?" + std::string(10000, '\n') + "?";
+    Start();
+    Open(WriteWorkFile("LONG.QVL", text));
+
+    const std::string found = ": " + ResourceText(IDS_QVL_UNEXPECTED_CHARACTER);
+    EXPECT_EQ(Frame().Child("Quorvel_errscan")[1].Items(), (Texts{"Line 2206" + found, "Line 12206" + found}));
+}
+
 TEST_F(ProjectFile, NothingSavesOrClosesAProjectThatIsHalfRead) {
     Start({.project = CopyIn(kCrane)});
     const Ui frame = Frame();
