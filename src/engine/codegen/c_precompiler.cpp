@@ -28,12 +28,25 @@ const OperatorName& GenOperatorNames(QvOperator methodState) {
         {"mapbsum", "min-avg aggregation, product composition, bsum"},
         {"gpbsum", "gamma aggregation, product composition, bsum"},
     };
-    static constexpr OperatorName kUnknown = {"internal precompiler error", "internal precompiler error"};
+    static constexpr OperatorName kUnknown = {"internal precompiler error", ""};
     return methodState < QV_OP_COUNT ? kNames[methodState] : kUnknown;
 }
 
 const char* GenFuzzifyName(const KernelTables& tables) {
     return tables.fastCmbf ? "flmss" : "flms";
+}
+
+// The operators whose strength the PAR code gives.
+bool TakesParameter(QvOperator methodState) {
+    switch (methodState) {
+    case QV_OP_MINMAXPROD:
+    case QV_OP_MINAVGPROD:
+    case QV_OP_GAMMAPROD:
+    case QV_OP_MMPBSUM:
+    case QV_OP_MAPBSUM:
+    case QV_OP_GPBSUM: return true;
+    default: return false;
+    }
 }
 
 const char* GenDefuzzName(ItfcMethod method) {
@@ -139,7 +152,7 @@ void WriteInference(GenText& out, const KernelTables& tables) {
         } else {
             out.GenWriteLine(1, "fuzptr  = (PFUZZY) fuzvals;");
         }
-        if (rules.methodState >= QV_OP_MINMAXPROD)
+        if (TakesParameter(rules.methodState))
             out.GenWriteLine(1, "bPar    = 0x%02X;", block.parCode);
         const OperatorName& name = GenOperatorNames(rules.methodState);
         out.GenWriteLine(1, "%s(); /* %s */", name.routine, name.comment);
