@@ -1,6 +1,11 @@
 // The whole program as a new user meets it, in English and in German: a project from the wizard, its rules written
-// in the spreadsheet and the matrix, debugged with analyzers open and in batch, its documentation and its C. Each step
-// leaves a screenshot in build/screenshots, walk_<step>_<language>.png.
+// in the spreadsheet and the matrix, debugged with analyzers open and in batch, its documentation and its C; the crane
+// linked to a spreadsheet and kept as a revision; a project downloaded to a target, debugged and traced there. Each
+// step leaves a screenshot in build/screenshots, walk_<step>_<language>.png.
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include <string>
 
 #include "base/path.h"
@@ -11,15 +16,24 @@
 #include "resources/ids/codegen.h"
 #include "resources/ids/data_files.h"
 #include "resources/ids/debug.h"
+#include "resources/ids/dde_links.h"
 #include "resources/ids/documentation.h"
+#include "resources/ids/kestil.h"
+#include "resources/ids/leave_online_wizard.h"
+#include "resources/ids/online.h"
+#include "resources/ids/pendrel.h"
 #include "resources/ids/plots.h"
 #include "resources/ids/project_tree.h"
 #include "resources/ids/project_wizards.h"
+#include "resources/ids/trace_dialog.h"
 #include "resources/ids/project_file.h"
 #include "resources/ids/rule_blocks.h"
 #include "resources/ids/spreadsheet.h"
 #include "support/texts.h"
+#include "system/debug/link_server.h"
 #include "system/harness/project_tree.h"
+#include "system/online/online_fixture.h"
+#include "system/trace/trace_steps.h"
 #include "system/harness/system_test.h"
 
 namespace qv::test {
@@ -163,6 +177,139 @@ TEST_P(Walkthrough, FromTheWizardToGeneratedC) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Walkthrough, ::testing::Values(Language::English, Language::German),
+                         [](const auto& info) { return info.param == Language::German ? "German" : "English"; });
+
+// The crane linked to a spreadsheet of our own by DDE, and kept in a revision file.
+TEST_P(Walkthrough, TheCraneLinkedToASheetAndKeptAsARevision) {
+    LinkServer server("SHEET", "Book1");
+    Start({.project = CopyIn("examples/CRANE.QVL"), .language = GetParam()});
+
+    Command(IDM_DDELINKS);
+    const Ui page = WaitForDialog(IDC_DDE_LIST);
+    page[IDC_DDE_LIST].Select(0);
+    page[IDC_DDE_SERVER].SetText("SHEET");
+    page[IDC_DDE_TOPIC].SetText("Book1");
+    page[IDC_DDE_ITEM].SetText("Dist");
+    page[IDC_DDE_ACTIVE].SetChecked(true);
+    Photograph("dde_links", GetAncestor(page, GA_ROOT));
+    page.Command(IDOK);
+    Command(IDM_DEBUGINTERACTIVE);
+    // The link takes each new value of the cell.
+    server.Set("Dist", "3.5");
+    WaitUntil("the linked value", [&] { return Watch()[IDC_WATCH_INPUTS].Items().at(0).ends_with("\t3.5000"); });
+    Photograph("dde_debug");
+    Command(IDM_DEBUGINTERACTIVE);
+
+    // A revision of the linked crane; a new author; the revision brings the old one back.
+    Command(IDM_REVISIONS);
+    Ui revisions = WaitForDialog(IDC_REV_LIST);
+    revisions[IDC_REV_NEWFILE].Press();
+    ChooseFile(WorkPath("CRANE.REV"));
+    const Ui password = WaitForDialog(IDC_KESTIL_PASSWORD_AGAIN);
+    password[IDOK].Press();
+    revisions[IDC_REV_SAVE].Press();
+    const Ui save = WaitForDialog(IDC_REVSAVE_COMMENT);
+    save[IDC_REVSAVE_LABEL].SetText("1.1");
+    save[IDC_REVSAVE_COMMENT].SetText("Linked to the sheet");
+    Photograph("revision_save", GetAncestor(save, GA_ROOT));
+    save[IDC_REVSAVE_SAVE].Press();
+    save.WaitUntilGone();
+    Photograph("revisions", GetAncestor(revisions, GA_ROOT));
+    revisions[IDC_REV_CLOSE].Press();
+    revisions.WaitUntilGone();
+
+    ChangeAuthor("Someone else");
+    Command(IDM_REVISIONS);
+    revisions = WaitForDialog(IDC_REV_LIST);
+    LVITEMA row{.state = LVIS_SELECTED | LVIS_FOCUSED, .stateMask = LVIS_SELECTED | LVIS_FOCUSED};
+    const RemoteMemory memory(sizeof row);
+    memory.Write(&row, sizeof row);
+    revisions[IDC_REV_LIST].Send(LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(memory.address()));
+    revisions[IDC_REV_RESTORE].Press();
+    AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
+    revisions.WaitUntilGone();
+    Command(IDM_SAVE);
+    const std::string saved = ReadWorkFile("CRANE.QVL");
+    EXPECT_EQ(saved.find("Someone else"), std::string::npos);
+    EXPECT_NE(saved.find("=Dist;"), std::string::npos);
+    Photograph("restored");
+    Quit();
+}
+
+// A target program of our own in a process of its own: the project downloaded, debugged online and traced there.
+class OnlineWalk : public OnlineTest, public ::testing::WithParamInterface<Language> {
+protected:
+    std::string Suffix() const { return GetParam() == Language::German ? "_de" : "_en"; }
+    void Photograph(const std::string& step, HWND window = nullptr) const {
+        Program::Current().Settle();
+        Screenshot("walk_" + step + Suffix(), window ? window : HWND(Frame()));
+    }
+};
+
+TEST_P(OnlineWalk, DownloadedDebuggedAndTracedOnTheTarget) {
+    const TargetProcess target("--targets - --period 10 --trc 52");
+    // Ten steps of X and Y in the target's trace buffer; five seconds for a busy machine's target to answer.
+    StartOnline(GetParam(),
+                ReplaceAll(ReplaceAll(kFixProject, "ONLINE_TIMEOUTCOUNT = 10;", "ONLINE_TIMEOUTCOUNT = 100;"),
+                           "ONLINE_TRACE_BUFFER = (OFF, PAR(0))", "ONLINE_TRACE_BUFFER = (ON, PAR(52))"));
+    Connect();
+    Photograph("online_connected");
+    OnTarget(kEmptyTarget, IDM_TARGETDOWNLOAD);
+    WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    target.Order("input 0 250");
+    WaitUntil("the target's input", [&] { return Watch()[IDC_WATCH_INPUTS].Items().at(0) == "X\t25.0000"; });
+    EXPECT_EQ(Watch()[IDC_WATCH_OUTPUTS].Items().at(0), "Y\t35.0000");
+
+    // An edit of the first rule goes to the target at once: X low gives Y its default of 50 from now on.
+    const Ui sheet = OpenSheetOnFirstDos();
+    sheet.Post(WM_KEYDOWN, VK_F3);
+    const Ui dos = WaitForDialog(IDC_DOS_VALUE);
+    dos[IDC_DOS_VALUE].SetText("0");
+    dos[IDOK].Press();
+    dos.WaitUntilGone();
+    WaitUntil("the target's new output", [&] { return Watch()[IDC_WATCH_OUTPUTS].Items().at(0) == "Y\t80.0000"; });
+    Photograph("online_edit");
+
+    Command(IDM_TRACE);
+    const Ui trace = WaitForDialog(IDC_TRACE_START);
+    trace[IDC_TRACE_ON_TARGET].Press();
+    WaitUntil("the target's buffer", [&] { return trace[IDC_TRACE_CAPACITY].Text() == "10"; });
+    trace[IDC_TRACE_START].Press();
+    WaitForStatus(trace, IDS_TRACE_COMPLETE, {}, GetParam());
+    Photograph("trace", GetAncestor(trace, GA_ROOT));
+    const Ui offer = SaveTrace(*this, trace, "TARGET.OUT");
+    EXPECT_EQ(offer[IDC_LOADFILE_RECORDS].Text(), "10");
+    offer[IDCANCEL].Press();
+    EXPECT_EQ(Words(LinesOf("TARGET.OUT").back()), (Texts{"#_10", "25", "80"}));
+    trace[IDC_TRACE_ON_PC].Press();
+    Command(IDM_TRACE);
+    trace.WaitUntilGone();
+
+    // The edit is saved on the PC and the target brought up to it.
+    Command(IDM_DEBUGONLINEEDIT);
+    const Ui leave = WaitForDialog(IDC_OLEW_SAVE);
+    Photograph("leave_online", GetAncestor(leave, GA_ROOT));
+    leave[IDC_OLW_FORWARD].Press();
+    leave[IDC_OLW_FORWARD].Press();
+    WaitUntil(
+        "the target brought up to the PC",
+        [&] {
+            if (Program::Current().OpenBox())
+                AnswerBox(IDS_CAPTION_TARGET, IDS_ONL_REQUEST_OPEN, IDYES);
+            return IsWindowVisible(GetDlgItem(leave, IDC_OLEW_SAVE_DONE + 1)) != 0;
+        },
+        Boxes::Allow);
+    Photograph("leave_online_done", GetAncestor(leave, GA_ROOT));
+    leave[IDC_OLW_FORWARD].Press();
+    leave.WaitUntilGone();
+    WaitUntil("the end of debugging", [&] { return !IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    EXPECT_NE(ReadWorkFile("FIX.QVL").find("WITH 0.000"), std::string::npos);
+    Command(IDM_ONLINEDISCONNECT);
+    WaitUntil("the channel closed", [&] { return Tree().Children(Online()).empty(); });
+    Photograph("offline");
+}
+
+INSTANTIATE_TEST_SUITE_P(, OnlineWalk, ::testing::Values(Language::English, Language::German),
                          [](const auto& info) { return info.param == Language::German ? "German" : "English"; });
 
 }  // namespace
