@@ -14,8 +14,11 @@ bool Kernel::LoadKB() {
     loaded_ = false;
     tables_ = {};
     changeApplied_ = true;
+    const unsigned ends = endCount_;
     host_.LoadStarted();
-    if (std::optional<KernelTables> tables = LoadKernelTables(source_, settings_, host_)) {
+    std::optional<KernelTables> tables = LoadKernelTables(source_, settings_, host_);
+    // The run may have ended while one of the load's boxes was open; then nothing is left to load for.
+    if (tables && ends == endCount_) {
         tables_ = std::move(*tables);
         loaded_ = true;
     }
@@ -25,6 +28,7 @@ bool Kernel::LoadKB() {
 }
 
 void Kernel::ExitFuzzyTask() {
+    ++endCount_;
     loaded_ = false;
     tables_ = {};
     host_.RunEnded();

@@ -105,6 +105,7 @@ private:
     KernelTables tables_;
     bool loaded_ = false;
     unsigned loadCount_ = 0;
+    unsigned endCount_ = 0;  // of ExitFuzzyTask
 
     TargetLink* target_ = nullptr;
     bool changeApplied_ = true;

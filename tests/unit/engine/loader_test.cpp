@@ -154,5 +154,24 @@ TEST(Loader, RefusesWhatItCannotHoldAndKeepsNothing) {
     }
 }
 
+// A box of the load lets other messages in, and one of them may end the run that the load is for.
+TEST(Loader, LeavesNothingLoadedForARunThatEndedUnderOneOfItsBoxes) {
+    class EndingHost final : public KernelHost {
+    public:
+        void ShowBox(const EngineBox&) override { kernel->ExitFuzzyTask(); }
+        Kernel* kernel = nullptr;
+    };
+    Load load;
+    load.answers.variables[0].terms[0].shape = {SHAPE_S, 0};  // corrected, with a box
+    EndingHost host;
+    Kernel kernel(host, load.answers);
+    host.kernel = &kernel;
+    EXPECT_FALSE(kernel.LoadKB());
+    EXPECT_FALSE(kernel.loaded());
+
+    load.answers.variables[0].terms[0].shape = {};
+    EXPECT_TRUE(kernel.LoadKB());
+}
+
 }  // namespace
 }  // namespace qv
