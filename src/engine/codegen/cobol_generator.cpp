@@ -24,6 +24,9 @@ std::optional<EngineBox> Objection(const GenIoValue& value, std::span<const std:
     const std::string name = GenCobolName(value);
     if (name.starts_with('-'))
         return EngineBox{IDS_CAPTION_COBOL, IDS_COBOL_NAME_START, {value.Name("-")}};
+    // Nor may it end with a hyphen, which a variable or term whose name ends in "_" would give.
+    if (name.ends_with('-'))
+        return EngineBox{IDS_CAPTION_COBOL, IDS_COBOL_NAME_END, {value.Name("-")}};
     if (name.size() > kLongestDataName)
         return EngineBox{IDS_CAPTION_COBOL, IDS_COBOL_NAME_LENGTH, {std::to_string(kLongestDataName), name}};
     if (std::ranges::find(earlierNames, name) != earlierNames.end())

@@ -15,6 +15,7 @@
 #define IDS_COBOL_NAME_START  112
 #define IDS_COBOL_NAME_TWICE  113
 #define IDS_COBOL_NAME_LENGTH 114
+#define IDS_COBOL_NAME_END    115
 
 // Kinds of file; the pattern of each is two numbers on
 #define IDS_TITLE_GENERATE   1000

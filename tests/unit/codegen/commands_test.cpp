@@ -151,6 +151,9 @@ TEST_F(GeneratorCommands, CobolDataNamesMustBeValidAndDistinct) {
     ExpectRefusal(CMD_GEN_COBOL, {"185/113 A-T1 A-T1", "182/103"});
     system.y.name = "_y";
     ExpectRefusal(CMD_GEN_COBOL, {"185/112 _y", "182/103"});
+    system.y.name = "y";
+    fuzzy.terms[1]->name = "t2_";
+    ExpectRefusal(CMD_GEN_COBOL, {"185/115 a-t2_", "182/103"});
     fuzzy.name = "fifteen_letters";
     fuzzy.terms[0]->name = "as_many_as_that";
     ExpectRefusal(CMD_GEN_COBOL, {"185/114 30 FIFTEEN-LETTERS-AS-MANY-AS-THAT", "182/103"});
