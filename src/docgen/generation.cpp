@@ -20,6 +20,7 @@
 #include "platform/win/module.h"
 #include "platform/win/process.h"
 #include "platform/win/temp_file.h"
+#include "platform/win/window.h"
 #include "resources/ids/common.h"
 #include "resources/ids/documentation.h"
 #include "resources/ids/frame.h"
@@ -232,6 +233,8 @@ bool WriteDocument(int language, const std::string& outputPath) {
     const std::optional<std::string> layout = TempFileName("CFG");
     if (layout)
         LayoutWrite(*layout, LayoutPath::Given);
+    // The pictures bring the project editor forward; the window the user worked in comes back to the front.
+    const HWND active = ActiveMdiChild(AppMdiClient());
     const bool treeShown = GetTreeViewInfo().shown;
     ShowTreeView(false);
     bool written = false;
@@ -252,6 +255,8 @@ bool WriteDocument(int language, const std::string& outputPath) {
     } else {
         ShowTreeView(treeShown);
     }
+    if (IsWindow(active) && active != ActiveMdiChild(AppMdiClient()))
+        ActivateMdiChild(active);
     return written;
 }
 

@@ -121,12 +121,16 @@ TEST_F(Documentation, TheGermanDialogNamesItsSectionsAndOptionsInGerman) {
 TEST_F(Documentation, GeneratesAWholeDocumentWithEmbeddedPictures) {
     Start({.project = CopyIn(kCrane)});
     ChangeAuthor("Tarrow {R&D} \\ test");
+    Frame().Child("Quorvel_showrule").Click({5, 5});
+    Command(IDM_SPREADSHEET);
+    const Ui sheet = Frame().Child("Quorvel_spsheet");
     RECT before;
     GetWindowRect(Frame(), &before);
     const std::string rtf = Generate(OpenDialog(), "CRANE.RTF");
     RECT after;
     GetWindowRect(Frame(), &after);
     EXPECT_TRUE(EqualRect(&before, &after)) << "the pictures move the windows, and the layout puts them back";
+    EXPECT_EQ(HWND(Frame().Child("MDIClient").Send(WM_MDIGETACTIVE)), HWND(sheet)) << "and the editor in front";
     EXPECT_TRUE(IsBalancedRtf(rtf));
     EXPECT_TRUE(Contains(rtf, "Tarrow \\{R&D\\} \\\\ test"));
     EXPECT_TRUE(Contains(rtf, "Gantry crane"));
