@@ -65,6 +65,10 @@ TEST_F(FileCommands, TheTextEditorGetsItsOwnPathAndTheProjectsInQuotes) {
 
 TEST_F(FileCommands, APartnerKeepsTheProgramOpenButCannotLendItAddresses) {
     StartWithCrane();
+    // Its system menu then stands first in the menu bar, before the File menu.
+    const Ui editor = Frame().Child("Quorvel_projekt");
+    editor.Post(WM_SYSCOMMAND, SC_MAXIMIZE);
+    WaitUntil("the project editor is maximised", [&] { return IsZoomed(editor) != 0; });
     const auto partner = reinterpret_cast<LPARAM>(GetDesktopWindow());
     Frame().Send(RCUM_PARTNERHELLO, RCUM_TAG + 1, partner);
     EXPECT_TRUE(IsCommandEnabled(IDM_EXIT));

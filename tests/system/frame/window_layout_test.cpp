@@ -36,6 +36,15 @@ TEST_F(WindowLayouts, SavingAndReopeningRestoresTheEditors) {
     EXPECT_TRUE(IsIconic(Frame().Child("Quorvel_editlv", "Sway")));
     EXPECT_TRUE(Frame().All("TREEVIEW_PARENT").empty());
     EXPECT_TRUE(Title().ends_with("CRANE.QVL"));
+
+    Frame().Post(WM_SYSCOMMAND, SC_MAXIMIZE);
+    WaitUntil("the frame is maximised", [&] { return IsZoomed(Frame()) != 0; });
+    EditProject();
+    Command(IDM_SAVE);
+    EXPECT_EQ(Split(ReadWorkFile("CRANE.CFG"), "\r\n")[1], "QV           1     1     1     1");
+    Quit();
+    Start({.project = WorkPath("CRANE.QVL")});
+    EXPECT_TRUE(IsZoomed(Frame()));
 }
 
 TEST_F(WindowLayouts, TheDebugWindowComesBackWhereItWas) {
