@@ -91,8 +91,9 @@ void BatchRun() {
 
     if (!written)
         return;
+    // The record that did not read is the one after those written, and file mode counts the same way.
     if (lastStep == BatchStep::BadRecord)
-        DataFileShowError({IDS_DATA_BAD_RECORD, {records}});
+        DataFileShowError({IDS_DATA_BAD_RECORD, {records + 1}});
     else
         LoadFileShowDialog(AppFrame(), *outputPath, records);
 }

@@ -111,7 +111,7 @@ TEST_F(DataModesTest, ABatchThatCannotRunSaysWhy) {
     EXPECT_EQ(ReadWorkFile("RAMP.PTN"), before);
 
     RunBatch(WriteWorkFile("BAD.PTN", before + "0 0 0 five\r\n0 0 0 6\r\n"), "BAD.OUT");
-    EXPECT_NE(AnswerBox(MBCAP_ERROR, IDS_DATA_BAD_RECORD).find(" 4."), std::string::npos);
+    EXPECT_NE(AnswerBox(MBCAP_ERROR, IDS_DATA_BAD_RECORD).find(" 5."), std::string::npos);
     EXPECT_EQ(RecordsOf(ReadWorkFile("BAD.OUT")).size(), 4u);
     EXPECT_FALSE(IsDebugging());
 
