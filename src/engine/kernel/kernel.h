@@ -86,8 +86,9 @@ private:
 
     // Runs write(target) if the target is still taking changes.
     template <class Write>
+    // A failed write shows a box, under which the run may end and take the tables with it.
     void WriteToTarget(Write write) {
-        if (target_ && changeApplied_)
+        if (target_ && changeApplied_ && loaded_)
             changeApplied_ = write(*target_);
     }
     bool TargetResult() const { return !target_ || changeApplied_; }

@@ -114,9 +114,14 @@ bool Kernel::LearnTargetSlotForm(TargetLink& target, int block, int position, ui
 bool Kernel::ReloadAndSendDegrees(int block) {
     if (!ReloadRuleBlock(block))
         return false;
-    const CompiledRules& compiled = tables_.ruleBlocks[block].compiled;
-    for (int position : compiled.conclusionPositions) {
-        if (position != 0 && compiled.hasDegrees)
+    // Each write may be the one under which the run ends, so the table is looked up anew for each.
+    const unsigned load = loadCount_;
+    for (size_t rule = 0; loaded_ && load == loadCount_ && changeApplied_; ++rule) {
+        const CompiledRules& compiled = tables_.ruleBlocks[block].compiled;
+        if (rule >= compiled.conclusionPositions.size() || !compiled.hasDegrees)
+            break;
+        const int position = compiled.conclusionPositions[rule];
+        if (position != 0)
             WriteToTarget([&](TargetLink& target) { return WriteDegree(target, block, compiled, position); });
     }
     return TargetResult();

@@ -242,10 +242,15 @@ public:
 
     bool working = true;
     uint8_t ruleByte = 0;
+    Kernel* endsRunOnWrite = nullptr;  // as the user may, while the box about a failed write is open
 
 private:
     bool Note(const std::string& write, bool more = false) {
         writes_ += write + (more ? ", " : "; ");
+        if (Kernel* kernel = std::exchange(endsRunOnWrite, nullptr)) {
+            kernel->ExitFuzzyTask();
+            return false;
+        }
         return working;
     }
     std::string writes_;
@@ -278,6 +283,18 @@ TEST_F(Connected, EveryChangeGoesToTheTargetUntilOneFails) {
     EXPECT_FALSE(kernel.SetDefuzzification(y.id, ITFC_OUT_COM));
     EXPECT_EQ(target.Take(), "rt[4]=128; ");
     EXPECT_FALSE(kernel.changeApplied());
+}
+
+TEST_F(Connected, NothingIsWrittenOrReadAfterAWriteUnderWhichTheRunEnded) {
+    const std::pair<EditRuleCommand, const char*> cases[] = {{{EDITRULE_ALL, 0}, "rt[4]=128; "},
+                                                             {{EDITRULE_DOS, 0, 1, 0.5}, "rt[8]=64; "}};
+    for (const auto& [edit, written] : cases) {
+        SetUp();
+        target.endsRunOnWrite = &kernel;
+        EXPECT_FALSE(kernel.EditRule(edit));
+        EXPECT_FALSE(kernel.loaded());
+        EXPECT_EQ(target.Take(), written);
+    }
 }
 
 TEST_F(Connected, ANewConclusionIsWrittenInTheFormOfTheOldOne) {
