@@ -194,6 +194,24 @@ TEST_F(DataModesTest, FileModeKeepsItsOwnLayoutAndLimitsAcrossABatch) {
     EXPECT_EQ(Shown(IDC_WATCH_INPUTS, 0), "0.7000");
 }
 
+TEST_F(DataModesTest, TheGeneratorAndThePlayerSpeakGerman) {
+    Start({.project = WriteWorkFile("DEMO.QVL", DemoProject().Text()), .language = Language::German});
+    Command(IDM_PATTERN);
+    const Ui dialog = WaitForDialog(IDC_PATTERN_GENERATE);
+    Screenshot("DataModes.PatternGerman", dialog);
+    dialog[IDC_PATTERN_CLOSE].Press();
+
+    Command(IDM_DEBUGFILE);
+    ChooseFile(WriteRamp("RAMP.PTN", 60));
+    const Ui player = Player();
+    player[IDC_FILEMODE_LAST].Press();
+    EXPECT_EQ(Position(), "Datensatz 60/60: ");
+    EXPECT_EQ(Ui(player).Text(), "Dateimodus: ramp.ptn");
+    Screenshot("DataModes.PlayerGerman");
+    Command(IDM_DEBUGFILE);
+    EXPECT_FALSE(IsDebugging());
+}
+
 TEST_F(DataModesTest, FileModeMovesThroughTheRecordsAndAgreesWithTheBatch) {
     StartWith();
     const std::string ramp = WriteRamp("RAMP.PTN", 100, "\n");
