@@ -223,6 +223,22 @@ TEST_F(Worksheet, ARestingMouseShowsTheComment) {
     WaitUntil("the comment popup to go", [&] { return !popupShown(); });
 }
 
+TEST_F(Worksheet, ACommentInTheScreensCornerMovesIntoSight) {
+    Open("CRANE");
+    const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const RECT frame = WindowRect(Frame());
+    const RECT block = WindowRect(Block());
+    const POINT shift{screen.cx - 30 - block.left, screen.cy - 30 - block.top};
+    PlaceWindow(Frame(), {frame.left + shift.x, frame.top + shift.y, frame.right + shift.x, frame.bottom + shift.y});
+    Block().Click({10, 10});
+    Block().MoveMouse({15, 15});
+    const Ui popup = FindWindowA("Quorvel_comment", nullptr);
+    WaitUntil("the comment popup", [&] { return IsWindowVisible(popup) != FALSE; });
+    const RECT place = WindowRect(popup);
+    EXPECT_EQ(place.right, screen.cx - 5);
+    EXPECT_EQ(place.bottom, screen.cy - 5);
+}
+
 TEST_F(Worksheet, BlocksThatFeedEachOtherAreListedAndNotRun) {
     SmallProject loop;
     loop.Variable("a", "INPUT").Variable("y", "OUTPUT").Variable("m");
