@@ -6,6 +6,7 @@
 
 #include <commctrl.h>
 
+#include <cmath>
 #include <string>
 
 #include "base/path.h"
@@ -26,6 +27,7 @@
 #include "resources/ids/project_tree.h"
 #include "resources/ids/project_wizards.h"
 #include "resources/ids/trace_dialog.h"
+#include "resources/ids/variable_editor.h"
 #include "resources/ids/project_file.h"
 #include "resources/ids/rule_blocks.h"
 #include "resources/ids/spreadsheet.h"
@@ -77,7 +79,10 @@ TEST_P(Walkthrough, FromTheWizardToGeneratedC) {
     Photograph("start");
 
     // The wizard with its usual answers: two inputs and an output of three and five terms, and every rule at DoS 0.
-    Command(IDM_WIZARD);
+    // File, then Project Wizard, by their mnemonics.
+    const bool german = GetParam() == Language::German;
+    PressKey(german ? 'D' : 'F', {VK_MENU});
+    PressKey(german ? 'A' : 'W');
     const Ui wizard = WaitForDialog(IDC_WIZ_NEXT);
     Photograph("wizard_first", GetAncestor(wizard, GA_ROOT));
     for (int step = 0; step < 6; ++step) {
@@ -89,6 +94,18 @@ TEST_P(Walkthrough, FromTheWizardToGeneratedC) {
     wizard[IDC_WIZ_FINISH].Press();
     wizard.WaitUntilGone();
     Photograph("wizard_done");
+
+    // A double click on the output opens its editor, where the mouse drags the peak of its middle term to the right.
+    Frame().All("Quorvel_interface").at(0).DoubleClick({8, 8});
+    const Ui editor = Frame().Child("Quorvel_editlv");
+    editor[IDC_LVED_TERMLIST].Select(2);
+    const Ui plot = editor[IDC_LVED_PLOT];
+    const RECT area = ClientRect(plot);
+    const auto at = [&](double value) { return POINT{std::lround(4 + value * (area.right - 9)), 4}; };
+    plot.Drag(at(0.5), at(0.6));
+    Photograph("variable_editor");
+    editor.Post(WM_CLOSE);
+    editor.WaitUntilGone();
 
     // In the spreadsheet three rules get their say: in1 = in2 gives out1 low, medium or high. A click on the first
     // rule's DoS puts the cursor there.
