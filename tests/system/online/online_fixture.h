@@ -32,13 +32,14 @@ namespace qv::test {
 using Texts = std::vector<std::string>;
 
 // X and Y from 0 to 100 in codes 0..1000; Y is 20 where X is low and 80 where it is high. A busy machine must not
-// make the target look dead, so it has 100 cycles of 55 ms to answer.
+// make the target look dead, so it has 5.5 seconds to answer (the file gives the time-out in milliseconds, and a time
+// below the engine's least, 20 ticks of 55 ms, leaves that least).
 inline constexpr const char* kFixProject = R"(PROJECT {
   NAME = FIX.QVL;
   SHELL = QUORVEL;
   SHELLOPTIONS {
     ONLINE_REFRESHTIME  = 55;
-    ONLINE_TIMEOUTCOUNT = 100;
+    ONLINE_TIMEOUTCOUNT = 5500;
     ONLINE_CODE         = ON;
     ONLINE_TRACE_BUFFER = (OFF, PAR(0));
     QVL_BUFFER          = (OFF, PAR(1));

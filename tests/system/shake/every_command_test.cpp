@@ -1,54 +1,9 @@
 // Every command that the resources name, greyed or not, in the situations that decide what becomes of it.
-#include <set>
-
 #include "base/text.h"
 #include "system/shake/shake_test.h"
 
 namespace qv::test {
 namespace {
-
-void CollectCommands(HMENU menu, std::set<int>& commands) {
-    for (int position = 0; position < GetMenuItemCount(menu); ++position) {
-        if (const HMENU submenu = GetSubMenu(menu, position))
-            CollectCommands(submenu, commands);
-        else
-            commands.insert(static_cast<int>(GetMenuItemID(menu, position)));
-    }
-}
-
-std::set<int> AllCommands() {
-    // Those that the engine adds to the menu, and the tool bar's own.
-    std::set<int> commands{CMD_GEN_C,        CMD_GEN_COBOL,   CMD_GEN_MATLAB,   CMD_GEN_KBM,     CMD_GEN_RUNTIME,
-                           CMD_GEN_CPPCLASS, CMD_GEN_VBCLASS, CMD_GEN_VBACLASS, IDM_RECENTFIRST, IDM_NEWINTERFACE};
-    const UniqueModule library(LoadLibraryA((ShippedFolder() + "Language\\English\\RQVWIN.DLL").c_str()));
-    for (const char* name : {"QVWINMENU", "TRACKPOPUP", "TVPROJECT"}) {
-        const UniqueMenu menu(LoadMenuA(library.get(), name));
-        EXPECT_TRUE(menu) << name;
-        CollectCommands(menu.get(), commands);
-    }
-    const HACCEL table = LoadAcceleratorsA(library.get(), "ACCELERATOR");
-    std::vector<ACCEL> accelerators(CopyAcceleratorTableA(table, nullptr, 0));
-    CopyAcceleratorTableA(table, accelerators.data(), static_cast<int>(accelerators.size()));
-    for (const ACCEL& accelerator : accelerators)
-        commands.insert(accelerator.cmd);
-
-    // These start another program, or end this one, as the test does last.
-    for (const int command : {0, IDM_HELPCONTENTS, IDM_HELPWINDOW, IDM_HELPSTART, IDM_HELPKEYS, IDM_QUICKTOUR,
-                              IDM_VIEWPROJECT, IDM_VIEWFILE, IDM_ENGLISH, IDM_GERMAN, IDM_EXIT})
-        commands.erase(command);
-    return commands;
-}
-
-std::deque<std::string> FilesFor(int command) {
-    switch (command) {
-    case IDM_LOADLAYOUT:
-    case IDM_SAVELAYOUT: return {"LAYOUT.CFG"};
-    case IDM_PATTERN: return {"ALL.PTN"};
-    case IDM_DEBUGFILE: return {"CRANE.PTN"};
-    case IDM_DEBUGBATCH: return {"CRANE.PTN", "CRANE.OUT"};
-    default: return {command >= CMD_GEN_FIRST ? "CODE" : "CRANE.QVL"};
-    }
-}
 
 struct Situation {
     const char* name;

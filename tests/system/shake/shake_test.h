@@ -5,6 +5,7 @@
 #include <dlgs.h>
 
 #include <deque>
+#include <set>
 
 #include "platform/win/window.h"
 #include "system/harness/project_tree.h"
@@ -13,6 +14,51 @@
 namespace qv::test {
 
 enum class Answer { Refuse, Accept };
+
+inline void CollectCommands(HMENU menu, std::set<int>& commands) {
+    for (int position = 0; position < GetMenuItemCount(menu); ++position) {
+        if (const HMENU submenu = GetSubMenu(menu, position))
+            CollectCommands(submenu, commands);
+        else
+            commands.insert(static_cast<int>(GetMenuItemID(menu, position)));
+    }
+}
+
+// Every command that the resources name, greyed or not, and those that the engine and the tool bar add.
+inline std::set<int> AllCommands() {
+    // Those that the engine adds to the menu, and the tool bar's own.
+    std::set<int> commands{CMD_GEN_C,        CMD_GEN_COBOL,   CMD_GEN_MATLAB,   CMD_GEN_KBM,     CMD_GEN_RUNTIME,
+                           CMD_GEN_CPPCLASS, CMD_GEN_VBCLASS, CMD_GEN_VBACLASS, IDM_RECENTFIRST, IDM_NEWINTERFACE};
+    const UniqueModule library(LoadLibraryA((ShippedFolder() + "Language\\English\\RQVWIN.DLL").c_str()));
+    for (const char* name : {"QVWINMENU", "TRACKPOPUP", "TVPROJECT"}) {
+        const UniqueMenu menu(LoadMenuA(library.get(), name));
+        EXPECT_TRUE(menu) << name;
+        CollectCommands(menu.get(), commands);
+    }
+    const HACCEL table = LoadAcceleratorsA(library.get(), "ACCELERATOR");
+    std::vector<ACCEL> accelerators(CopyAcceleratorTableA(table, nullptr, 0));
+    CopyAcceleratorTableA(table, accelerators.data(), static_cast<int>(accelerators.size()));
+    for (const ACCEL& accelerator : accelerators)
+        commands.insert(accelerator.cmd);
+
+    // These start another program, or end this one, as the test does last.
+    for (const int command : {0, IDM_HELPCONTENTS, IDM_HELPWINDOW, IDM_HELPSTART, IDM_HELPKEYS, IDM_QUICKTOUR,
+                              IDM_VIEWPROJECT, IDM_VIEWFILE, IDM_ENGLISH, IDM_GERMAN, IDM_EXIT})
+        commands.erase(command);
+    return commands;
+}
+
+// The names that a command's file dialogs get, in turn.
+inline std::deque<std::string> FilesFor(int command) {
+    switch (command) {
+    case IDM_LOADLAYOUT:
+    case IDM_SAVELAYOUT: return {"LAYOUT.CFG"};
+    case IDM_PATTERN: return {"ALL.PTN"};
+    case IDM_DEBUGFILE: return {"CRANE.PTN"};
+    case IDM_DEBUGBATCH: return {"CRANE.PTN", "CRANE.OUT"};
+    default: return {command >= CMD_GEN_FIRST ? "CODE" : "CRANE.QVL"};
+    }
+}
 
 class ShakeTest : public SystemTest {
 protected:
@@ -60,6 +106,9 @@ private:
         for (const HWND window : Program::Current().VisibleTopWindows()) {
             if (WindowClassName(window) == "#32768") {
                 PressKey(VK_ESCAPE);
+                // The keyboard goes to the window in front, which a menu of another window is not always.
+                if (IsWindowVisible(window))
+                    PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0);
                 return true;
             }
             if (WindowClassName(window) == "#32770" && IsWindowEnabled(window) && !Frame().IsEnabled()) {

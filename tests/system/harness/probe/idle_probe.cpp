@@ -55,6 +55,19 @@ static void CountHandles(HandleCount& count) {
     count.reportedUser = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
 }
 
+static void ReadHeap(HeapAnswer& answer) {
+    using GlobalFlags = ULONG(WINAPI*)();
+    const auto globalFlags = reinterpret_cast<GlobalFlags>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "RtlGetNtGlobalFlags")));
+    answer.globalFlags = globalFlags ? globalFlags() : 0;
+    constexpr SIZE_T kBlock = 256;
+    constexpr SIZE_T kPastHeapWords = 64;
+    auto* block = static_cast<volatile unsigned char*>(HeapAlloc(GetProcessHeap(), 0, kBlock));
+    answer.newByte = block[0];
+    HeapFree(GetProcessHeap(), 0, const_cast<unsigned char*>(block));
+    answer.freedByte = block[kPastHeapWords];
+}
+
 // Wine carries on after a fault in a window procedure that the system has called, and the test would pass.
 static LONG CALLBACK EndOnFault(EXCEPTION_POINTERS* exception) {
     const DWORD code = exception->ExceptionRecord->ExceptionCode;
@@ -85,6 +98,9 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK WatchQueue(int code, WPARAM re
     static const UINT countQuestion = RegisterWindowMessageA(kCountQuestion);
     if (code == HC_ACTION && removal == PM_REMOVE && message.message == countQuestion)
         CountHandles(*reinterpret_cast<HandleCount*>(message.lParam));
+    static const UINT heapQuestion = RegisterWindowMessageA(kHeapQuestion);
+    if (code == HC_ACTION && removal == PM_REMOVE && message.message == heapQuestion)
+        ReadHeap(*reinterpret_cast<HeapAnswer*>(message.lParam));
     return CallNextHookEx(nullptr, code, removal, queued);
 }
 

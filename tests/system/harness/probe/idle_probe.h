@@ -35,3 +35,13 @@ struct HandleCount {
     unsigned reportedGdi;  // by GetGuiResources
     unsigned reportedUser;
 };
+
+// A fourth question tells how the program's heaps treat blocks, for tests that poison its memory: the harness posts
+// it with the address of a HeapAnswer.
+inline constexpr char kHeapQuestion[] = "QuorvelTestsHeapQuestion";
+
+struct HeapAnswer {
+    unsigned globalFlags;     // of the process, as the system took them at its start
+    unsigned char newByte;    // the first byte of a block just allocated and not yet written
+    unsigned char freedByte;  // the first byte past the heap's own words of a block just freed
+};
