@@ -127,7 +127,10 @@ TEST_P(Walkthrough, FromTheWizardToGeneratedC) {
     }
     Photograph("spreadsheet");
 
+    // The same rules as a matrix, from the block's entry in the tree.
+    tree.Select(Text(IDS_TREE_RULEBLOCKS) + "/RB1");
     Command(IDM_MATRIXEDITOR);
+    Frame().Child("Quorvel_editrulehwnd");
     Photograph("matrix");
 
     // Debugging with a time plot and a 3D plot open.
