@@ -1,4 +1,5 @@
 #include "resources/ids/preferences.h"
+#include "resources/ids/variable_editor.h"
 #include "system/frame/frame_test.h"
 
 namespace qv::test {
@@ -121,6 +122,22 @@ TEST_F(Startup, AFailedSaveCallsTheRestartOff) {
     Command(IDM_EXIT);
     AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
     EXPECT_EQ(WaitForExit(), 0u);
+}
+
+TEST_F(Startup, ARightClickOnAControlOfAWindowsDialogReachesTheDialog) {
+    StartWithCrane();
+    Command(IDM_ARRANGEINPUTS);
+    const Ui terms = Frame().Child("Quorvel_editlv", "Distance")[IDC_LVED_TERMLIST];
+    terms.Click({20, 5}, MouseButton::Right);
+    const auto popup = [] { return FindWindowA("#32768", nullptr); };
+    WaitUntil("the variable editor's popup menu", [&] { return IsWindowVisible(popup()) != FALSE; });
+    // It opens where the click was, which the dialog took in its own coordinates.
+    const RECT menu = WindowRect(popup());
+    const POINT click = ToScreen(terms, {20, 5});
+    EXPECT_LE(std::abs(menu.left - click.x), 2);
+    EXPECT_LE(std::abs(menu.top - click.y), 2);
+    PressKey(VK_ESCAPE);
+    WaitUntil("the popup closes", [&] { return !IsWindowVisible(popup()); });
 }
 
 }  // namespace
