@@ -134,7 +134,10 @@ void ImageBuilder::Encode(TableList list) {
 }  // namespace
 
 std::optional<RuntimeImage> ImgBuild(const ImageContext& context, TableList list, ImageState state, unsigned flags) {
-    return ImageBuilder(context, state, flags).Build(list);
+    // The program saves the project text for the image, and the run may end meanwhile: build from a copy.
+    const KernelTables tables = context.tables;
+    const ImageContext own = {tables, context.settings, context.host};
+    return ImageBuilder(own, state, flags).Build(list);
 }
 
 }  // namespace qv

@@ -155,6 +155,36 @@ TEST_F(Image, GoesWithoutAProjectTextThatDoesNotFit) {
     EXPECT_EQ(engine.host.boxes.Take(), Boxes{"166/378"});
 }
 
+// Saving the project text for the image hands control to the program, which may end the run meanwhile.
+TEST_F(Image, IsWholeEvenWhenTheRunEndsWhileItIsBuilt) {
+    class EndingHost final : public ImageHost {
+    public:
+        explicit EndingHost(Kernel& kernel) : kernel_(kernel) {}
+        void ShowBox(const EngineBox&) override {}
+        std::optional<AccessCode> AskAccessCode(TimeStamp) override { return std::nullopt; }
+        std::optional<std::vector<uint8_t>> QvlCompressProject() override {
+            kernel_.ExitFuzzyTask();
+            return Bytes(20, 0x5A);
+        }
+
+    private:
+        Kernel& kernel_;
+    };
+    MakeTwoRuleSystem(project);
+    options.qvlBuffer = 1;
+    options.traceBuffer = 1;
+    options.traceBufferSize = 1000;
+    const RuntimeImage whole = Build().value();
+    ASSERT_GT(whole.header[TT_TRCBUF].count, TRC_SIZE);
+
+    EndingHost host(engine.kernel);
+    const ImageContext context{engine.kernel.tables(), engine.kernel.settings(), host};
+    const std::optional<RuntimeImage> image = ImgBuild(context, kFullTableList, IMG_STATE_COLDYELLOW, 0);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->bytes, whole.bytes);
+    EXPECT_EQ(image->header[TT_TRCBUF].count, whole.header[TT_TRCBUF].count);
+}
+
 TEST_F(Image, IsRefusedWhenTooLargeOrAskedForATableThatCannotBeBuilt) {
     MakeCompleteSystem(project, 4, 7);
     const RuleBlock& first = *project.ruleBlocks().front();
