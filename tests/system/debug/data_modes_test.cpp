@@ -92,6 +92,11 @@ TEST_F(DataModesTest, TheGridSetsAllSelectedCells) {
 
     dialog[IDC_PATTERN_WHOLE_STEPS].Press();
     EXPECT_EQ(dialog[IDC_PATTERN_COUNT].Text(), "64");
+    // Leaving the grid lands on the choice that holds, and changes nothing.
+    dialog.Child("Quorvel_EditList").Focus();
+    PressKey(VK_TAB);
+    EXPECT_EQ(FocusedWindow(), dialog[IDC_PATTERN_WHOLE_STEPS]);
+    EXPECT_EQ(dialog[IDC_PATTERN_COUNT].Text(), "64");
 
     dialog[IDC_PATTERN_GENERATE].Press();
     ChooseFile(WorkPath("FEW.PTN"));
