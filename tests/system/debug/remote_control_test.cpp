@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "platform/kestil/profile.h"
+#include "platform/win/geometry.h"
 #include "platform/win/registry.h"
 #include "resources/ids/frame.h"
 #include "resources/ids/messages.h"
@@ -172,6 +173,26 @@ TEST_F(RemoteControlTest, AClientLoadsComputesAndEndsTheProgram) {
     Frame().Post(WM_CLOSE);
     AnswerBox(MBCAP_INFORMATION, IDS_CLOSE_WHILE_REMOTE);
     EXPECT_TRUE(Program::Current().IsRunning());
+    rcu.Disconnect();
+    EXPECT_EQ(WaitForExit(), 0u);
+}
+
+TEST_F(RemoteControlTest, MovingTheMinimisedFrameRestoresItFirst) {
+    Start();
+    RcuClient rcu("RCUCONNECT");
+    ASSERT_TRUE(rcu.IsConnected());
+    const RECT before = WindowRect(Frame());
+    Frame().Post(WM_SYSCOMMAND, SC_MINIMIZE);
+    WaitUntil("the frame is minimised", [&] { return IsIconic(Frame()) != FALSE; });
+    // Move the frame to (50, 40); the rest of the rectangle is not read for a move.
+    ASSERT_TRUE(rcu.Poke("RCUSETQVWINSTATE", RecordBuilder().U16(0).U16(100).Zeros(4).U16(50).U16(40).Zeros(8)));
+    EXPECT_EQ(Hex(rcu.Request("RCUSETQVWINSTATE").value()), "01 00");
+    EXPECT_FALSE(IsIconic(Frame()));
+    const RECT after = WindowRect(Frame());
+    EXPECT_EQ(after.left, 50);
+    EXPECT_EQ(after.top, 40);
+    EXPECT_EQ(Width(after), Width(before));
+    EXPECT_EQ(Height(after), Height(before));
     rcu.Disconnect();
     EXPECT_EQ(WaitForExit(), 0u);
 }
