@@ -41,12 +41,21 @@
 namespace qv::test {
 namespace {
 
+std::string Suffix(Language language) {
+    return language == Language::German ? "_de" : "_en";
+}
+
+// The frame or a window, once the program has settled.
+void Photograph(const SystemTest& test, Language language, const std::string& step, HWND window) {
+    Program::Current().Settle();
+    SystemTest::Screenshot("walk_" + step + Suffix(language), window ? window : HWND(test.Frame()));
+}
+
 class Walkthrough : public SystemTest, public ::testing::WithParamInterface<Language> {
 protected:
-    std::string Suffix() const { return GetParam() == Language::German ? "_de" : "_en"; }
+    std::string Suffix() const { return qv::test::Suffix(GetParam()); }
     void Photograph(const std::string& step, HWND window = nullptr) const {
-        Program::Current().Settle();
-        Screenshot("walk_" + step + Suffix(), window ? window : HWND(Frame()));
+        qv::test::Photograph(*this, GetParam(), step, window);
     }
     std::string Text(UINT id) const { return ResourceText(id, "RQVWIN.DLL", GetParam()); }
 
@@ -259,10 +268,8 @@ TEST_P(Walkthrough, TheCraneLinkedToASheetAndKeptAsARevision) {
 // A target program of our own in a process of its own: the project downloaded, debugged online and traced there.
 class OnlineWalk : public OnlineTest, public ::testing::WithParamInterface<Language> {
 protected:
-    std::string Suffix() const { return GetParam() == Language::German ? "_de" : "_en"; }
     void Photograph(const std::string& step, HWND window = nullptr) const {
-        Program::Current().Settle();
-        Screenshot("walk_" + step + Suffix(), window ? window : HWND(Frame()));
+        qv::test::Photograph(*this, GetParam(), step, window);
     }
 };
 
