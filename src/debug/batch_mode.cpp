@@ -6,6 +6,7 @@
 #include "debug/record_progress.h"
 #include "debug/value_traffic.h"
 #include "platform/win/module.h"
+#include "platform/win/window.h"
 #include "shell/services/app.h"
 #include "shell/services/engine.h"
 
@@ -43,7 +44,7 @@ private:
 
 std::optional<DataFileReader> BatchOpenInput(const std::string& inputPath, const std::string& outputPath) {
     if (lstrcmpiA(inputPath.c_str(), outputPath.c_str()) == 0) {
-        UtMessageBoxId(AppFrame(), MB_ICONERROR, 0, IDS_BATCH_SAME_FILE);
+        ShowError(BoxOwnerOver(AppFrame()), IDS_BATCH_SAME_FILE);  // with the caption of the other data file errors
         return std::nullopt;
     }
     std::optional<DataFileReader> input = DataFileOpen(inputPath);

@@ -112,7 +112,7 @@ TEST_F(DataModesTest, ABatchThatCannotRunSaysWhy) {
     const std::string before = ReadWorkFile("RAMP.PTN");
     RunBatch(ramp, "ramp.ptn");
     AnswerAnyBox(IDYES);  // to overwriting it
-    EXPECT_EQ(AnswerAnyBox(), ResourceText(IDS_BATCH_SAME_FILE));
+    AnswerBox(MBCAP_ERROR, IDS_BATCH_SAME_FILE);
     EXPECT_EQ(ReadWorkFile("RAMP.PTN"), before);
 
     RunBatch(WriteWorkFile("BAD.PTN", before + "0 0 0 five\r\n0 0 0 6\r\n"), "BAD.OUT");
