@@ -142,7 +142,7 @@ TEST_P(Walkthrough, FromTheWizardToGeneratedC) {
     Frame().Child("Quorvel_editrulehwnd");
     Photograph("matrix");
 
-    // Debugging with a time plot and a 3D plot open.
+    // Debugging with a time plot and a 3D plot open, then a transfer plot and a rule analyzer.
     Command(IDM_DEBUGINTERACTIVE);
     Command(IDM_TIMEPLOT);
     Command(IDM_PLOT3D);
@@ -151,6 +151,9 @@ TEST_P(Walkthrough, FromTheWizardToGeneratedC) {
         Type(1, Format("%.1f", step / 10.0));
     }
     Photograph("debug");
+    Command(IDM_TRPLOT);
+    Command(IDM_RULEANALYZER);
+    Photograph("debug_more");
     const Texts outputs = Watch()[IDC_WATCH_OUTPUTS].Items();
     std::printf("Debugger: %s -> %s\n", Join(Watch()[IDC_WATCH_INPUTS].Items(), ", ").c_str(),
                 Join(outputs, ", ").c_str());
