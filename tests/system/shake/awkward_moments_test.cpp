@@ -2,6 +2,7 @@
 #include "platform/win/gdi.h"
 #include "platform/win/geometry.h"
 #include "resources/ids/data_modes.h"
+#include "resources/ids/documentation.h"
 #include "resources/ids/frame.h"
 #include "resources/ids/project_file.h"
 #include "system/harness/dde_client.h"
@@ -178,6 +179,58 @@ TEST_P(Interruption, LeavesTheMouseFreeAndTheProgramWorking) {
 INSTANTIATE_TEST_SUITE_P(Shake, Interruption,
                          ::testing::Values(Activity::DraggingAnObject, Activity::DraggingAPoint,
                                            Activity::PlacingAnObject, Activity::EditingALabel, Activity::Replaying));
+
+enum class Run { Batch, Documentation };
+enum class Closing { Frame, FrontWindow };
+
+// The close is posted right behind the confirmation of the run's last file, so that it arrives while the run works.
+class ClosingDuring : public ShakeTest, public ::testing::WithParamInterface<std::tuple<Run, Closing>> {
+protected:
+    void StartTheRunAndClose() const {
+        const auto [run, closing] = GetParam();
+        if (run == Run::Batch) {
+            Command(IDM_DEBUGBATCH);
+            ChooseFile(WorkPath("CRANE.PTN"));
+        } else {
+            Command(IDM_DOCUMENTATION);
+            WaitForDialog(IDC_DOC_SECTION_LIST)[IDC_DOC_GENERATE].Press();
+        }
+        const Ui files = WaitForDialog(cmb1);
+        const Ui name = GetDlgItem(files, IsWindowVisible(GetDlgItem(files, cmb13)) ? cmb13 : edt1);
+        const std::string output = WorkPath(run == Run::Batch ? "CRANE.OUT" : "CRANE.RTF");
+        name.Send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(output.c_str()));
+        PostMessageA(files, WM_COMMAND, IDOK, 0);
+        if (closing == Closing::Frame) {
+            PostMessageA(Frame(), WM_CLOSE, 0, 0);
+            return;
+        }
+        // The window in front once the file dialog has gone: the run's progress, or what it offers at its end.
+        WaitUntil(
+            "the file dialog to go", [&] { return !files.Exists(); }, Boxes::Allow);
+        const std::vector<HWND> windows = Program::Current().VisibleTopWindows();
+        if (!windows.empty() && windows.front() != Frame())
+            PostMessageA(windows.front(), WM_CLOSE, 0, 0);
+    }
+};
+
+TEST_P(ClosingDuring, LeavesAWorkingProgramOrEndsIt) {
+    StartWithCrane();
+    StartTheRunAndClose();
+    // Refused, a question about the changes lets the program end without saving them.
+    AnswerAll(Answer::Refuse);
+    if (!Program::Current().IsRunning()) {
+        EXPECT_EQ(WaitForExit(), 0u);
+        return;
+    }
+    Command(IDM_DEBUGINTERACTIVE);
+    AnswerAll(Answer::Accept);
+    EXPECT_TRUE(IsCommandChecked(IDM_DEBUGINTERACTIVE));
+    Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shake, ClosingDuring,
+                         ::testing::Combine(::testing::Values(Run::Batch, Run::Documentation),
+                                            ::testing::Values(Closing::Frame, Closing::FrontWindow)));
 
 }  // namespace
 }  // namespace qv::test

@@ -16,6 +16,20 @@ struct Situation {
 constexpr char kInterface[] = "Quorvel_interface";
 constexpr char kEditor[] = "Quorvel_editlv";
 constexpr char kDebugWindow[] = "Quorvel_debug";
+constexpr char kMatrix[] = "Quorvel_editrulehwnd";
+constexpr char kTimePlot[] = "Quorvel_timeplot";
+constexpr char kRuleAnalyzer[] = "Quorvel_RuleAnalyzer";
+
+// What opens a window that a situation needs, with the rule block chosen in the tree.
+int CommandOpening(const std::string& className) {
+    if (className == kEditor)
+        return IDM_ARRANGEINPUTS;
+    if (className == kMatrix)
+        return IDM_MATRIXEDITOR;
+    if (className == kTimePlot)
+        return IDM_TIMEPLOT;
+    return className == kRuleAnalyzer ? IDM_RULEANALYZER : 0;
+}
 
 const Situation kSituations[] = {
     {"NoProjectTree", false, 0, ""},
@@ -23,6 +37,9 @@ const Situation kSituations[] = {
     {"Interface", true, 0, nullptr, kInterface},
     {"InteractiveEditor", true, IDM_DEBUGINTERACTIVE, nullptr, kEditor},
     {"FileModeDebugWindow", true, IDM_DEBUGFILE, nullptr, kDebugWindow},
+    {"Matrix", true, 0, nullptr, kMatrix},
+    {"InteractiveTimePlot", true, IDM_DEBUGINTERACTIVE, nullptr, kTimePlot},
+    {"FileModeRuleAnalyzer", true, IDM_DEBUGFILE, nullptr, kRuleAnalyzer},
 };
 
 class EveryCommand : public ShakeTest, public ::testing::WithParamInterface<Situation> {
@@ -78,8 +95,10 @@ private:
     }
 
     void Focus(const std::string& className) const {
-        if (className == kEditor && !Shows(kEditor))
-            Command(IDM_ARRANGEINPUTS);
+        if (const int command = CommandOpening(className); command && !Shows(className)) {
+            ProjectTree(Frame()).Select("Rule Blocks/Positioning");
+            Command(command);
+        }
         const Ui window = Frame().Child(className);
         const Ui client = Frame().Child("MDIClient");
         HWND child = window;
@@ -106,9 +125,16 @@ TEST_P(EveryCommand, LeavesAWorkingProgramAndASoundProject) {
         if (HasFailure())
             return;
     }
+    // The frame closes and comes back in German; a command sent before would go to the frame that is closing.
+    const HWND english = Frame();
     Command(IDM_GERMAN);
-    AnswerAll(Answer::Accept);
-    WaitUntil("the restart", [this] { return IsCommandChecked(IDM_GERMAN); });
+    WaitUntil(
+        "the restart",
+        [&] {
+            AnswerAll(Answer::Accept);
+            return Frame() != english && IsCommandChecked(IDM_GERMAN);
+        },
+        Boxes::Allow);
     Quit();
 }
 
