@@ -31,6 +31,7 @@ constexpr double kDosUnit = 0.0001;
 enum class Outcome {
     Done,
     Refused,  // The record is unsound; the next one is read.
+    LeftOut,  // A sound interface that the engine's limits leave no room for; its variable stays.
     Ended,    // The import ends here, and the user has been told why.
 };
 
@@ -128,7 +129,7 @@ private:
         if (!variable || variable->kind != ITFC_KIND_NONE || (kind != ITFC_KIND_INPUT && kind != ITFC_KIND_OUTPUT))
             return Outcome::Refused;
         if (!ItfcCanAdd(project_, kind) || !ItfcCreate(*variable, kind))
-            return Outcome::Refused;
+            return Outcome::LeftOut;
 
         record.Seek(kLetterOffset);
         const auto method = static_cast<ItfcMethod>(record.U8());
@@ -265,6 +266,8 @@ LegacyResult PrjReadLegacy(Project& project, const std::string& path, const Lega
         const Outcome outcome = importer.Read(std::string_view(*objectFile).substr(offset, kRecordSize));
         if (outcome == Outcome::Refused)
             result.messages.push_back(IDS_LEGACY_BAD_RECORD);
+        if (outcome == Outcome::LeftOut)
+            result.messages.push_back(IDS_LEGACY_INTERFACE_LEFT_OUT);
         if (outcome == Outcome::Ended) {
             result.messages.push_back(IDS_LEGACY_IMPORT_ENDED);
             break;

@@ -49,6 +49,7 @@
 #define IDS_QVL_NO_DISPLAY            236
 #define IDS_QVL_NO_FORCE              237
 #define IDS_QVL_BAD_DATE              239
+#define IDS_LEGACY_INTERFACE_LEFT_OUT 240
 
 // Boxes of the reader.
 #define IDS_QVL_HYPERCOM_REFUSED 234

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "base/text.h"
+#include "engine/api/profile_codes.h"
 #include "model/project/legacy_import.h"
 #include "model/records/grid.h"
 #include "support/legacy_records.h"
@@ -19,7 +21,9 @@ const std::string kVariables =
 
 struct Import : TestProject {
     // The files by their extensions.
-    explicit Import(std::initializer_list<std::pair<std::string, std::string>> files) {
+    explicit Import(std::initializer_list<std::pair<std::string, std::string>> files,
+                    std::map<uint32_t, int> restrictions = {}) {
+        limits.overrides = std::move(restrictions);
         const auto read = [&](const std::string& path) -> std::optional<std::string> {
             for (const auto& [extension, content] : files) {
                 if (path == "C:\\v1.2\\OLD." + extension)
@@ -115,6 +119,19 @@ TEST(Legacy, ABadRecordIsRefusedAndTheNextOneRead) {
         ASSERT_EQ(import.project.objects().size(), 1u);
         EXPECT_EQ(import.project.remarks().size(), 1u);
     }
+}
+
+TEST(Legacy, AnInterfaceOverTheEnginesLimitIsLeftOutAndNamedSo) {
+    const Import import({{"LVB", kVariables},
+                         {"RLS", legacy::Interface('i', 1, 'c') + legacy::Interface('i', 2, 'c') +
+                                     legacy::Interface('o', 3, 'm') + legacy::Interface('o', 4, 'm')}},
+                        {{RESTR_ITFCS, 0x0101}});
+    EXPECT_TRUE(import.result.imported);
+    EXPECT_EQ(import.result.messages, (std::vector{240, 240}));
+    EXPECT_EQ(std::tuple(import.Variable("b").kind, import.Variable("a").kind),
+              std::tuple(ITFC_KIND_INPUT, ITFC_KIND_NONE));
+    EXPECT_EQ(std::tuple(import.Variable("z").kind, import.Variable("y").kind),
+              std::tuple(ITFC_KIND_OUTPUT, ITFC_KIND_NONE));
 }
 
 TEST(Legacy, AMissingFileIsNamed) {
