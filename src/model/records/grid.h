@@ -9,6 +9,11 @@ namespace qv {
 
 class EngineLimits;
 
+// A target may hold a range in single precision, so neither end may lie beyond this.
+constexpr double kLargestRangeValue = 3.4028235e38;
+// The least distance between a variable's minimum and its maximum.
+constexpr double kSmallestRangeSpan = 1.1920929e-7;
+
 // Ranges and grid as the range page works on them, before they go into a variable.
 struct LvGridWork {
     double min = 0.0;

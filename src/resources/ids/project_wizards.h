@@ -23,6 +23,7 @@
 #define IDS_WIZ_PAGE_OUTPUT       546
 #define IDS_WIZ_PAGE_RULES        547
 #define IDS_WIZ_DOS_RANGE         548
+#define IDS_WIZ_SAMPLE_RANGE      549
 #define IDS_STATUS_MAKE_VARIABLES 871
 #define IDS_STATUS_MAKE_BLOCKS    872
 

@@ -64,7 +64,10 @@ std::optional<SampleImport> PrjGenImportSamples(HWND dialog) {
     std::vector<double> values(names.size());
     for (long record = 1; DataFileReadRecord(*reader, record, values) == DataRead::Record; ++record)
         survey.AddRecord(values);
-    return SampleImport{survey.MakePlan(checks.InterfaceLimit(ITFC_KIND_INPUT)), *path, survey.twoValued()};
+    SampleImport import{survey.MakePlan(checks.InterfaceLimit(ITFC_KIND_INPUT)), *path, survey.twoValued()};
+    if (!checks.CheckSampleRanges(import.plan))
+        return std::nullopt;
+    return import;
 }
 
 void PrjGenRun(const GenPlan& plan) {

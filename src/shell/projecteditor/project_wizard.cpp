@@ -1,6 +1,5 @@
 // WIZARD: collects the plan of a project page by page. A page is checked and stored whenever it is left.
 #include <algorithm>
-#include <cmath>
 
 #include "base/text.h"
 #include "debug/policy.h"
@@ -314,8 +313,12 @@ bool ProjectWizard::StoreVariable() {
 
     const std::optional<double> min = minimum_.Read();
     const std::optional<double> max = maximum_.Read();
-    if (!min || !max || *min >= *max || !std::isfinite(*max - *min))
+    if (!min || !max)
         return Refuse(IDC_WIZ_MINIMUM, IDS_WIZ_EMPTY_RANGE);
+    if (!Checks().CheckRange(*min, *max)) {
+        Focus(IDC_WIZ_MINIMUM);
+        return false;
+    }
     if (!Checks().CheckTermCount(Count(IDC_WIZ_TERMS)))
         return false;
     ListSchemes(Count(IDC_WIZ_TERMS));

@@ -57,6 +57,9 @@ TEST_F(Wizards, NewTakesItsVariablesFromSamples) {
     ChooseFile(WriteWorkFile("ONE.PTN", "# x\r\n1\r\n"));
     AnswerBox(MBCAP_WARNING, IDS_WIZ_SAMPLE_VARIABLES);
     dialog[IDC_GEN_IMPORT].Press();
+    ChooseFile(WriteWorkFile("HUGE.PTN", "# x y\r\n1 0\r\n2 1e39\r\n"));
+    AnswerBox(MBCAP_WARNING, IDS_WIZ_SAMPLE_RANGE);
+    dialog[IDC_GEN_IMPORT].Press();
     ChooseFile(WriteSamples());
     EXPECT_EQ(dialog[IDC_GEN_INPUTS].Text(), "2");
     dialog[IDOK].Press();

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "model/records/grid.h"
 #include "resources/ids/name_schemes.h"
 #include "shell/projecteditor/logic/sample_survey.h"
 #include "unit/projecteditor/generated_project.h"
@@ -133,6 +134,16 @@ TEST(Samples, EveryRangeEndsUpWithAWidth) {
     EXPECT_EQ(std::pair(plan.at(0).min, plan.at(0).max), std::pair(4.0, 5.0));
     EXPECT_GT(plan.at(1).max, plan.at(1).min);
     EXPECT_EQ(std::pair(plan.at(2).min, plan.at(2).max), std::pair(1.0, 3.0));
+}
+
+// Widened beyond what a target holds, the output would reach a range that the variable's own sheet refuses.
+TEST(Samples, WideningStaysWithinTheRangeOfAVariable) {
+    GenPlan plan = Survey({"edge", "close", "wide"}, {{3.4e38, 1, -3e38}, {3.4e38, 1 + 1e-9, 3e38}});
+    PrjGenWidenOutputs(plan);
+    EXPECT_EQ(plan.at(0).max, 3.4e38);
+    EXPECT_LT(plan.at(0).min, plan.at(0).max);
+    EXPECT_EQ(std::pair(plan.at(1).min, plan.at(1).max), std::pair(1.0, 2.0));
+    EXPECT_EQ(std::pair(plan.at(2).min, plan.at(2).max), std::pair(-kLargestRangeValue, kLargestRangeValue));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/api/profile_codes.h"
 #include "model/records/name_schemes.h"
 #include "resources/ids/name_schemes.h"
@@ -91,6 +93,33 @@ TEST_F(Wizard, SampleVariablesAreSplitBetweenInputsAndOutputs) {
     EXPECT_EQ(split(checks.CorrectVariableCount({.inputs = 39, .outputs = 4}, ITFC_KIND_OUTPUT)), std::pair(36, 4));
     EXPECT_FALSE(checks.CheckSampleVariables(1));
     EXPECT_EQ(user.TakeBoxes(), (Texts{"140/530 40", "140/529 1 287"}));
+}
+
+// The range of a variable, whether typed in or read from samples, is what the variable's own sheet would accept.
+TEST_F(Wizard, RangesAreThoseThatAVariableCanHave) {
+    const WizardChecks checks(project, false, 0);
+    const struct {
+        double min, max;
+        Texts boxes;
+    } cases[] = {
+        {-1e38, 3e38, {}},
+        {2, 2, {"140/528"}},
+        {0, 1e-9, {"140/423"}},
+        {-1e300, 1e300, {"140/421 -3.40282e+38 3.40282e+38"}},
+        {0, std::nan(""), {"140/421 -3.40282e+38 3.40282e+38"}},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(checks.CheckRange(test.min, test.max), test.boxes.empty()) << test.min << " " << test.max;
+        EXPECT_EQ(user.TakeBoxes(), test.boxes);
+    }
+
+    GenPlan plan = PlanFor({.inputs = 1, .outputs = 1});
+    plan.at(0).sampleTerms = {"low", "high"};
+    plan.at(0).max = 1e300;  // a fuzzy-valued column has no range of its own
+    EXPECT_TRUE(checks.CheckSampleRanges(plan));
+    plan.at(1).min = -1e39;
+    EXPECT_FALSE(checks.CheckSampleRanges(plan));
+    EXPECT_EQ(user.TakeBoxes(), Texts{"140/549 out1 -3.40282e+38 3.40282e+38"});
 }
 
 }  // namespace

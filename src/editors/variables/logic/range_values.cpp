@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/api/profile_codes.h"
+#include "model/records/grid.h"
 #include "model/records/project.h"
 #include "model/records/term_layout.h"
 #include "resources/ids/variable_sheet.h"
@@ -14,9 +15,6 @@
 namespace qv {
 namespace {
 
-// Targets may hold the range in single precision.
-constexpr double kLargestValue = 3.4028235e38;
-constexpr double kSmallestSpan = 1.1920929e-7;
 constexpr double kMuchWider = 5;
 constexpr double kTolerance = 1e-9;  // relative; steps have been through divisions and decimal texts
 
@@ -65,14 +63,14 @@ std::optional<int> LvPropFindRangeFault(const Project& project, const RangeValue
     };
     const double codeSpan = std::trunc(values.maxCode) - std::trunc(values.minCode);
     const int leastCodeSpan = limits.Restriction(RESTR_MINBVSPAN);
-    const FormatArguments extremes{Real(-kLargestValue), Real(kLargestValue)};
+    const FormatArguments extremes{Real(-kLargestRangeValue), Real(kLargestRangeValue)};
     const bool defaultFits = values.min <= values.defaultOutput && values.defaultOutput <= values.max;
 
     // Each condition is false for NaN.
     const RangeCheck checks[] = {
-        {std::abs(values.min) <= kLargestValue, IDC_LVRANGE_MIN, IDS_LVPROP_RANGE_LIMITS, extremes},
-        {values.max <= kLargestValue, IDC_LVRANGE_MAX, IDS_LVPROP_RANGE_LIMITS, extremes},
-        {values.max - values.min >= kSmallestSpan, IDC_LVRANGE_MIN, IDS_LVPROP_RANGE_ORDER},
+        {std::abs(values.min) <= kLargestRangeValue, IDC_LVRANGE_MIN, IDS_LVPROP_RANGE_LIMITS, extremes},
+        {values.max <= kLargestRangeValue, IDC_LVRANGE_MAX, IDS_LVPROP_RANGE_LIMITS, extremes},
+        {values.max - values.min >= kSmallestRangeSpan, IDC_LVRANGE_MIN, IDS_LVPROP_RANGE_ORDER},
         {defaultFits || !checkDefault, IDC_LVRANGE_DEFAULT, IDS_LVPROP_DEFAULT, {Real(values.min), Real(values.max)}},
         {isCode(values.minCode), IDC_LVRANGE_MINCODE, IDS_LVPROP_CODE_LIMITS},
         {isCode(values.maxCode), IDC_LVRANGE_MAXCODE, IDS_LVPROP_CODE_LIMITS},

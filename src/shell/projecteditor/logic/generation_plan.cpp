@@ -1,7 +1,10 @@
 #include "shell/projecteditor/logic/generation_plan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include "model/records/grid.h"
 
 namespace qv {
 namespace {
@@ -79,12 +82,17 @@ void PrjGenWidenOutputs(GenPlan& plan) {
     const int gaps = plan.counts.outputTerms - 1;
     for (int i = 0; i < plan.counts.variables(); ++i) {
         GenVariable& variable = plan.at(i);
-        if (variable.max <= variable.min)
-            variable.max = variable.min + WidthFor(variable.min);
+        if (!(variable.max - variable.min >= kSmallestRangeSpan)) {
+            const double width = WidthFor(variable.min);
+            if (variable.min + width <= kLargestRangeValue)
+                variable.max = variable.min + width;
+            else
+                variable.min = variable.max - width;
+        }
         if (plan.KindOf(i) == ITFC_KIND_OUTPUT && gaps > 0) {
             const double margin = (variable.max - variable.min) / gaps;
-            variable.min -= margin;
-            variable.max += margin;
+            variable.min = std::max(variable.min - margin, -kLargestRangeValue);
+            variable.max = std::min(variable.max + margin, kLargestRangeValue);
         }
     }
 }

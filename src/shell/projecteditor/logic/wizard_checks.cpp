@@ -1,15 +1,18 @@
 #include "shell/projecteditor/logic/wizard_checks.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/text.h"
 #include "engine/api/profile_codes.h"
+#include "model/records/grid.h"
 #include "model/records/interface.h"
 #include "model/records/project.h"
 #include "model/records/variable_list.h"
 #include "resources/ids/data_files.h"
 #include "resources/ids/project_wizards.h"
 #include "resources/ids/records.h"
+#include "resources/ids/variable_sheet.h"
 
 namespace qv {
 namespace {
@@ -19,6 +22,15 @@ constexpr int kFewestInterfaces = 2;  // one input and one output
 
 ItfcKind Opposite(ItfcKind kind) {
     return kind == ITFC_KIND_INPUT ? ITFC_KIND_OUTPUT : ITFC_KIND_INPUT;
+}
+
+// False for NaN too.
+bool IsWithinRangeLimits(double value) {
+    return std::abs(value) <= kLargestRangeValue;
+}
+
+FormatArguments RangeLimits() {
+    return {Format("%lg", -kLargestRangeValue), Format("%lg", kLargestRangeValue)};
 }
 
 }  // namespace
@@ -47,6 +59,18 @@ bool WizardChecks::CheckSampleVariables(int count) const {
         return true;
     project_.prompter().Warn(IDS_WIZ_SAMPLE_VARIABLES, {count, limit});
     return false;
+}
+
+bool WizardChecks::CheckSampleRanges(const GenPlan& plan) const {
+    for (const GenVariable& variable : plan.variables) {
+        if (variable.fuzzyValued() || (IsWithinRangeLimits(variable.min) && IsWithinRangeLimits(variable.max)))
+            continue;
+        FormatArguments arguments = RangeLimits();
+        arguments.insert(arguments.begin(), variable.name);
+        project_.prompter().Warn(IDS_WIZ_SAMPLE_RANGE, arguments);
+        return false;
+    }
+    return true;
 }
 
 GenCounts WizardChecks::FitInterfaceCount(GenCounts counts, ItfcKind kind, int value) const {
@@ -152,6 +176,18 @@ bool WizardChecks::CheckName(const GenPlan& plan, int index, std::string_view na
         return false;
     else if (IsNameTaken(plan, index, name))
         prompter.Warn(IDS_WIZ_NAME_TAKEN, {name});
+    else
+        return true;
+    return false;
+}
+
+bool WizardChecks::CheckRange(double min, double max) const {
+    if (!IsWithinRangeLimits(min) || !IsWithinRangeLimits(max))
+        project_.prompter().Warn(IDS_LVPROP_RANGE_LIMITS, RangeLimits());
+    else if (!(min < max))
+        project_.prompter().Warn(IDS_WIZ_EMPTY_RANGE);
+    else if (max - min < kSmallestRangeSpan)
+        project_.prompter().Warn(IDS_LVPROP_RANGE_ORDER);
     else
         return true;
     return false;

@@ -19,6 +19,8 @@ public:
 
     int InterfaceLimit(ItfcKind kind) const;
     bool CheckSampleVariables(int count) const;
+    // Each crisp variable of the samples must have a range that a variable can take.
+    bool CheckSampleRanges(const GenPlan& plan) const;
 
     // ---- The generation dialog corrects its fields silently.
 
@@ -37,6 +39,8 @@ public:
     bool CheckCounts(const GenCounts& counts) const;
     // `index` is the variable that is to bear the name.
     bool CheckName(const GenPlan& plan, int index, std::string_view name) const;
+    // The range must lie within the limits of a variable and must not be empty.
+    bool CheckRange(double min, double max) const;
     // Finish may come before the user has seen every variable, so generating begins with this.
     bool CheckAllNames(const GenPlan& plan) const;
 
