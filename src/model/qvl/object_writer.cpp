@@ -1,5 +1,6 @@
 // The INTERFACE, RULEBLOCK and REMARK blocks.
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -102,8 +103,11 @@ void QvlWriteRuleBlock(QvlText& out, const RuleBlock& block) {
     out.Line("        NAME        = %s;", block.name.c_str());
     WriteVariableList(out, "INPUT", block.inputs);
     WriteVariableList(out, "OUTPUT", block.outputs);
-    out.Line("        AGGREGATION = (%s, PAR (%f));", kOperators[block.aggregation.op], block.aggregation.par);
-    out.Line("        RESULT_AGGR = %s;", block.resultAggr == RESULT_AGGR_BSUM ? "BSUM" : "MAX");
+    // An operator or result aggregation of no known kind gets no line, and is read back as the default.
+    if (static_cast<size_t>(block.aggregation.op) < std::size(kOperators))
+        out.Line("        AGGREGATION = (%s, PAR (%f));", kOperators[block.aggregation.op], block.aggregation.par);
+    if (block.resultAggr == RESULT_AGGR_MAX || block.resultAggr == RESULT_AGGR_BSUM)
+        out.Line("        RESULT_AGGR = %s;", block.resultAggr == RESULT_AGGR_BSUM ? "BSUM" : "MAX");
     out.Line("        POS         = %d, %d;", block.placement.x, block.placement.y);
     out.QvlWriteCommentBlock(block.comment, "COMMENTTEXT", 10);
     if (!block.inputs.empty() && !block.outputs.empty())

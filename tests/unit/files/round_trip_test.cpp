@@ -153,11 +153,16 @@ TEST(RoundTrip, WhatIsEmptyOrHasNoFormIsLeftOut) {
     project.info.comment.clear();
     project.options.cType = CTYPE_NONE;
     TermSetName(*LvAddTerm(Find(project, "lamp")), "bright");  // a FORCE output has no terms in the file
+    ASSERT_FALSE(project.ruleBlocks().empty());
+    for (RuleBlock* block : project.ruleBlocks()) {
+        block->aggregation.op = static_cast<AggrOperator>(3);  // of no known kind: no line, not a read past the names
+        block->resultAggr = static_cast<ResultAggregation>(0);
+    }
 
     const std::string text = ProjectText(project, "NEW.QVL");
     EXPECT_NE(text.find("  NAME       = NEW.QVL;\r\n  TITLE      =NEW.QVL;\r\n  DATEFORMAT"), std::string::npos)
         << text;
-    for (const char* absent : {"AUTHOR", "\n  COMMENTTEXT", "C_TYPE", "bright"})
+    for (const char* absent : {"AUTHOR", "\n  COMMENTTEXT", "C_TYPE", "bright", "AGGREGATION", "RESULT_AGGR"})
         EXPECT_EQ(text.find(absent), std::string::npos) << absent;
 
     const Reread back(project);
