@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/path.h"
@@ -83,22 +84,22 @@ inline constexpr int kOtherTargetImage = 8;
 inline constexpr int kMonitoredImage = 3;
 inline constexpr int kEditedImage = 4;
 
-// The target program on the shared folder, in a process of its own.
+// The target program on the shared folder, in a process of its own. A test's body ends while the program may be in
+// the middle of an exchange with the target, and the program ends only after it: so a target lives on until the next
+// one starts or the test program ends, lest the program report a lost link that the test did not cause.
 class TargetProcess {
 public:
     explicit TargetProcess(const std::string& arguments) {
+        Current().End();
         CreateDirectoryA(Folder().c_str(), nullptr);
         std::string commandLine = '"' + TestProgramFolder() + "qvtarget.exe\" \"" + Folder() + "\" " + arguments;
         STARTUPINFOA startup{.cb = sizeof(STARTUPINFOA)};
+        PROCESS_INFORMATION started{};
         if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
-                            &startup, &process_))
+                            &startup, &started))
             Fail("qvtarget.exe does not start");
-        CloseHandle(process_.hThread);
-    }
-    ~TargetProcess() {
-        TerminateProcess(process_.hProcess, 0);
-        WaitForSingleObject(process_.hProcess, INFINITE);
-        CloseHandle(process_.hProcess);
+        CloseHandle(started.hThread);
+        process_ = Current().process = started.hProcess;
     }
 
     static std::string Folder() { return SystemTest::WorkPath("CHANNEL"); }
@@ -109,10 +110,26 @@ public:
         WriteWholeFileAtomically(Folder() + "\\QVCTL.TXT", AsBytes(text));
     }
 
-    bool IsRunning() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
+    bool IsRunning() const { return WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
 
 private:
-    PROCESS_INFORMATION process_{};
+    struct Running {
+        HANDLE process = nullptr;
+        ~Running() { End(); }
+        void End() {
+            if (!process)
+                return;
+            TerminateProcess(process, 0);
+            WaitForSingleObject(process, INFINITE);
+            CloseHandle(std::exchange(process, nullptr));
+        }
+    };
+    static Running& Current() {
+        static Running running;
+        return running;
+    }
+
+    HANDLE process_;
 };
 
 // Opens a project as File Open does, without saving the changes of the one open before.
