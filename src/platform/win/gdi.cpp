@@ -101,7 +101,8 @@ std::string_view FitText(HDC dc, std::string_view text, int width) {
 
 std::string UtFitTextEllipsis(HDC dc, std::string_view text, int width) {
     std::string shown(text);
-    while (!text.empty() && TextSize(dc, shown).cx > width) {
+    // At least the first character stays before the dots: "..." alone would not say what was cut.
+    while (text.size() > 1 && TextSize(dc, shown).cx > width) {
         text.remove_suffix(1);
         shown = std::string(text) + "...";
     }

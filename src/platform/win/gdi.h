@@ -148,7 +148,8 @@ int TextHeight(HFONT font);
 // One line in the selected font, without background; `format` adds DT_ flags.
 void DrawLabel(HDC dc, std::string_view text, RECT rect, UINT format);
 
-// The text, or as much of its beginning as fits the width with "..." after it.
+// The text, or as much of its beginning as fits the width with "..." after it; never less than its first character
+// and the dots.
 std::string UtFitTextEllipsis(HDC dc, std::string_view text, int width);
 // As many whole characters as fit, for where there is no room to spare for dots.
 std::string_view FitText(HDC dc, std::string_view text, int width);

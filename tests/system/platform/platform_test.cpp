@@ -1,4 +1,5 @@
 // The window layer and Kestil, used from this process as the program uses them.
+#include <cstdlib>
 #include <deque>
 
 #include "base/bytes.h"
@@ -10,6 +11,7 @@
 #include "platform/prenth/prenth.h"
 #include "platform/win/controls.h"
 #include "platform/win/gdi.h"
+#include "platform/win/input.h"
 #include "platform/win/module.h"
 #include "platform/win/registry.h"
 #include "platform/win/window.h"
@@ -99,7 +101,8 @@ TEST_F(Platform, LongTextsAreShortenedAndFound) {
     const std::string longText(3000, 'x');
     const ClientDc dc(parent_);
     EXPECT_EQ(UtFitTextEllipsis(dc, longText, TextSize(dc, "xxx...").cx), "xxx...");
-    EXPECT_EQ(UtFitTextEllipsis(dc, longText, 1), "...");
+    EXPECT_EQ(UtFitTextEllipsis(dc, longText, 1), "x...");
+    EXPECT_EQ(UtFitTextEllipsis(dc, "", 1), "");
 
     const HWND list = UtCreateWindow("LISTBOX", "", WS_CHILD, {}, parent_);
     ItemList(list).Add(ToUpper(longText));
@@ -108,6 +111,23 @@ TEST_F(Platform, LongTextsAreShortenedAndFound) {
 
     UtSetDecimalSeparator(',');
     EXPECT_EQ(UtFormatLocal("%s.%.2f", longText.c_str(), 1234.5), longText + ".1234,50");
+}
+
+TEST_F(Platform, AHeldArrowKeyMovesTheMouseFasterUpToTenPixels) {
+    ArrowKeyState state;
+    ASSERT_TRUE(UtArrowKeyMouse(parent_, VK_RIGHT, true, state));
+    const RECT window = WindowRect(parent_);
+    EXPECT_EQ(MousePosition().x, window.left + Width(window) / 2);
+    // Right and left in turn, so that the mouse stays inside the window and away from the screen's edge.
+    std::vector<int> steps;
+    for (int press = 0; press < 50; ++press) {
+        const int before = MousePosition().x;
+        ASSERT_TRUE(UtArrowKeyMouse(parent_, press % 2 ? VK_LEFT : VK_RIGHT, false, state));
+        steps.push_back(std::abs(MousePosition().x - before));
+    }
+    EXPECT_EQ(std::vector(steps.begin(), steps.begin() + 9), (std::vector{1, 1, 1, 2, 2, 2, 2, 3, 3}));
+    EXPECT_EQ(steps[34], 9);
+    EXPECT_EQ(std::vector(steps.begin() + 35, steps.end()), std::vector(15, 10));
 }
 
 TEST_F(Platform, AWindowsPictureBecomesABitmapFile) {
