@@ -106,9 +106,18 @@ TEST_F(OnlineTest, FollowsAProjectOpenedWhileConnected) {
     WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
     Command(IDM_DEBUGONLINEEDIT);
     WaitUntil("the end of debugging", [&] { return !IsCommandChecked(IDM_DEBUGONLINEEDIT); });
-    const std::string node = Tree().Children(Channel()).at(0);
-    const std::string pc = Online() + "|" + Tree().Children(Online()).at(0);
-    EXPECT_EQ(Tree().Children(pc), Texts{node});
+    // The online branch is built anew as debugging ends: the PC's node comes to show the target of its project.
+    std::string node;
+    std::string pc;
+    WaitUntil("the PC's node with the project's target", [&] {
+        try {
+            node = Tree().Children(Channel()).at(0);
+            pc = Online() + "|" + Tree().Children(Online()).at(0);
+            return Tree().Children(pc) == Texts{node};
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
     EXPECT_EQ(Tree().Image(Channel() + "|" + node), kProjectImage);
 
     // The target of the project can be monitored from its node, and is marked while it is.
