@@ -41,9 +41,17 @@ Program::Program(const std::string& file, const std::string& arguments, const st
     std::string commandLine = '"' + file + "\" " + arguments;
     STARTUPINFOA startup{.cb = sizeof startup};
     PROCESS_INFORMATION started{};
-    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, workingFolder.c_str(),
-                        &startup, &started))
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                        workingFolder.c_str(), &startup, &started))
         Fail(Format("error %lu on starting %s", GetLastError(), commandLine.c_str()));
+    job_.reset(CreateJobObjectA(nullptr, nullptr));
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    if (job_)
+        SetInformationJobObject(job_.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    if (job_)
+        AssignProcessToJobObject(job_.get(), started.hProcess);
+    ResumeThread(started.hThread);
     CloseHandle(started.hThread);
     process_.reset(started.hProcess);
     threadId_ = started.dwThreadId;

@@ -38,6 +38,8 @@ public:
 private:
     bool AskWhetherBusy();
 
+    // Holds the program and what it starts, so that they end with this process even when it dies.
+    UniqueHandle job_;
     UniqueHandle process_;
     DWORD threadId_ = 0;
     UniqueModule probe_;
