@@ -54,6 +54,9 @@ namespace {
 
 constexpr int kMdiClientId = 1;
 constexpr UINT_PTR kBackupTimer = 3;
+// Asks again for a close that a confirmed language switch posted while a dialog was open.
+constexpr UINT_PTR kRestartTimer = 4;
+constexpr UINT kRestartRetryMs = 200;
 
 struct FrameState {
     bool complete = false;  // from the end of WM_CREATE until the frame begins to shut down
@@ -212,10 +215,12 @@ void Close(HWND frame) {
 
 // Another program can ask at any time, but a dialog's caller would return to windows and records that are gone.
 LRESULT OnClose(HWND frame) {
-    if (AppIsInDialog())
-        MessageBeep(MB_OK);
-    else
+    if (!AppIsInDialog())
         Close(frame);
+    else if (App().restarting)
+        SetTimer(frame, kRestartTimer, kRestartRetryMs, nullptr);  // the user said yes: not lost, only delayed
+    else
+        MessageBeep(MB_OK);
     return 0;
 }
 
@@ -238,6 +243,7 @@ LRESULT OnDestroy(HWND frame) {
     DestroyToolBar();
     DoneStatusLine();
     KillTimer(frame, kBackupTimer);
+    KillTimer(frame, kRestartTimer);
     DragAcceptFiles(frame, FALSE);
     PostQuitMessage(0);
     return 0;
@@ -285,6 +291,10 @@ void Observe(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
         if (wParam == kBackupTimer)
             PrjBackupTick();
+        if (wParam == kRestartTimer) {
+            KillTimer(frame, kRestartTimer);
+            PostMessageA(frame, WM_CLOSE, 0, 0);
+        }
         break;
     case WM_NCDESTROY: ForgetWindows(); break;
     }
