@@ -111,7 +111,11 @@ private:
                     PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0);
                 return true;
             }
-            if (WindowClassName(window) == "#32770" && IsWindowEnabled(window) && !Frame().IsEnabled()) {
+            // A dialog is modal when it holds the frame, or a window of the frame's that owns it, disabled.
+            const HWND owner = GetWindow(window, GW_OWNER);
+            const bool holdsItsOwner = owner && !IsWindowEnabled(owner);
+            if (WindowClassName(window) == "#32770" && IsWindowEnabled(window) &&
+                (!Frame().IsEnabled() || holdsItsOwner)) {
                 AnswerDialog(window, answer);
                 return true;
             }
