@@ -112,6 +112,27 @@ private:
 // For a plot's MDI child: the popup menu on a right click or a click with Shift, and on the keyboard's command.
 bool PlotWindowShowsMenu(HWND window, HMENU popup, UINT message, WPARAM wParam, LPARAM lParam);
 
+// What the MDI children of both grid plots do alike: the popup, creation, commands and the menu states on activation.
+// The plot's window gives OnCreate(), OnCommand(command) and ShowMenuStates(); nullopt leaves the message to it.
+template <typename PlotWindow>
+std::optional<LRESULT> GridPlotWindowMessage(PlotWindow& plot, HWND window, HMENU popup, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+    if (PlotWindowShowsMenu(window, popup, message, wParam, lParam))
+        return 0;
+    switch (message) {
+    case WM_CREATE: plot.OnCreate(); return 0;
+    case WM_COMMAND:
+        if (plot.OnCommand(LOWORD(wParam)))
+            return 0;
+        break;
+    case WM_MDIACTIVATE:
+        if (reinterpret_cast<HWND>(lParam) == window)
+            plot.ShowMenuStates();
+        break;
+    }
+    return std::nullopt;
+}
+
 // For a plot's dialog: a click activates the plot, the clicks that bring the popup menu go to the MDI child, and a
 // change of the system's palette realises the shared one again.
 std::optional<LRESULT> PlotDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

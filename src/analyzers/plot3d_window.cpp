@@ -560,26 +560,20 @@ public:
 
 private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    friend std::optional<LRESULT> qv::GridPlotWindowMessage<>(Plot3dWindow&, HWND, HMENU, UINT, WPARAM, LPARAM);
     void OnCreate();
     bool OnCommand(int command);
+    void ShowMenuStates() const { SetMenuStates(plot_); }
 
     Plot3d& plot_;
     Plot3dDialog dialog_;
 };
 
 LRESULT Plot3dWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (PlotWindowShowsMenu(window(), MenuGetPopup(POPUP_PLOT3D), message, wParam, lParam))
-        return 0;
+    if (const std::optional<LRESULT> answer =
+            GridPlotWindowMessage(*this, window(), MenuGetPopup(POPUP_PLOT3D), message, wParam, lParam))
+        return *answer;
     switch (message) {
-    case WM_CREATE: OnCreate(); return 0;
-    case WM_COMMAND:
-        if (OnCommand(LOWORD(wParam)))
-            return 0;
-        break;
-    case WM_MDIACTIVATE:
-        if (reinterpret_cast<HWND>(lParam) == window())
-            SetMenuStates(plot_);
-        break;
     case WM_DESTROY:
         // The dialog and the drawing area use the record, which goes with the plot.
         DestroyWindow(dialog_.window());

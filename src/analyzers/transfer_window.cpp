@@ -492,8 +492,10 @@ public:
 
 private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    friend std::optional<LRESULT> qv::GridPlotWindowMessage<>(TrplotWindow&, HWND, HMENU, UINT, WPARAM, LPARAM);
     void OnCreate();
     bool OnCommand(int command);
+    void ShowMenuStates() const { SetMenuStates(plot_); }
     void ToggleTrace();
     void ShowPanes();
 
@@ -502,18 +504,10 @@ private:
 };
 
 LRESULT TrplotWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (PlotWindowShowsMenu(window(), MenuGetPopup(POPUP_TRPLOT), message, wParam, lParam))
-        return 0;
+    if (const std::optional<LRESULT> answer =
+            GridPlotWindowMessage(*this, window(), MenuGetPopup(POPUP_TRPLOT), message, wParam, lParam))
+        return *answer;
     switch (message) {
-    case WM_CREATE: OnCreate(); return 0;
-    case WM_COMMAND:
-        if (OnCommand(LOWORD(wParam)))
-            return 0;
-        break;
-    case WM_MDIACTIVATE:
-        if (reinterpret_cast<HWND>(lParam) == window())
-            SetMenuStates(plot_);
-        break;
     case WM_PARENTNOTIFY:
         // Told before the MDI client activates this window, and before the map sees the button.
         if (LOWORD(wParam) == WM_LBUTTONDOWN && AppActiveChild() != window())
