@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/codegen/cobol_words.h"
 #include "engine/codegen/data_table.h"
 #include "engine/image/io_values.h"
 #include "resources/ids/codegen.h"
@@ -20,13 +21,28 @@ std::string GenCobolName(const GenIoValue& value) {
     return ReplaceAll(ToUpper(value.Name("-")), "_", "-");
 }
 
-std::optional<EngineBox> Objection(const GenIoValue& value, std::span<const std::string> earlierNames) {
+// The data names of the program itself, which a field of its copy member would make ambiguous.
+bool IsProgramName(const std::string& name, const GenContext& context) {
+    const std::string project = ToUpper(context.projectName());
+    const std::string taken[] = {
+        "FLAGS", "HQUORVEL", "QVRTAB", "QVRTAB-ITEM", project + "-QVRTAB", project + "-IN", project + "-OUT",
+    };
+    return std::ranges::find(taken, name) != std::end(taken);
+}
+
+std::optional<EngineBox> Objection(const GenContext& context, const GenIoValue& value,
+                                   std::span<const std::string> earlierNames) {
     const std::string name = GenCobolName(value);
     if (name.starts_with('-'))
         return EngineBox{IDS_CAPTION_COBOL, IDS_COBOL_NAME_START, {value.Name("-")}};
     // Nor may it end with a hyphen, which a variable or term whose name ends in "_" would give.
     if (name.ends_with('-'))
         return EngineBox{IDS_CAPTION_COBOL, IDS_COBOL_NAME_END, {value.Name("-")}};
+    if (GenIsCobolReservedWord(name) || IsProgramName(name, context))
+        return EngineBox{IDS_CAPTION_COBOL, IDS_COBOL_NAME_RESERVED, {name}};
+    // A project file may number its variables; a data name of digits alone would be read as a number.
+    if (std::ranges::all_of(name, IsDigit))
+        return EngineBox{IDS_CAPTION_COBOL, IDS_COBOL_NAME_DIGITS, {name}};
     if (name.size() > kLongestDataName)
         return EngineBox{IDS_CAPTION_COBOL, IDS_COBOL_NAME_LENGTH, {std::to_string(kLongestDataName), name}};
     if (std::ranges::find(earlierNames, name) != earlierNames.end())
@@ -89,7 +105,7 @@ void WriteProcedure(GenText& out, const GenContext& context, int firstItem) {
 bool GenCheckCobolNames(const GenContext& context) {
     std::vector<std::string> names;
     for (const GenIoValue& value : GenIoEnum(context.tables).all) {
-        if (const auto box = Objection(value, names)) {
+        if (const auto box = Objection(context, value, names)) {
             context.host.ShowBox(*box);
             return false;
         }

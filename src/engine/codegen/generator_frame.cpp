@@ -6,6 +6,7 @@
 #include "base/path.h"
 #include "engine/codegen/c_generator.h"
 #include "engine/codegen/cobol_generator.h"
+#include "engine/codegen/io_names.h"
 #include "engine/codegen/matlab_generator.h"
 #include "engine/codegen/runtime_documents.h"
 #include "engine/codegen/wrapper_classes.h"
@@ -62,11 +63,32 @@ bool HasRoutine(const KtVariable& variable) {
     return std::ranges::find(kMethods, variable.method) != std::end(kMethods);
 }
 
+// C and Matlab publish a value as term_variable_id, the classes as variable_term: names that two values can share.
+bool HasDistinctIoNames(const GenJob& job) {
+    const GenContext& context = job.context;
+    const GenIoValues io = GenIoEnum(context.tables);
+    const std::string id = context.id();
+    const auto publicName = [&](const GenIoValue& value) { return value.PublicName(id); };
+    const auto memberName = [](const GenIoValue& value) { return value.Name("_"); };
+    switch (job.request.command) {
+    case CMD_GEN_C:
+    case CMD_GEN_C_ALIAS:  // without public i/o the values are parameters, named by their numbers
+        return !context.options().publicIo || GenCheckDistinctNames(context, io.all, publicName, NameCase::Matters);
+    case CMD_GEN_MATLAB: return GenCheckDistinctNames(context, io.all, publicName, NameCase::Matters);
+    case CMD_GEN_CPPCLASS: return GenCheckDistinctNames(context, io.all, memberName, NameCase::Matters);
+    case CMD_GEN_VBCLASS:
+    case CMD_GEN_VBACLASS: return GenCheckDistinctNames(context, io.all, memberName, NameCase::Ignored);
+    default: return true;
+    }
+}
+
 GenResult GenCSource(const GenJob& job) {
     const auto path = GenAskFileName(job, IDS_FILTER_C_SOURCE, job.context.projectName());
     if (!path)
         return GenOutput{};
     job.host.BeginWork();
+    if (!HasDistinctIoNames(job))
+        return std::nullopt;
     const std::string headerPath = GenSetExtension(*path, "H");
     auto code = GenCCode(job.context, ToLower(GetFileName(headerPath)));
     if (!code)
@@ -81,6 +103,8 @@ GenResult GenMatlab(GenJob job) {
     if (!path)
         return GenOutput{};
     job.host.BeginWork();
+    if (!HasDistinctIoNames(job))
+        return std::nullopt;
     auto script = GenMatlabScript(job.context);
     if (!script)
         return std::nullopt;
@@ -144,6 +168,8 @@ GenResult GenRuntimeFiles(const GenJob& job) {
     if (!path)
         return std::nullopt;
     job.host.BeginWork();
+    if (!HasDistinctIoNames(job))
+        return std::nullopt;
     const auto image = ImgBuild(context, kFullTableList, IMG_STATE_COLDYELLOW, 0);
     if (!image)
         return std::nullopt;

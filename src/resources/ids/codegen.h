@@ -10,12 +10,17 @@
 #define IDS_NOTICE_2A 152
 #define IDS_NOTICE_2B 153
 
-#define IDS_CAPTION_COBOL     185
-#define IDS_COBOL_FILE_NAME   111
-#define IDS_COBOL_NAME_START  112
-#define IDS_COBOL_NAME_TWICE  113
-#define IDS_COBOL_NAME_LENGTH 114
-#define IDS_COBOL_NAME_END    115
+#define IDS_CAPTION_COBOL       185
+#define IDS_COBOL_FILE_NAME     111
+#define IDS_COBOL_NAME_START    112
+#define IDS_COBOL_NAME_TWICE    113
+#define IDS_COBOL_NAME_LENGTH   114
+#define IDS_COBOL_NAME_END      115
+#define IDS_COBOL_NAME_RESERVED 116
+#define IDS_COBOL_NAME_DIGITS   117
+
+// Two i/o values that generated code would give one name
+#define IDS_GEN_NAME_TWICE 118
 
 // Kinds of file; the pattern of each is two numbers on
 #define IDS_TITLE_GENERATE   1000

@@ -159,5 +159,61 @@ TEST_F(GeneratorCommands, CobolDataNamesMustBeValidAndDistinct) {
     ExpectRefusal(CMD_GEN_COBOL, {"185/114 30 FIFTEEN-LETTERS-AS-MANY-AS-THAT", "182/103"});
 }
 
+TEST_F(GeneratorCommands, CobolDataNamesMustNotBeWordsOfCobolOrOfTheProgram) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"error", "185/116 ERROR"},
+        {"Value", "185/116 VALUE"},
+        {"low_value", "185/116 LOW-VALUE"},
+        {"flags", "185/116 FLAGS"},
+        {"QVRTAB_ITEM", "185/116 QVRTAB-ITEM"},
+        {"test_in", "185/116 TEST-IN"},  // the input record, for the project TEST
+        {"2024", "185/117 2024"},
+    };
+    for (const auto& [name, box] : cases) {
+        system.y.name = name;
+        ExpectRefusal(CMD_GEN_COBOL, {box, "182/103"});
+    }
+    for (const char* name : {"error_code", "test_in2", "DISTANCE", "x2024"}) {
+        system.y.name = name;
+        host.chosenNames = {"TEST.CBL"};
+        EXPECT_TRUE(TestGenerator::Run({CMD_GEN_COBOL})) << name;
+        EXPECT_EQ(TakeBoxes(), Texts{}) << name;
+    }
+}
+
+// A crisp value and a term value, or two term values, that generated code would publish under one name.
+TEST_F(GeneratorCommands, RefuseToGiveTwoValuesOneName) {
+    AddEvenTerms(AddVariable(project, "a", ITFC_KIND_INPUT, ITFC_IN_FUZZY), 2);
+    const struct {
+        int command;
+        const char* crispName;
+        const char* box;  // none where the names differ
+    } cases[] = {
+        {CMD_GEN_C, "t1_a", "166/118 a.t1 t1_a t1_a_test"},
+        {CMD_GEN_MATLAB, "t1_a", "166/118 a.t1 t1_a t1_a_test"},
+        {CMD_GEN_CPPCLASS, "a_t1", "166/118 a.t1 a_t1 a_t1"},
+        {CMD_GEN_CPPCLASS, "A_t1", nullptr},
+        {CMD_GEN_VBCLASS, "A_T1", "166/118 a.t1 A_T1 a_t1"},
+        {CMD_GEN_VBACLASS, "a_t2", "166/118 a.t2 a_t2 a_t2"},
+        {CMD_GEN_C, "a_t1", nullptr},
+        {CMD_GEN_MATLAB, "t1_A", nullptr},
+    };
+    for (const auto& [command, crispName, box] : cases) {
+        system.x.name = crispName;
+        if (box) {
+            ExpectRefusal(command, {box, "182/103"});
+        } else {
+            EXPECT_TRUE(RunQuietly(command)) << crispName;
+            EXPECT_EQ(TakeBoxes(), Texts{}) << crispName;
+        }
+    }
+
+    // Without public i/o the C values are parameters, named by their numbers.
+    system.x.name = "t1_a";
+    options.publicIo = 0;
+    EXPECT_TRUE(RunQuietly(CMD_GEN_C));
+    EXPECT_EQ(TakeBoxes(), Texts{});
+}
+
 }  // namespace
 }  // namespace qv
