@@ -38,11 +38,9 @@ WINDOWS = [
 STILL_UPWARD = {
     ("debug", "shell/project/project_file.h"),
     ("debug", "shell/tree/online_nodes.h"),
-    ("editors/variables", "shell/projecteditor/worksheet.h"),
     ("shell/objects", "editors/rules/matrix.h"),
     ("shell/objects", "editors/rules/rule_block_dialogs.h"),
     ("shell/objects", "editors/rules/spreadsheet.h"),
-    ("shell/objects", "shell/projecteditor/worksheet.h"),
     ("shell/project", "shell/projecteditor/worksheet.h"),
     ("shell/project", "shell/tree/project_tree.h"),
     ("shell/projecteditor", "editors/rules/spreadsheet.h"),

@@ -9,11 +9,9 @@
 #include "editors/variables/text_controls.h"
 #include "model/records/project.h"
 #include "model/records/variable_list.h"
-#include "platform/win/geometry.h"
 #include "platform/win/module.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/variable_sheet.h"
-#include "shell/projecteditor/worksheet.h"
 #include "shell/services/app.h"
 #include "shell/services/kernel_updates.h"
 
@@ -98,8 +96,8 @@ bool LvPropShowSheet(HWND owner, LingVar& variable, LvSheetMode mode) {
         // Posted: our caller has yet to record the step.
         PostMessageA(AppFrame(), WM_COMMAND, IDM_UNDO, 0);
     } else if (!hadInterface && variable.kind != ITFC_KIND_NONE) {
-        UtKeepInParent(AppMdiClient(), WsGetEditor());
-        WsPlaceNewObject(variable);
+        // The worksheet lets the user place the new interface.
+        SendMessageA(AppProjectEditor(), WM_COMMAND, IDM_NEWINTERFACE, reinterpret_cast<LPARAM>(&variable));
     }
     return true;
 }

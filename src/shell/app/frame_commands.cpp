@@ -106,6 +106,19 @@ void SendToFocusedWindow(Command command) {
     command.SendTo(AppActiveChild());
 }
 
+// Brings forward the window that shows what was taken back.
+void Undo() {
+    const UndoResult result = UndoRunCommand();
+    switch (result.kind) {
+    case UndoKind::RuleBlock:
+    case UndoKind::Remark: WsRestoreEditor(true); break;
+    case UndoKind::VariableInGroup: WsRestoreEditor(false); break;
+    case UndoKind::Terms:
+    case UndoKind::TermsInGroup: LvEdActivate(*result.variable, true); break;
+    default: break;
+    }
+}
+
 // The add-on needs a running kernel. Without one this starts it, and the debug window repeats the command when ready.
 void RunAddon(Command command) {
     static bool startedDebugging = false;
@@ -152,7 +165,7 @@ const Handler<void> kActions[] = {
     {{IDM_RECENTFIRST, IDM_RECENTLAST}, [](Command c) { OpenRecentFile(c.id() - IDM_RECENTFIRST + 1); }},
     {IDM_EXIT, [](Command) { SendMessageA(AppFrame(), WM_CLOSE, 0, 0); }},
     // Edit
-    {IDM_UNDO, [](Command) { UndoRunCommand(); }},
+    {IDM_UNDO, [](Command) { Undo(); }},
     {IDM_COPYWINDOW, [](Command) { RunCopyWindowDialog(); }},
     {IDM_DDELINKS, ShowDdeLinks},
     {{IDM_NEWINTERFACE, IDM_NEWREMARK}, SendToProjectEditor},

@@ -140,6 +140,7 @@ void CreateProjectWindows(HWND frame) {
     const WindowPlace place{0, 0, Width(ClientRect(AppMdiClient())), Height(ClientRect(frame)) * 3 / 4};
     const HWND editor = CreateMdiChild(AppMdiClient(), kProjectEditorClass, UtLoadString(IDS_PROJECT_EDITOR), place,
                                        WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN);
+    App().projectEditor = editor;
     SendMessageA(editor, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSystemMenu(editor, FALSE)), MAKELPARAM(0, TRUE));
 }
 
@@ -240,6 +241,7 @@ LRESULT OnDestroy(HWND frame) {
     TreeDestroy(TreeGetWindow());
     // Before the MDI client, whose data Wine frees first and then reads on behalf of the children that are left.
     DestroyMdiChild(WsGetEditor());
+    App().projectEditor = nullptr;
     DestroyToolBar();
     DoneStatusLine();
     KillTimer(frame, kBackupTimer);

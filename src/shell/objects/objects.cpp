@@ -8,9 +8,8 @@
 #include "model/records/interface.h"
 #include "model/records/variable_list.h"
 #include "platform/win/controls.h"
-#include "platform/win/geometry.h"
+#include "resources/ids/commands.h"
 #include "shell/objects/remark_dialog.h"
-#include "shell/projecteditor/worksheet.h"
 #include "shell/services/app.h"
 
 namespace qv {
@@ -25,8 +24,8 @@ LingVar* LvListNew(ItfcKind proposedKind, const LingVar* source) {
 
     LvListInsertWithUndo(variable);
     if (variable->kind != ITFC_KIND_NONE) {
-        UtKeepInParent(AppMdiClient(), WsGetEditor());
-        WsPlaceNewObject(*variable);
+        // The worksheet lets the user place the new interface.
+        SendMessageA(AppProjectEditor(), WM_COMMAND, IDM_NEWINTERFACE, reinterpret_cast<LPARAM>(variable.get()));
     }
     return variable.get();
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "editors/variables/variable_editor.h"
 #include "model/records/project.h"
 #include "platform/kestil/frame.h"
 #include "platform/win/dialog.h"
@@ -11,7 +10,6 @@
 #include "platform/win/picture.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/objects.h"
-#include "shell/projecteditor/worksheet.h"
 #include "shell/services/app.h"
 #include "shell/services/menus.h"
 
@@ -82,18 +80,10 @@ private:
 
 }  // namespace
 
-void UndoRunCommand() {
+UndoResult UndoRunCommand() {
     if (!UndoIsAvailable(AppProject()) || AppProject().limits().IsDebugging())
-        return;
-    const UndoResult result = UndoPerform(AppProject());
-    switch (result.kind) {
-    case UndoKind::RuleBlock:
-    case UndoKind::Remark: WsRestoreEditor(true); break;
-    case UndoKind::VariableInGroup: WsRestoreEditor(false); break;
-    case UndoKind::Terms:
-    case UndoKind::TermsInGroup: LvEdActivate(*result.variable, true); break;
-    default: break;
-    }
+        return {};
+    return UndoPerform(AppProject());
 }
 
 void UndoUpdateUi() {

@@ -25,6 +25,10 @@ HWND AppMdiClient() {
     return App().mdiClient;
 }
 
+HWND AppProjectEditor() {
+    return App().projectEditor;
+}
+
 HWND AppActiveChild() {
     return App().mdiClient ? ActiveMdiChild(App().mdiClient) : nullptr;
 }

@@ -15,6 +15,10 @@ Project& AppProject();
 HWND AppFrame();
 HWND AppMdiClient();
 
+// The project editor, the MDI child around the worksheet; null while the frame has not made it. It passes the
+// worksheet's commands on, such as IDM_NEWINTERFACE with a variable as lParam.
+HWND AppProjectEditor();
+
 // The active MDI child, or null.
 HWND AppActiveChild();
 

@@ -28,6 +28,7 @@ struct AppState {
 
     HWND frame = nullptr;
     HWND mdiClient = nullptr;
+    HWND projectEditor = nullptr;
     HWND commentPopup = nullptr;
     HMODULE lexerTables = nullptr;
     UniqueFont font;
