@@ -43,7 +43,6 @@ STILL_UPWARD = {
     ("shell/objects", "editors/rules/spreadsheet.h"),
     ("shell/project", "shell/projecteditor/worksheet.h"),
     ("shell/project", "shell/tree/project_tree.h"),
-    ("shell/projecteditor", "editors/rules/spreadsheet.h"),
 }
 
 SOURCES = (".h", ".c", ".cpp", ".y", ".rc")

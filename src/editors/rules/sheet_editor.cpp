@@ -872,12 +872,6 @@ void SpsheetUpdateForLv(const LingVar&, RuleBlock& block, bool termsChanged, boo
         InvalidateRect(editor->bar(), nullptr, TRUE);
 }
 
-void SpsheetRefreshAllValues() {
-    for (RuleBlock* block : AppProject().ruleBlocks())
-        if (SheetEditor* editor = SheetEditor::Of(*block))
-            editor->FetchValues(true);
-}
-
 void SpsheetSetOpenRange(RuleBlock& block, double low, double high) {
     if (SheetEditor* editor = SheetEditor::Of(block)) {
         editor->SetOpenRange(low, high);
