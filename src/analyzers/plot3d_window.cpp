@@ -117,6 +117,8 @@ private:
     void Recompute();
 
     void ShowControls();
+    bool ButtonEnabled(int id) const;
+    void EnableButtons();
     void FillSelectors();
     void Layout();
     void Paint();
@@ -160,20 +162,34 @@ void Plot3dDialog::OnVariableChanged(LingVar&, unsigned changes) {
 }
 
 void Plot3dDialog::ShowControls() {
-    const bool bar = PrefGet(PREF_TBPLOT3D) != 0;
-    bar_.Show(bar);
-    for (int id = kFirstButton; id <= kLastButton; ++id)
-        EnableWindow(Item(id), bar);
+    bar_.Show(PrefGet(PREF_TBPLOT3D) != 0);
+    EnableButtons();
     for (const int id : kSelectors) {
         Enable(id, plot_.view.showSelectors);
         Show(id, plot_.view.showSelectors);
     }
-    if (bar) {
-        EnableWindow(Item(IDC_3D_STOP), plot_.rotation != Rotation::None);
-        EnableWindow(Item(IDC_3D_CLEARTRACE), plot_.traceOn);
-        EnableWindow(Item(IDC_3D_UP), plot_.view.tilt < kMaxTilt);
-        EnableWindow(Item(IDC_3D_DOWN), plot_.view.tilt > 0);
+}
+
+// While the plot turns, only the stop, the colour scheme and help take clicks.
+bool Plot3dDialog::ButtonEnabled(int id) const {
+    if (!bar_.shown())
+        return false;
+    if (plot_.rotation != Rotation::None)
+        return id == IDC_3D_STOP || id == IDC_3D_SCHEME || id == IDC_3D_HELP;
+    switch (id) {
+    case IDC_3D_STOP: return false;
+    case IDC_3D_CLEARTRACE: return plot_.traceOn;
+    case IDC_3D_UP: return plot_.view.tilt < kMaxTilt;
+    case IDC_3D_DOWN: return plot_.view.tilt > 0;
+    default: return true;
     }
+}
+
+// Each button goes straight to its state: one switched on and off again on the way flickers, and for a moment the
+// stop button would be off while the tilt buttons still showed the state before.
+void Plot3dDialog::EnableButtons() {
+    for (int id = kFirstButton; id <= kLastButton; ++id)
+        EnableWindow(Item(id), ButtonEnabled(id));
 }
 
 void Plot3dDialog::UpdateButtons() {
@@ -394,13 +410,11 @@ void Plot3dDialog::OnButton(int id, int notification) {
 
 void Plot3dDialog::Tilt(int by) {
     plot_.view.tilt += by;
-    const bool atTop = plot_.view.tilt >= kMaxTilt;
-    const bool atBottom = plot_.view.tilt <= 0;
-    EnableWindow(Item(IDC_3D_UP), !atTop && bar_.shown() && plot_.rotation == Rotation::None);
-    EnableWindow(Item(IDC_3D_DOWN), !atBottom && bar_.shown() && plot_.rotation == Rotation::None);
-    if (atTop && bar_.shown())
+    EnableWindow(Item(IDC_3D_UP), ButtonEnabled(IDC_3D_UP));
+    EnableWindow(Item(IDC_3D_DOWN), ButtonEnabled(IDC_3D_DOWN));
+    if (plot_.view.tilt >= kMaxTilt && bar_.shown())
         SetFocus(Item(IDC_3D_DOWN));
-    if (atBottom && bar_.shown())
+    if (plot_.view.tilt <= 0 && bar_.shown())
         SetFocus(Item(IDC_3D_UP));
 }
 
@@ -431,9 +445,7 @@ void Plot3dDialog::Recompute() {
 
 void Plot3dDialog::StartRotation(Rotation rotation) {
     plot_.rotation = rotation;
-    for (int id = kFirstButton; id <= IDC_3D_CLEARTRACE; ++id)
-        EnableWindow(Item(id), id == IDC_3D_SCHEME);
-    EnableWindow(Item(IDC_3D_STOP), true);
+    EnableButtons();
     SetTimer(window(), kRotationTimer, kRotationPeriod, nullptr);
 }
 

@@ -60,6 +60,9 @@ TEST_F(PlotTest, ADoubleClickKeepsThePlotTurningAndTiltingStopsAtTheTop) {
     EXPECT_EQ(FocusedWindow(), dialog[IDC_3D_STOP]) << "Space stops it";
     EXPECT_FALSE(dialog[IDC_3D_RIGHT].IsEnabled());
     EXPECT_TRUE(dialog[IDC_3D_SCHEME].IsEnabled());
+    Plot3d().Command(IDM_3DSELECTORS);
+    EXPECT_FALSE(dialog[IDC_3D_RIGHT].IsEnabled()) << "hiding the selectors leaves the buttons as they are";
+    Plot3d().Command(IDM_3DSELECTORS);
     const Ui area = dialog[IDC_3D_AREA];
     const std::vector<COLORREF> turning = Pixels(area);
     WaitUntil("the next picture", [&] { return Pixels(area) != turning; });
@@ -70,6 +73,8 @@ TEST_F(PlotTest, ADoubleClickKeepsThePlotTurningAndTiltingStopsAtTheTop) {
     dialog.Command(IDC_3D_UP, BN_DOUBLECLICKED);
     EXPECT_TRUE(dialog[IDC_3D_STOP].IsEnabled());
     WaitUntil("the tilt reaches the top", [&] { return !dialog[IDC_3D_STOP].IsEnabled(); });
+    // The stop button goes off in the middle of the tick that then gives the focus away.
+    Program::Current().Settle();
     EXPECT_FALSE(dialog[IDC_3D_UP].IsEnabled());
     EXPECT_TRUE(dialog[IDC_3D_RIGHT].IsEnabled());
     EXPECT_EQ(FocusedWindow(), dialog[IDC_3D_DOWN]);
