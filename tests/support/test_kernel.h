@@ -1,6 +1,7 @@
 // A kernel that loads straight from a project's records, without bus or windows. Link `support`.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +29,11 @@ private:
 
 class TestEngineHost final : public KernelHost, public ImageHost {
 public:
-    void ShowBox(const EngineBox& box) override { boxes.Add(box); }
+    void ShowBox(const EngineBox& box) override {
+        boxes.Add(box);
+        if (duringBox)
+            duringBox();
+    }
     std::optional<AccessCode> AskAccessCode(TimeStamp stamp) override {
         return password.empty() ? std::nullopt : std::optional(SuppPasswordCode(password, stamp));
     }
@@ -36,8 +41,9 @@ public:
     void PassComputed() override { ++passes; }
 
     BoxLog boxes;
-    int passes = 0;        // that the trace and the value log have seen
-    std::string password;  // what the user types; empty for none
+    std::function<void()> duringBox;  // what the program does while a box is open
+    int passes = 0;                   // that the trace and the value log have seen
+    std::string password;             // what the user types; empty for none
     std::optional<std::vector<uint8_t>> compressedText = std::vector<uint8_t>(20, 0x5A);
 };
 

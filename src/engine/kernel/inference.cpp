@@ -27,7 +27,9 @@ void FuzzifyTerm(const KernelTables& tables, const KtVariable& input, int term, 
         degrees[term] = qvFuzzifyPolyline(x, item.points.data(), item.pointCount());
 }
 
-void Fuzzify(KernelTables& tables, int index, bool clamp) {
+}  // namespace
+
+void FuzzifyInput(KernelTables& tables, int index, bool clamp) {
     const KtVariable& input = tables.variables[index];
     if (input.method == ITFC_IN_DISPLAY || input.hasFuzzyInterface())
         return;
@@ -46,7 +48,7 @@ void Fuzzify(KernelTables& tables, int index, bool clamp) {
         FuzzifyTerm(tables, input, term, x, degrees);
 }
 
-void Infer(KernelTables& tables, const KtRuleBlock& block) {
+void InferBlock(KernelTables& tables, const KtRuleBlock& block) {
     const CompiledRules& compiled = block.compiled;
     Code* const values = tables.fuzzyValues.data();
     // A partitioned block goes straight to its routine, as generated code calls it.
@@ -61,8 +63,7 @@ void Infer(KernelTables& tables, const KtRuleBlock& block) {
     qvInfer(&rules, values, tables.maxFuzzy);
 }
 
-// Consumes the degrees of the output's terms. False when they give no value.
-bool Defuzzify(KernelTables& tables, KtVariable& output, Code& result) {
+bool DefuzzifyOutput(KernelTables& tables, KtVariable& output, Code& result) {
     KtTermSet& terms = output.terms;
     Code* degrees = tables.fuzzyValues.data() + output.firstSlot;
     const Code* centres = tables.centres.data() + output.classOffset;
@@ -93,23 +94,21 @@ bool Defuzzify(KernelTables& tables, KtVariable& output, Code& result) {
     }
 }
 
-}  // namespace
-
 void RunInferencePass(KernelTables& tables, bool clampInputs) {
     const auto outputTerms = tables.fuzzyValues.begin() + tables.inputTermCount();
     const auto intermediateTerms = outputTerms + tables.outputTermCount();
     std::fill(intermediateTerms, tables.fuzzyValues.end(), 0);
 
     for (int index = 0; index < tables.inputCount; ++index)
-        Fuzzify(tables, index, clampInputs);
+        FuzzifyInput(tables, index, clampInputs);
     for (const KtRuleBlock& block : tables.ruleBlocks)
-        Infer(tables, block);
+        InferBlock(tables, block);
     std::copy(outputTerms, intermediateTerms, tables.outputFuzzyValues.begin());
 
     uint32_t invalidFlags = 0;
     for (int index = tables.inputCount; index < tables.ioCount(); ++index) {
         KtVariable& output = tables.variables[index];
-        const bool valid = Defuzzify(tables, output, tables.crispValues[index]);
+        const bool valid = DefuzzifyOutput(tables, output, tables.crispValues[index]);
         if (!valid)
             tables.crispValues[index] = DefaultCode(output.range);
         invalidFlags = invalidFlags << 1 | !valid;

@@ -10,6 +10,7 @@
 namespace qv {
 
 bool Kernel::LoadKB() {
+    const TableEdit edit(*this);
     // The tables are built aside, so whoever calls in while the loader shows a box finds nothing loaded.
     loaded_ = false;
     tables_ = {};
@@ -28,6 +29,7 @@ bool Kernel::LoadKB() {
 }
 
 void Kernel::ExitFuzzyTask() {
+    const TableEdit edit(*this);
     ++endCount_;
     loaded_ = false;
     tables_ = {};
@@ -44,16 +46,23 @@ KtVariable* Kernel::Interface(LvId id) {
     return const_cast<KtVariable*>(Checks().Interface(id));
 }
 
+void Kernel::RunPass() {
+    if (edits_ == 0)
+        plan_.Run(tables_, connected());
+    else
+        RunInferencePass(tables_, connected());
+}
+
 void Kernel::FuzzyTask() {
     if (!loaded_)
         return;
-    RunInferencePass(tables_, connected());
+    RunPass();
     host_.PassComputed();
 }
 
 void Kernel::ComputeQuietly() {
     if (loaded_)
-        RunInferencePass(tables_, connected());
+        RunPass();
 }
 
 bool Kernel::SetCrispValue(LvId id, double value) {

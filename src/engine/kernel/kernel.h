@@ -10,6 +10,7 @@
 #include "engine/kernel/engine_settings.h"
 #include "engine/kernel/kernel_host.h"
 #include "engine/kernel/kernel_tables.h"
+#include "engine/kernel/pass_plan.h"
 #include "engine/kernel/target_link.h"
 
 namespace qv {
@@ -81,6 +82,23 @@ public:
     bool SetDoS(int block, int rule, double dos);
 
 private:
+    // Every change to the tables but that of their values happens under one, so that the plan of the pass follows it.
+    // A pass under one of the change's boxes reads the tables as they stand.
+    class TableEdit {
+    public:
+        explicit TableEdit(Kernel& kernel) : kernel_(kernel) { ++kernel_.edits_; }
+        ~TableEdit() {
+            if (--kernel_.edits_ == 0)
+                kernel_.plan_.Make(kernel_.tables_);
+        }
+        TableEdit(const TableEdit&) = delete;
+        TableEdit& operator=(const TableEdit&) = delete;
+
+    private:
+        Kernel& kernel_;
+    };
+
+    void RunPass();
     KtVariable* Interface(LvId id);
     bool snapToGrid() const { return settings_.SuppGetOption(SUPPOPT_GRID_SNAP); }
 
@@ -104,6 +122,8 @@ private:
     ProjectSource& source_;
     EngineSettings settings_;
     KernelTables tables_;
+    PassPlan plan_;  // of tables_, unless an edit is under way
+    int edits_ = 0;
     bool loaded_ = false;
     unsigned loadCount_ = 0;
     unsigned endCount_ = 0;  // of ExitFuzzyTask

@@ -26,6 +26,7 @@ bool WriteDegree(TargetLink& target, int block, const CompiledRules& compiled, i
 }  // namespace
 
 bool Kernel::ReloadRuleBlock(int block) {
+    const TableEdit edit(*this);
     if (!Checks().RuleBlock(block))
         return false;
     // The old rules go first: if the new ones cannot be read, the results must not look as if nothing had changed.
@@ -43,6 +44,7 @@ bool Kernel::ReloadRuleBlock(int block) {
 }
 
 bool Kernel::EditRule(const EditRuleCommand& edit) {
+    const TableEdit tableEdit(*this);
     if (!Checks().RuleBlock(edit.blockNumber))
         return false;
     switch (edit.kind) {
@@ -53,6 +55,7 @@ bool Kernel::EditRule(const EditRuleCommand& edit) {
 }
 
 bool Kernel::SetDoS(int block, int rule, double dos) {
+    const TableEdit edit(*this);
     if (!Checks().RuleBlock(block))
         return false;
     KtRuleBlock& rules = tables_.ruleBlocks[block];

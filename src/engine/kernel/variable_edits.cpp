@@ -6,16 +6,19 @@
 namespace qv {
 
 bool Kernel::SetBaseVarRange(LvId id, double min, double max) {
+    const TableEdit edit(*this);
     KtVariable* variable = Interface(id);
     return variable && StoreShellRange(variable->range, min, max);
 }
 
 bool Kernel::SetTargetBaseVarRange(LvId id, Code min, Code max) {
+    const TableEdit edit(*this);
     KtVariable* variable = Interface(id);
     return variable && StoreCodeRange(variable->range, min, max);
 }
 
 bool Kernel::SetDefault(LvId id, double value) {
+    const TableEdit edit(*this);
     KtVariable* variable = Interface(id);
     if (variable)
         variable->range.defaultValue = value;
@@ -23,6 +26,7 @@ bool Kernel::SetDefault(LvId id, double value) {
 }
 
 bool Kernel::SetTermPoints(LvId id, int term, std::span<const TermPoint> points, TermShape shape) {
+    const TableEdit edit(*this);
     KtVariable* variable = Interface(id);
     if (!variable || !CheckTerm(Checks(), *variable, term, points.size(), shape))
         return false;
@@ -63,6 +67,7 @@ void Kernel::SendOutputTerm(const KtVariable& output, int term, bool methodChang
 }
 
 bool Kernel::SetDefuzzification(LvId id, ItfcMethod method) {
+    const TableEdit edit(*this);
     KtVariable* variable = Interface(id);
     if (!variable)
         return false;
@@ -79,6 +84,7 @@ bool Kernel::SetDefuzzification(LvId id, ItfcMethod method) {
 }
 
 bool Kernel::MoveTermPeak(LvId id, double x, int leftTerm, int centreTerm, int rightTerm) {
+    const TableEdit edit(*this);
     if (!Checks().Variable(id))
         return false;
     KtVariable& variable = *tables_.Find(id);
