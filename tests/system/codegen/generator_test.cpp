@@ -1,6 +1,7 @@
 // The generator commands of the real program. What their files compute under a compiler is in tests/generated.
 #include <future>
 
+#include "base/file.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "platform/kestil/profile.h"
@@ -102,6 +103,23 @@ TEST_F(Generators, EveryOtherCommandWritesItsFiles) {
     AnswerBox(IDS_CAPTION_GENERATOR, IDS_COBOL_FILE_NAME, IDRETRY);
     ChooseFile(WorkPath("CRANE"));
     EXPECT_EQ(TakeFileList(), (Texts{"crane.cbl", "cranec.cpy"}));
+}
+
+// The header would define delicate_Fabric_washer twice, and the code would read the wrong value.
+TEST_F(Generators, TwoValuesOfOneNameAreNamedAndNothingIsWritten) {
+    StartWith("WASHER.QVL", {{"Load", "delicate_Fabric"}});
+    Command(CMD_GEN_C);
+    ChooseFile(WorkPath("WASHER"));
+    WaitUntil(
+        "the box", [] { return Program::Current().OpenBox() != nullptr; }, Boxes::Allow);
+    Screenshot("Generators.NameTwice");
+    const std::string text = AnswerBox(IDS_CAPTION_GENERATOR, IDS_GEN_NAME_TWICE);
+    EXPECT_TRUE(
+        text.starts_with("\"delicate_Fabric\" and \"Fabric.delicate\" would both be named \"delicate_Fabric_washer\" "))
+        << text;
+    AnswerBox(IDS_CAPTION_COMPILER, IDS_GENERATION_FAILED);
+    EXPECT_FALSE(FileExists(WorkPath("WASHER.C")));
+    EXPECT_FALSE(FileExists(WorkPath("WASHER.H")));
 }
 
 TEST_F(Generators, TheFileDialogStartsWhereTheProjectWasLastOpenedOrSaved) {
