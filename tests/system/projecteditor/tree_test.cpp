@@ -63,6 +63,18 @@ TEST_F(TreeTest, OtherLabelsAreEditedInPlace) {
     EXPECT_TRUE(Tree().control().All("Edit").empty());
 }
 
+TEST_F(TreeTest, ARemarkKeepsItsTextWhenTheLabelIsEmptied) {
+    Open("CRANE");
+    Tree().Select("Remarks/Gantry crane");
+    PressKey(VK_F2);
+    PressKey(VK_DELETE);
+    PressKey(VK_RETURN);
+    AnswerBox(MBCAP_WARNING, IDS_TREE_REMARK_EMPTY);
+    EXPECT_EQ(Tree().Children("Remarks").at(1), "Gantry crane");
+    EXPECT_FALSE(IsCommandEnabled(IDM_UNDO));
+    EXPECT_EQ(ValuesOf(Saved(), "TEXT").at(0), "Gantrycrane");  // blanks left out
+}
+
 TEST_F(TreeTest, ALabelIsNotGivenToTheTermThatMovedIntoItsPlace) {
     Open("CRANE");
     Tree().Select("Inputs/Distance/at_target");

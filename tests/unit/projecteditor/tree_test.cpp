@@ -34,11 +34,14 @@ TEST_F(Tree, RenamesABlockOnlyToAFreeIdentifierAndUndoably) {
     EXPECT_EQ(Block().name, "RB1");
 }
 
-TEST_F(Tree, RefusesARemarkThatWouldBeCut) {
+TEST_F(Tree, RefusesARemarkThatWouldBeCutOrEmpty) {
     Remark& remark = RemarkCreate(project, {.text = "old"});
     const TreeItemData item{.kind = TreeKind::Remark, .remark = &remark};
     EXPECT_FALSE(TreeRename(project, item, std::string(129, 'x')));
-    EXPECT_EQ(user.TakeBoxes(), Texts{"140/62 128"});
+    EXPECT_FALSE(TreeRename(project, item, ""));
+    EXPECT_EQ(user.TakeBoxes(), (Texts{"140/62 128", "140/69"}));
+    EXPECT_EQ(remark.text, "old");
+    EXPECT_FALSE(project.modified());
     EXPECT_TRUE(TreeRename(project, item, std::string(128, 'x')));
     UndoPerform(project);
     EXPECT_EQ(remark.text, "old");

@@ -24,6 +24,11 @@ bool RenameRuleBlock(RuleBlock& block, std::string_view name) {
 }
 
 bool RewriteRemark(Remark& remark, std::string_view text) {
+    // Its dialog takes no empty text either: the remark would stand on the worksheet as an empty frame.
+    if (text.empty()) {
+        remark.project.prompter().Warn(IDS_TREE_REMARK_EMPTY);
+        return false;
+    }
     if (text.size() > kMaxRemarkLength) {
         remark.project.prompter().Warn(IDS_TREE_REMARK_TOO_LONG, {static_cast<int>(kMaxRemarkLength)});
         return false;
