@@ -99,10 +99,12 @@ LRESULT ChangeWindow(const RcuSetState& request) {
                                                               : nullptr;
     if (!window)
         return request.window == kRcuNoWindow;
+    // A show is answered 0 even when it is done, unlike a move: partners read the answer so.
     if (request.operation == kRcuShow) {
         ShowWindow(window, request.showCommand);
-        UpdateWindow(window);
-        return 1;
+        if (window == AppFrame())
+            UpdateWindow(window);
+        return 0;
     }
     if (IsIconic(window))
         ShowWindow(window, SW_RESTORE);

@@ -197,6 +197,34 @@ TEST_F(RemoteControlTest, MovingTheMinimisedFrameRestoresItFirst) {
     EXPECT_EQ(WaitForExit(), 0u);
 }
 
+TEST_F(RemoteControlTest, AShownWindowIsAnsweredWithZeroAndNoWindowWithOne) {
+    Start();
+    RcuClient rcu("RCUCONNECT");
+    ASSERT_TRUE(rcu.IsConnected());
+    const auto show = [&](int window, int command) {
+        EXPECT_TRUE(rcu.Poke("RCUSETQVWINSTATE", RecordBuilder()
+                                                     .U16(3)
+                                                     .U16(static_cast<std::uint16_t>(window))
+                                                     .Zeros(2)
+                                                     .U16(static_cast<std::uint16_t>(command))
+                                                     .Zeros(12)));
+        return Hex(rcu.Request("RCUSETQVWINSTATE").value());
+    };
+    const Ui editor = GetParent(Frame().Child("Quorvel_worksheet"));
+    EXPECT_EQ(show(101, SW_HIDE), "00 00");
+    EXPECT_FALSE(editor.IsVisible());
+    EXPECT_EQ(show(101, SW_SHOW), "00 00");
+    EXPECT_TRUE(editor.IsVisible());
+    EXPECT_EQ(show(100, SW_MINIMIZE), "00 00");
+    EXPECT_TRUE(IsIconic(Frame()));
+    EXPECT_EQ(show(100, SW_RESTORE), "00 00");
+    EXPECT_FALSE(IsIconic(Frame()));
+    EXPECT_EQ(show(102, SW_HIDE), "01 00");
+    EXPECT_TRUE(IsWindowVisible(Frame()));
+    rcu.Disconnect();
+    EXPECT_EQ(WaitForExit(), 0u);
+}
+
 TEST_F(RemoteControlTest, AskedToKeepRunningTheProgramOutlivesItsClient) {
     StartWithSmallProject();
     {
