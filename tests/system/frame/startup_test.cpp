@@ -1,3 +1,4 @@
+#include "platform/win/handles.h"
 #include "resources/ids/preferences.h"
 #include "resources/ids/variable_editor.h"
 #include "system/frame/frame_test.h"
@@ -105,6 +106,33 @@ TEST_F(Startup, ALanguageSwitchRestartsInPlaceWithTheProject) {
         Command(IDM_DEBUGINTERACTIVE);
         Frame().Child("Quorvel_debug");
     }
+    Quit();
+}
+
+// The answer to the question and the close that it asks for are two messages, and a dialog can open between them.
+TEST_F(Startup, ALanguageSwitchWaitsForADialogThatOpensBeforeItsClose) {
+    StartWithCrane();
+    const Ui before = Frame();
+    Command(IDM_GERMAN);
+    HWND question = nullptr;
+    WaitUntil(
+        "the question", [&] { return (question = Program::Current().OpenBox()) != nullptr; }, Boxes::Allow);
+    // Held still, the program takes the answer first and the command second, and the close comes after both.
+    const UniqueHandle thread(OpenThread(THREAD_SUSPEND_RESUME, FALSE, Program::Current().threadId()));
+    ASSERT_TRUE(thread);
+    SuspendThread(thread.get());
+    PostMessageA(question, WM_COMMAND, IDYES, 0);
+    PostMessageA(before, WM_COMMAND, IDM_PREFERENCES, 0);
+    ResumeThread(thread.get());
+    Program::Current().Settle();
+
+    const Ui sheet = WaitForDialog(IDC_PREF_CONFIRM);
+    EXPECT_TRUE(before.Exists()) << "the frame stays while the dialog is open";
+    sheet[IDCANCEL].Press();
+    before.WaitUntilGone();
+    Frame().Child("Quorvel_projekt", "Projekteditor");
+    WaitUntil("the project", [&] { return Title().ends_with(" - CRANE.QVL"); });
+    EXPECT_TRUE(IsCommandChecked(IDM_GERMAN));
     Quit();
 }
 
