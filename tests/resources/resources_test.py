@@ -63,6 +63,21 @@ def wizard_groups(script, pages):
             yield f"{name} page {number}", shared + [text for text, id in controls if id and first <= id <= last]
 
 
+def property_pages(script):
+    """The templates that stand as pages in a property sheet."""
+    return {name for name, header in re.findall(r"^\"?(\w+)\"? DIALOGEX\b(.*?)^BEGIN$", script, re.S | re.M)
+            if "PAGE_STYLE" in header}
+
+
+def pages_beside_apply():
+    """The pages of the sheets that have an Apply button; the engine lends the preferences its serial port's page."""
+    names = {"TERMINAL"}
+    for path in sorted(SOURCES.glob("**/*.cpp")):
+        if "ApplyButton::Present" in (code := path.read_text()):
+            names |= set(re.findall(r'"([A-Z][A-Z0-9_]+)"', code))
+    return names
+
+
 IDS = read(RESOURCES, "ids/*.h")
 VALUES = {name: int(value) for name, value in re.findall(r"^#define (\w+) +\(?(-?\d+)\)?", IDS, re.M)}
 CODE = read(SOURCES, "**/*.cpp")
@@ -96,8 +111,15 @@ class Resources(unittest.TestCase):
 
     def test_no_menu_or_dialog_uses_a_mnemonic_twice(self):
         self.assertEqual(sorted(WIZARDS), ["LV_WIZARD", "OLE_WIZARD", "OL_WIZARD", "RB_WIZARD", "WIZARD"])
+        beside_apply = pages_beside_apply()
         for script in ENGLISH, GERMAN:
-            groups = [(name, texts) for name, texts in mnemonic_groups(script) if name not in WIZARDS]
+            # A page shares its sheet's buttons, and so their letters.
+            buttons = dict(strings(script))
+            pages = property_pages(script)
+            self.assertIn("PREF_MISC", pages & beside_apply)
+            groups = [(name, texts + ([buttons["IDS_BUTTON_HELP"]] if name in pages else [])
+                       + ([buttons["IDS_BUTTON_APPLY"]] if name in pages & beside_apply else []))
+                      for name, texts in mnemonic_groups(script) if name not in WIZARDS]
             for name, texts in [*groups, *wizard_groups(script, WIZARDS)]:
                 letters = Counter(re.findall(r"&(\w)", "".join(texts).replace("&&", "").lower()))
                 with self.subTest(name=name, texts=texts):
