@@ -41,8 +41,6 @@ STILL_UPWARD = {
     ("shell/objects", "editors/rules/matrix.h"),
     ("shell/objects", "editors/rules/rule_block_dialogs.h"),
     ("shell/objects", "editors/rules/spreadsheet.h"),
-    ("shell/project", "shell/projecteditor/worksheet.h"),
-    ("shell/project", "shell/tree/project_tree.h"),
 }
 
 SOURCES = (".h", ".c", ".cpp", ".y", ".rc")

@@ -51,6 +51,13 @@ public:
     // Project::Clear has finished; every record was reported as removed before.
     virtual void OnCleared() {}
 
+    // A whole project is about to come or go, as a file is opened or closed, and then has: a window that shows every
+    // record may stop drawing in between. The pairs may nest.
+    virtual void OnWholeProjectChanging() {}
+    virtual void OnWholeProjectDone() {}
+    // A project was read from its file, or `imported` from the records of the older format.
+    virtual void OnLoaded(bool /*imported*/) {}
+
 protected:
     ~ProjectObserver() = default;
 };

@@ -134,7 +134,7 @@ void ConnectEditors() {
 }
 
 void CreateProjectWindows(HWND frame) {
-    TreeCreate(frame, Width(ClientRect(frame)) / 4);
+    App().projectTree = TreeCreate(frame, Width(ClientRect(frame)) / 4);
     ShowScrollBar(AppMdiClient(), SB_BOTH, FALSE);  // they come back when a child needs them
     // The editor must be born at its real size, because it centres the worksheet then.
     const WindowPlace place{0, 0, Width(ClientRect(AppMdiClient())), Height(ClientRect(frame)) * 3 / 4};
@@ -239,6 +239,7 @@ LRESULT OnDestroy(HWND frame) {
     DdeUninitServer();
     UtWinHelp(frame, AppHelpFile(), HELP_QUIT, 0);
     TreeDestroy(TreeGetWindow());
+    App().projectTree = nullptr;
     // Before the MDI client, whose data Wine frees first and then reads on behalf of the children that are left.
     DestroyMdiChild(WsGetEditor());
     App().projectEditor = nullptr;

@@ -20,7 +20,6 @@
 #include "resources/ids/commands.h"
 #include "resources/ids/debug.h"
 #include "resources/ids/project_file.h"
-#include "resources/ids/worksheet.h"
 #include "shell/objects/rule_editors.h"
 #include "shell/project/error_list.h"
 #include "shell/project/file_environment.h"
@@ -29,12 +28,10 @@
 #include "shell/project/project_lock.h"
 #include "shell/project/project_name.h"
 #include "shell/project/shell_options.h"
-#include "shell/projecteditor/worksheet.h"
 #include "shell/services/app.h"
 #include "shell/services/engine.h"
 #include "shell/services/layout.h"
 #include "shell/services/preferences.h"
-#include "shell/tree/project_tree.h"
 
 namespace qv {
 namespace {
@@ -49,6 +46,15 @@ struct {
 } state;
 
 enum class ReadOutcome { Failed, Read, ReadFromOtherShell };
+
+// Tells the windows that show every record, such as the tree, that a whole project comes or goes.
+class WholeProjectChange {
+public:
+    WholeProjectChange() { AppProject().Notify(&ProjectObserver::OnWholeProjectChanging); }
+    WholeProjectChange(const WholeProjectChange&) = delete;
+    WholeProjectChange& operator=(const WholeProjectChange&) = delete;
+    ~WholeProjectChange() { AppProject().Notify(&ProjectObserver::OnWholeProjectDone); }
+};
 
 const KeywordTable& QvlBindLexTables() {
     const void* table = nullptr;
@@ -80,9 +86,9 @@ QvlReadResult Parse(const std::string& text) {
                      .onSyntaxError = announceSyntaxError});
 }
 
-void ShowLoadedModel() {
+void ShowLoadedModel(bool imported) {
     DbgUpdateModeCommands(DbgProjectChange::WholeProject, true);
-    WsProjectLoaded();
+    AppProject().Notify(&ProjectObserver::OnLoaded, imported);
 }
 
 ReadOutcome PrjReadFile(const std::string& path) {
@@ -93,7 +99,7 @@ ReadOutcome PrjReadFile(const std::string& path) {
     const QvlReadResult result = Parse(*text);
     if (!result.timeStamp.empty())
         Engine().TSParserEvent1(PARSEREVENT_TIMESTAMP, result.timeStamp.c_str());
-    ShowLoadedModel();
+    ShowLoadedModel(false);
     LvListCheckLoaded(AppProject());
     if (result.requestedTraceSteps != 0)
         ShellOptApplyTraceSize(result.requestedTraceSteps);
@@ -106,23 +112,11 @@ ReadOutcome PrjReadFile(const std::string& path) {
     return result.foreignShell ? ReadOutcome::ReadFromOtherShell : ReadOutcome::Read;
 }
 
-void SelectFirstObject() {
-    if (AppProject().objects().empty())
-        return;
-    const ProjectObject first = AppProject().objects().front();
-    const HWND window = first.variable ? ItfcGetWindow(*first.variable)
-                        : first.block  ? ObjGetWindow(*first.block)
-                                       : ObjGetWindow(*first.remark);
-    SendMessageA(WsGetWorksheet(), WMU_SELECTOBJECT, reinterpret_cast<WPARAM>(window), 0);
-}
-
 ReadOutcome ImportLegacy(const std::string& path) {
     ShowWarning(AppFrame(), IDS_LEGACY_CONVERSION);
-    WsScrollTo(0, 0);
     ShellOptInit();
     const LegacyResult result = PrjReadLegacy(AppProject(), path, {.fromOem = AnsiFromOem});
-    ShowLoadedModel();
-    SelectFirstObject();
+    ShowLoadedModel(true);
     for (size_t i = 0; i < std::min(result.messages.size(), kMostListedFindings); ++i)
         ErrListAddMessage(true, result.messages[i]);
     return result.imported ? ReadOutcome::Read : ReadOutcome::Failed;
@@ -147,7 +141,7 @@ bool Load(const std::string& path, PrjOpenMode mode) {
     const TitleHold hold;
     PrjClose();
     const ScopedValue loading(state.loading, true);
-    const RedrawPause treePause = TreePauseRedraw();
+    const WholeProjectChange change;
     // For a file that has no dates.
     PrjSetCreatedToday();
     PrjSetLastChangeToday();
@@ -206,7 +200,7 @@ bool PrjOpen(const std::string& path, PrjOpenMode mode) {
         return false;
 
     const bool opened = Load(fullPath, mode);
-    SetFocus(TreeGetWindow());
+    SetFocus(AppProjectTree());
     return opened;
 }
 
@@ -241,12 +235,12 @@ void PrjDiscardModel() {
     PrjClearInfo(AppProject());
     ErrListClose();
     RbCloseAllEditors();
-    const RedrawPause treePause = TreePauseRedraw();
+    const WholeProjectChange change;
     AppProject().Clear();
     PrjClearFromTarget();
 
     // Last, because a maximised editor that closes leaves the next window maximised.
-    const HWND editor = WsGetEditor();
+    const HWND editor = AppProjectEditor();
     if (IsIconic(editor) || IsZoomed(editor))
         SendMessageA(AppMdiClient(), WM_MDIRESTORE, reinterpret_cast<WPARAM>(editor), 0);
 }

@@ -165,10 +165,4 @@ void WsApplyZoom() {
         WsScrollToRect(WsGetObjectsRect());
 }
 
-void WsProjectLoaded() {
-    if (PrefGetZoomFactor() < 1)
-        WsApplyZoom();
-    Worksheet::Get()->SelectLast();
-}
-
 }  // namespace qv

@@ -50,9 +50,6 @@ void WsFitEditorToRect(const RECT& rect, bool resize, int widthLimit);
 // Lays all objects out for the zoom preference as it is now. Call it after the preference changed.
 void WsApplyZoom();
 
-// Call after a project was read: lays the objects out, and makes the last one current.
-void WsProjectLoaded();
-
 // --- Objects ---------------------------------------------------------------------------------------------------------
 
 // The window that shows a record on the worksheet; null when it has none (a variable without interface).

@@ -113,9 +113,18 @@ void Worksheet::WsSelectObject(ObjectWindow& object) {
     UpdateWindow(object.window());
 }
 
-void Worksheet::SelectLast() {
-    if (!project_.objects().empty())
+// An imported project is shown from the centre with its first object selected, a read one with its last current.
+void Worksheet::OnLoaded(bool imported) {
+    if (imported)
+        WsScrollTo(0, 0);
+    if (PrefGetZoomFactor() < 1)
+        WsApplyZoom();
+    if (project_.objects().empty())
+        return;
+    if (!imported)
         MakeCurrent(WindowOf(project_.objects().back()));
+    else if (ObjectWindow* first = WindowOf(project_.objects().front()))
+        WsSelectObject(*first);
 }
 
 void Worksheet::MakeCurrent(ObjectWindow* object) {

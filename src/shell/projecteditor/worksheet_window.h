@@ -35,7 +35,6 @@ public:
 
     // Shrinks the drawing toward its present corner by the zoom preference.
     void ApplyZoom();
-    void SelectLast();
 
 private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -56,6 +55,7 @@ private:
     void OnRemarkRemoved(Remark& remark) override { Remove({.remark = &remark}); }
     void OnRemarkChanged(Remark& remark) override { Refresh({.remark = &remark}); }
     void OnCleared() override { ApplyZoom(); }
+    void OnLoaded(bool imported) override;
 
     void Add(ProjectObject object);
     void Remove(ProjectObject object);

@@ -29,6 +29,10 @@ HWND AppProjectEditor() {
     return App().projectEditor;
 }
 
+HWND AppProjectTree() {
+    return App().projectTree;
+}
+
 HWND AppActiveChild() {
     return App().mdiClient ? ActiveMdiChild(App().mdiClient) : nullptr;
 }

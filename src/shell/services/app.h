@@ -19,6 +19,9 @@ HWND AppMdiClient();
 // worksheet's commands on, such as IDM_NEWINTERFACE with a variable as lParam.
 HWND AppProjectEditor();
 
+// The project tree, docked at the frame's left edge; null while the frame has not made it.
+HWND AppProjectTree();
+
 // The active MDI child, or null.
 HWND AppActiveChild();
 

@@ -29,6 +29,7 @@ struct AppState {
     HWND frame = nullptr;
     HWND mdiClient = nullptr;
     HWND projectEditor = nullptr;
+    HWND projectTree = nullptr;
     HWND commentPopup = nullptr;
     HMODULE lexerTables = nullptr;
     UniqueFont font;

@@ -4,8 +4,6 @@
 
 #include <windows.h>
 
-#include "platform/win/controls.h"
-
 namespace qv {
 
 // Registers "TREEVIEW_PARENT", creates the tree as a child of the frame and docks it with that width.
@@ -17,9 +15,6 @@ void TreeDestroy(HWND window);
 // The window that TreeCreate made, or null. It takes WM_COMMAND for the selected item and answers nonzero when it
 // acted on the command.
 HWND TreeGetWindow();
-
-// For as long as a whole project comes or goes: laying the tree out anew for each of its items takes seconds.
-RedrawPause TreePauseRedraw();
 
 // Whether the keyboard focus is in the tree (or in the label that is being edited in it).
 bool TreeHasFocus();

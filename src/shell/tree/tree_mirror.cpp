@@ -42,6 +42,16 @@ void TreeMirror::OnInfoChanged() {
     tree_.Update(root_, {TreeKind::Project}, TitleOf(project_));
 }
 
+void TreeMirror::OnWholeProjectChanging() {
+    if (wholeChanges_++ == 0)
+        pause_.emplace(tree_.window());
+}
+
+void TreeMirror::OnWholeProjectDone() {
+    if (wholeChanges_ > 0 && --wholeChanges_ == 0)
+        pause_.reset();
+}
+
 // ---- Variables
 
 void TreeMirror::OnVariableAdded(LingVar& variable) {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <unordered_map>
 
+#include "platform/win/controls.h"
 #include "shell/tree/tree_control.h"
 
 namespace qv {
@@ -39,6 +41,9 @@ private:
     void OnRemarkRemoved(Remark& remark) override { Remove(&remark); }
     void OnRemarkChanged(Remark& remark) override;
     void OnInfoChanged() override;
+    // Laying the tree out anew for each of a whole project's items would take seconds.
+    void OnWholeProjectChanging() override;
+    void OnWholeProjectDone() override;
 
     HTREEITEM PlaceOf(const LingVar& variable) const;
     void MoveToItsFolder(LingVar& variable);
@@ -56,6 +61,8 @@ private:
     HTREEITEM onlineRoot_ = nullptr;
     std::map<TreeKind, HTREEITEM> folders_;
     std::unordered_map<const void*, HTREEITEM> items_;  // of the variables, rule blocks and remarks
+    int wholeChanges_ = 0;
+    std::optional<RedrawPause> pause_;
 };
 
 }  // namespace qv

@@ -365,10 +365,6 @@ HWND TreeGetWindow() {
     return theTree ? theTree->window() : nullptr;
 }
 
-RedrawPause TreePauseRedraw() {
-    return RedrawPause(theTree ? theTree->control().window() : nullptr);
-}
-
 bool TreeHasFocus() {
     return theTree && IsChild(theTree->window(), GetFocus());
 }

@@ -3,6 +3,7 @@
 #include "platform/win/handles.h"
 #include "resources/ids/preferences.h"
 #include "resources/ids/project_file.h"
+#include "resources/ids/variable_sheet.h"
 #include "support/legacy_records.h"
 #include "support/texts.h"
 #include "system/harness/dde_client.h"
@@ -187,6 +188,11 @@ TEST_F(ProjectFile, AnOldProjectIsImportedUnderTheNewExtension) {
     AnswerBox(MBCAP_WARNING, IDS_LEGACY_CONVERSION);
     EXPECT_EQ(Title(), "OLD.QVL");
     EXPECT_FALSE(FileExists(WorkPath("OLD.QVL")));
+    // Unlike a read project, whose last object is current, an imported one starts with its first.
+    Frame().Child("Quorvel_projekt").Post(WM_COMMAND, IDM_PROPERTIES);
+    const Ui sheet = WaitForDialog(IDC_LVNAME_NAME);
+    EXPECT_EQ(sheet[IDC_LVNAME_NAME].Text(), "hoehe");
+    sheet[IDCANCEL].Press();
 
     Command(IDM_SAVE);
     EXPECT_NE(ReadWorkFile("OLD.QVL").find("IF    hoehe = high\r\n          THEN  out = low   WITH 0.500;"),
