@@ -11,6 +11,15 @@ typedef unsigned long QvLong;
 
 #define QV_PARAMETER_BITS 7
 
+/* The work of the routines that generated code calls once for each variable or block. Its library includes this file
+ * and calls them straight from the routines that only hand over its registers: against their work a further call
+ * costs a good deal, so a compiler that can is asked to build them in. */
+#ifdef __GNUC__
+#define QV_INTO_CALLERS static __inline__ __attribute__((always_inline))
+#else
+#define QV_INTO_CALLERS static
+#endif
+
 /* ---- Sums beyond 32 bits ---- */
 
 /* high * 65536 + low. C89 has no wider integer, and a small processor would pay dearly for one. */
@@ -69,7 +78,7 @@ static unsigned share(unsigned part, unsigned whole, unsigned scale) {
 
 /* ---- Fuzzification ---- */
 
-void qvFuzzifyCorners(QvCode x, const QvCode* corners, unsigned count, QvCode top, QvCode* degrees) {
+QV_INTO_CALLERS void fuzzifyCorners(QvCode x, const QvCode* corners, unsigned count, QvCode top, QvCode* degrees) {
     for (; count != 0; --count, corners += 4) {
         unsigned degree = 0;
         if (x > corners[2]) {
@@ -82,6 +91,10 @@ void qvFuzzifyCorners(QvCode x, const QvCode* corners, unsigned count, QvCode to
         }
         *degrees++ = (QvCode)degree;
     }
+}
+
+void qvFuzzifyCorners(QvCode x, const QvCode* corners, unsigned count, QvCode top, QvCode* degrees) {
+    fuzzifyCorners(x, corners, count, top, degrees);
 }
 
 static unsigned climb(unsigned distance, unsigned doubledSlope, unsigned top) {
@@ -284,6 +297,13 @@ static unsigned groupSize(unsigned conditions, unsigned conclusions, unsigned fo
     return 2 + conditions + (conclusions << (form & QV_WITH_SUPPORT));
 }
 
+#define QV_SINGLE_GROUP 0x0101U /* the shape of a group of one condition and one conclusion */
+
+/* Both counts of a group in one number, which a compiler may read as one word. */
+static unsigned shapeOf(const QvByte* group) {
+    return group[0] | (unsigned)group[1] << 8;
+}
+
 /* Groups of one condition and one conclusion without degrees of support: the shape of every partitioned block of two
  * inputs. A condition at 0 yields 0, which the maximum ignores, so no group needs a branch of its own. */
 static const QvByte* runSingles(const QvByte* group, const QvByte* end, QvCode firstCondition, QvCode* values) {
@@ -294,7 +314,7 @@ static const QvByte* runSingles(const QvByte* group, const QvByte* end, QvCode f
             degree = firstCondition;
         *conclusion = degree > *conclusion ? degree : *conclusion;
         group += 4;
-    } while (group != end && group[0] == 1 && group[1] == 1);
+    } while (group != end && shapeOf(group) == QV_SINGLE_GROUP);
     return group;
 }
 
@@ -311,8 +331,9 @@ static void runPass(const QvByte* group, const QvByte* end, QvCode firstConditio
         /* Neighbouring groups mostly have one shape. Stepping by a size known in advance, a pipelined processor need
          * not wait for each group's counts before it can look at the next. */
         const QvByte conditions = group[0], conclusions = group[1];
+        const unsigned shape = shapeOf(group);
         const unsigned size = groupSize(conditions, conclusions, form);
-        if (conditions == 1 && conclusions == 1 && !(form & QV_WITH_SUPPORT)) {
+        if (shape == QV_SINGLE_GROUP && !(form & QV_WITH_SUPPORT)) {
             group = runSingles(group, end, firstCondition, values);
             continue;
         }
@@ -334,27 +355,40 @@ static void runPass(const QvByte* group, const QvByte* end, QvCode firstConditio
                 const QvByte first = slots[0];
                 const unsigned later = (unsigned)(slot - slots);
                 if (later == 0) {
-                    while (group != end && group[2] == first && group[0] == conditions && group[1] == conclusions)
+                    while (group != end && group[2] == first && shapeOf(group) == shape)
                         group += size;
                 } else {
-                    while (group != end && group[2] == first && group[0] == conditions && group[1] == conclusions &&
+                    while (group != end && group[2] == first && shapeOf(group) == shape &&
                            sameSlots(group + 3, slots + 1, later))
                         group += size;
                 }
             }
-        } while (group != end && group[0] == conditions && group[1] == conclusions);
+        } while (group != end && shapeOf(group) == shape);
+    }
+}
+
+QV_INTO_CALLERS void inferPartitioned(const QvByte* rules, const QvWord* passes, unsigned passCount,
+                                      const QvCode* firstConditions, QvCode* values, unsigned form) {
+    rules += *passes++;
+    for (; passCount != 0; --passCount, ++firstConditions) {
+        const QvByte* const end = rules + *passes++;
+        const QvCode firstCondition = *firstConditions;
+        if (firstCondition != 0) {
+            /* A pass of single groups alone, the most common one, is run here, without the setup of the general
+             * loop. */
+            const QvByte* group = rules;
+            if (!(form & QV_WITH_SUPPORT) && group != end && shapeOf(group) == QV_SINGLE_GROUP)
+                group = runSingles(group, end, firstCondition, values);
+            if (group != end)
+                runPass(group, end, firstCondition, values, form);
+        }
+        rules = end;
     }
 }
 
 void qvInferPartitioned(const QvByte* rules, const QvWord* passes, unsigned passCount, const QvCode* firstConditions,
                         QvCode* values, unsigned form) {
-    rules += *passes++;
-    for (; passCount != 0; --passCount, ++firstConditions) {
-        const QvByte* const end = rules + *passes++;
-        if (*firstConditions != 0)
-            runPass(rules, end, *firstConditions, values, form);
-        rules = end;
-    }
+    inferPartitioned(rules, passes, passCount, firstConditions, values, form);
 }
 
 void qvInferGroups(const QvByte* rules, QvAggregator* aggregate, unsigned parameter, QvCode* values, unsigned form,
@@ -383,7 +417,7 @@ void qvInfer(const QvRuleBlock* block, QvCode* values, QvCode top) {
 
 /* ---- Defuzzification ---- */
 
-int qvDefuzzifyCom(QvCode* degrees, const QvCode* centres, unsigned count, QvCode* result) {
+QV_INTO_CALLERS int defuzzifyCom(QvCode* degrees, const QvCode* centres, unsigned count, QvCode* result) {
     /* The halves of the products are summed apart, which cannot overflow for QV_MAX_TERMS terms, and a degree of 0
      * adds nothing: so no term needs a branch. */
     QvLong lowHalves = 0, highHalves = 0, mass = 0;
@@ -404,6 +438,10 @@ int qvDefuzzifyCom(QvCode* degrees, const QvCode* centres, unsigned count, QvCod
     else
         *result = (QvCode)wideDivide(&moment, mass);
     return 1;
+}
+
+int qvDefuzzifyCom(QvCode* degrees, const QvCode* centres, unsigned count, QvCode* result) {
+    return defuzzifyCom(degrees, centres, count, result);
 }
 
 int qvDefuzzifyWeightedCom(QvCode* degrees, const QvCode* centres, const QvCode* weights, unsigned count, QvCode top,

@@ -1,7 +1,8 @@
 /* The registers and routines of generated code: a thin layer over the arithmetic that the debugger uses too. */
 #include "qvlibc.h"
 
-/* Included, so that the library is one file to compile. */
+/* Included, so that the library is one file to compile, and so that its routines can call the work of the most
+ * frequent ones straight away. */
 #include "qvarith.c"
 
 FUZZY crisp;
@@ -24,7 +25,7 @@ static void passFourPointTerms(void) {
 }
 
 void flms(void) {
-    qvFuzzifyCorners(crisp, tpptr, bTNum, MAXFUZZY, fuzptr);
+    fuzzifyCorners(crisp, tpptr, bTNum, MAXFUZZY, fuzptr);
     passFourPointTerms();
 }
 
@@ -44,11 +45,11 @@ void sms(void) {
 }
 
 void Min(void) {
-    qvInferPartitioned(rtptr, fratptr, bTNum, fuzptr, pfuzvals, 0);
+    inferPartitioned(rtptr, fratptr, bTNum, fuzptr, pfuzvals, 0);
 }
 
 void minprod(void) {
-    qvInferPartitioned(rtptr, fratptr, bTNum, fuzptr, pfuzvals, QV_WITH_SUPPORT);
+    inferPartitioned(rtptr, fratptr, bTNum, fuzptr, pfuzvals, QV_WITH_SUPPORT);
 }
 
 void Max(void) {
@@ -90,7 +91,7 @@ static void passOutput(int valid, unsigned terms) {
 }
 
 void com(void) {
-    passOutput(qvDefuzzifyCom(fuzptr, xcomptr, bTNum, defuzz), bTNum);
+    passOutput(defuzzifyCom(fuzptr, xcomptr, bTNum, defuzz), bTNum);
 }
 
 void mom(void) {
