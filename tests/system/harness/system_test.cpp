@@ -211,12 +211,23 @@ std::string SystemTest::StatusField(int part) const {
     return text;
 }
 
+// A dialog on its way out, such as a file dialog that has just been answered, can match for a moment: the one given
+// is one that still stands once the program has settled.
 Ui SystemTest::WaitForDialog(int controlId) const {
-    const Ui dialog = WaitForTopWindow(Format("a dialog with control %d", controlId), [controlId](HWND window) {
+    const auto wanted = [controlId](HWND window) {
         return WindowClassName(window) == "#32770" && IsWindowEnabled(window) &&
                window != Program::Current().OpenBox() && (controlId == 0 || HoldsControl(window, controlId));
+    };
+    HWND dialog = nullptr;
+    WaitUntil(Format("a dialog with control %d", controlId), [&] {
+        const std::vector<HWND> windows = Program::Current().VisibleTopWindows();
+        const auto match = std::ranges::find_if(windows, wanted);
+        if (match == windows.end())
+            return false;
+        Program::Current().Settle();
+        dialog = *match;
+        return IsWindowVisible(dialog) && wanted(dialog);
     });
-    Program::Current().Settle();
     return dialog;
 }
 
