@@ -418,25 +418,26 @@ void qvInfer(const QvRuleBlock* block, QvCode* values, QvCode top) {
 /* ---- Defuzzification ---- */
 
 QV_INTO_CALLERS int defuzzifyCom(QvCode* degrees, const QvCode* centres, unsigned count, QvCode* result) {
-    /* The halves of the products are summed apart, which cannot overflow for QV_MAX_TERMS terms, and a degree of 0
-     * adds nothing: so no term needs a branch. */
-    QvLong lowHalves = 0, highHalves = 0, mass = 0;
+    /* The moment is summed in 32 bits and its carries counted, which cannot overflow for QV_MAX_TERMS terms, and a
+     * degree of 0 adds nothing: so no term needs a branch. */
+    QvLong sum = 0, carries = 0, mass = 0;
     QvWide moment;
     for (; count != 0; --count, ++degrees, ++centres) {
         const QvLong product = (QvLong)*degrees * *centres;
-        lowHalves += product & 0xFFFFU;
-        highHalves += product >> 16;
+        sum += product;
+        carries += sum < product;
         mass += *degrees;
         *degrees = 0;
     }
     if (mass == 0)
         return 0;
-    moment.high = highHalves + (lowHalves >> 16);
-    moment.low = lowHalves & 0xFFFFU;
-    if (moment.high < 0x8000U) /* the moment and half the mass fit 32 bits */
-        *result = (QvCode)(((moment.high << 16 | moment.low) + (mass >> 1)) / mass);
-    else
-        *result = (QvCode)wideDivide(&moment, mass);
+    if (carries == 0 && sum < 0x80000000UL) { /* the moment and half the mass fit 32 bits */
+        *result = (QvCode)((sum + (mass >> 1)) / mass);
+        return 1;
+    }
+    moment.high = carries << 16 | sum >> 16;
+    moment.low = sum & 0xFFFFU;
+    *result = (QvCode)wideDivide(&moment, mass);
     return 1;
 }
 
