@@ -6,7 +6,6 @@
 
 #include "base/file.h"
 #include "base/path.h"
-#include "base/scope.h"
 #include "base/text.h"
 
 namespace qv {
@@ -53,28 +52,44 @@ bool FileSystem::Replace(const std::string& path, const std::string& replacement
     return !error;
 }
 
-SaveResult SaveSafely(FileSystem& files, const std::string& path, std::string_view text, PreviousVersion previous,
-                      const std::function<bool(const std::string&)>& finish) {
-    const std::string newFile = UnusedName(files, path);
-    const ScopeExit removeLeftover([&] { files.Remove(newFile); });
+PendingSave::~PendingSave() {
+    if (!newFile_.empty())
+        files_.Remove(newFile_);
+}
 
-    if (!files.Write(newFile, text))
-        return files.Exists(newFile) ? SaveResult::WriteFailed : SaveResult::CannotCreate;
-    if (!finish(newFile) || !files.Flush(newFile))
+SaveResult PendingSave::Begin(std::string_view text) {
+    newFile_ = UnusedName(files_, path_);
+    if (!files_.Write(newFile_, text))
+        return files_.Exists(newFile_) ? SaveResult::WriteFailed : SaveResult::CannotCreate;
+    return SaveResult::Saved;
+}
+
+SaveResult PendingSave::Commit(PreviousVersion previous) {
+    if (newFile_.empty() || !files_.Flush(newFile_))
         return SaveResult::WriteFailed;
 
     // A file that is itself the ".BAK" has no place for its previous version.
-    const std::string bak = WithExtension(path, "BAK");
-    const bool keep = previous == PreviousVersion::KeepAsBak && !EqualsNoCase(bak, path) && files.Exists(path);
-    if (keep && files.Exists(bak) && !files.Remove(bak))
+    const std::string bak = WithExtension(path_, "BAK");
+    const bool keep = previous == PreviousVersion::KeepAsBak && !EqualsNoCase(bak, path_) && files_.Exists(path_);
+    if (keep && files_.Exists(bak) && !files_.Remove(bak))
         return SaveResult::WriteFailed;
-    if (files.Replace(path, newFile, keep ? bak : ""))
+    if (files_.Replace(path_, newFile_, keep ? bak : ""))
         return SaveResult::Saved;
 
     // Windows can fail a replace half way, with the old file already under the backup name: it goes back.
-    if (keep && !files.Exists(path) && files.Exists(bak))
-        files.Replace(path, bak, "");
+    if (keep && !files_.Exists(path_) && files_.Exists(bak))
+        files_.Replace(path_, bak, "");
     return SaveResult::CannotCreate;
+}
+
+SaveResult SaveSafely(FileSystem& files, const std::string& path, std::string_view text, PreviousVersion previous,
+                      const std::function<bool(const std::string&)>& finish) {
+    PendingSave save(files, path);
+    if (const SaveResult begun = save.Begin(text); begun != SaveResult::Saved)
+        return begun;
+    if (!finish(save.newFile()))
+        return SaveResult::WriteFailed;
+    return save.Commit(previous);
 }
 
 SaveResult SaveSafely(FileSystem& files, const std::string& path, std::string_view text, PreviousVersion previous) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace qv {
 
@@ -27,6 +28,27 @@ public:
 enum class SaveResult { Saved, CannotCreate, WriteFailed };
 
 enum class PreviousVersion { KeepAsBak, Drop };
+
+// A save whose new file is filled over several calls. Begin makes the file under a free name beside `path`; only Commit
+// puts it on the disk and then in the old one's place. Until then the old file stands as it was, and a save that ends
+// without Commit takes its new file with it.
+class PendingSave {
+public:
+    PendingSave(FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
+    PendingSave(const PendingSave&) = delete;
+    PendingSave& operator=(const PendingSave&) = delete;
+    ~PendingSave();
+
+    SaveResult Begin(std::string_view text);
+    // Where the rest goes, between Begin and Commit.
+    const std::string& newFile() const { return newFile_; }
+    SaveResult Commit(PreviousVersion previous);
+
+private:
+    FileSystem& files_;
+    std::string path_;
+    std::string newFile_;
+};
 
 // Writes the text to a new file beside `path` and lets `finish` add to that file; then the file goes to the disk, and
 // only then does it take the place of the old one. After a failure the old file is as it was, and nothing new is left

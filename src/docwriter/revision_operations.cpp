@@ -261,8 +261,10 @@ void RevWriteReport(HWND owner, const std::vector<RevisionRow>& rows) {
     ReportTexts texts;
     for (size_t line = 0; line < texts.size(); ++line)
         texts[line] = UtLoadString(static_cast<UINT>(IDS_REV_REPORT_FILE + line)).substr(0, kMaxReportText);
-    if (!WriteWholeFile(report, FormatRevisionReport(texts, revisionFile, Today(), Now(), rows))) {
-        DeleteFileA(report.c_str());
+    // A report that cannot be written leaves the one before as it was.
+    WindowsFileSystem files;
+    const std::string text = FormatRevisionReport(texts, revisionFile, Today(), Now(), rows);
+    if (SaveSafely(files, report, text, PreviousVersion::Drop) != SaveResult::Saved) {
         PendrelAsk(owner, IDS_PENDREL_QUESTION, IDS_REV_REPORT_FAILED, {report});
         return;
     }

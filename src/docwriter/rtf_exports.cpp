@@ -1,5 +1,5 @@
 // The RTF writer's exports: files around the window-free writer.
-#include <cstdio>
+#include <optional>
 
 #include "base/bytes.h"
 #include "base/file.h"
@@ -7,30 +7,19 @@
 #include "docwriter/api/pendrel.h"
 #include "docwriter/api/rtf_codes.h"
 #include "docwriter/library_state.h"
+#include "docwriter/logic/rtf_output_file.h"
 #include "docwriter/logic/rtf_writer.h"
+#include "platform/win/file_system.h"
+#include "platform/win/handles.h"
 #include "resources/ids/pendrel.h"
 
 namespace qv {
 namespace {
 
-class FileSink : public ByteSink {
-public:
-    bool Open(const std::string& path) {
-        file_.reset(std::fopen(path.c_str(), "wb"));
-        return file_ != nullptr;
-    }
-    bool Write(std::string_view bytes) override {
-        return file_ && std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) == bytes.size();
-    }
-    bool Close() { return file_ && std::fclose(file_.release()) == 0; }
-
-private:
-    UniqueFile file_;
-};
-
 struct Document {
     RtfWriter writer;
-    FileSink sink;
+    WindowsFileSystem files;
+    std::optional<RtfOutputFile> output;
     HWND owner = nullptr;
     std::string path;
 };
@@ -48,6 +37,15 @@ std::string Text(const char* text) {
     return text ? text : "";
 }
 
+// The document takes the old one's place only at its end: an old one that cannot be written to would keep it out.
+bool CanReplace(const std::string& path) {
+    if (!FileExists(path))
+        return true;
+    constexpr DWORD kAnySharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    return OwnFile(CreateFileA(path.c_str(), GENERIC_WRITE, kAnySharing, nullptr, OPEN_EXISTING, 0, nullptr)) !=
+           nullptr;
+}
+
 // Up to its last '}', which the document's end writes again.
 std::string_view WithoutFinalBrace(std::string_view text) {
     const size_t brace = text.rfind('}');
@@ -61,10 +59,9 @@ using namespace qv;
 
 BOOL PendrelInitRTF(HWND owner, const char* templatePath, const char* outputPath) {
     Document& document = TheDocument();
-    if (document.writer.isOpen()) {
-        document.writer.End();
-        document.sink.Close();
-    }
+    if (document.writer.isOpen() && document.writer.End())
+        document.output->Finish();
+    document.output.reset();
     const std::string source = Text(templatePath);
     const std::string output = Text(outputPath);
     const std::optional<std::string> text = ReadWholeFile(source);
@@ -80,13 +77,14 @@ BOOL PendrelInitRTF(HWND owner, const char* templatePath, const char* outputPath
     if (!document.writer.styles().ReadTemplate(*text) &&
         !PendrelAsk(owner, IDS_PENDREL_WARNING, IDS_RTF_INCOMPLETE, {source}))
         return FALSE;
-    if (!document.sink.Open(output)) {
+    if (!CanReplace(output) || !document.output.emplace(document.files, output).Open()) {
+        document.output.reset();
         PendrelWarning(owner, IDS_RTF_CANNOT_OPEN, {output});
         return FALSE;
     }
     document.owner = owner;
     document.path = output;
-    document.writer.Begin(document.sink);
+    document.writer.Begin(*document.output);
     document.writer.Write(WithoutFinalBrace(*text));
     return TRUE;
 }
@@ -95,8 +93,9 @@ BOOL PendrelEndRTF() {
     Document& document = TheDocument();
     if (!document.writer.isOpen())
         return FALSE;
-    const bool written = document.writer.End();
-    if (!document.sink.Close() || !written) {
+    const bool written = document.writer.End() && document.output->Finish();
+    document.output.reset();
+    if (!written) {
         PendrelWarning(document.owner, IDS_RTF_CANNOT_OPEN, {document.path});
         return FALSE;
     }
@@ -179,7 +178,8 @@ BOOL PendrelAddBitmap(const char* first, const char* second, const char* output,
         }
         return fail();
     }
-    if (!WriteWholeFile(paths[2], AsText(joined.bytes))) {
+    WindowsFileSystem disk;
+    if (SaveSafely(disk, paths[2], AsText(joined.bytes), PreviousVersion::Drop) != SaveResult::Saved) {
         PendrelWarning(owner, IDS_RTF_CANNOT_OPEN, {paths[2]});
         return fail();
     }

@@ -6,6 +6,7 @@
 #include "engine/online/online_link.h"
 #include "engine/support/support.h"
 #include "platform/kestil/profile.h"
+#include "platform/win/file_system.h"
 
 namespace qv {
 namespace {
@@ -31,7 +32,7 @@ std::unique_ptr<ChannelTransport> OpenSharedFolder() {
     std::error_code error;
     if (folder.empty() || !std::filesystem::is_directory(folder, error))
         return nullptr;
-    return std::make_unique<SharedFolderTransport>(folder);
+    return std::make_unique<SharedFolderTransport>(folder, std::make_unique<WindowsFileSystem>());
 }
 
 }  // namespace

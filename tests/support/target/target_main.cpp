@@ -45,10 +45,11 @@ class FolderLine final : public Line {
 public:
     explicit FolderLine(std::filesystem::path folder) : folder_(std::move(folder)) {}
     std::optional<Bytes> Request() override { return TakeFile(folder_ / kSharedRequestFile); }
-    void Reply(const Bytes& reply) override { WriteWholeFileAtomically(folder_ / kSharedReplyFile, reply); }
+    void Reply(const Bytes& reply) override { WriteWholeFileAtomically(files_, folder_ / kSharedReplyFile, reply); }
 
 private:
     std::filesystem::path folder_;
+    FileSystem files_;
 };
 
 #ifdef _WIN32

@@ -9,9 +9,11 @@
 #include "base/scope.h"
 #include "base/text.h"
 #include "platform/kestil/profile.h"
+#include "platform/win/handles.h"
 #include "platform/win/registry.h"
 #include "resources/ids/documentation.h"
 #include "resources/ids/frame.h"
+#include "resources/ids/pendrel.h"
 #include "resources/ids/scrivan.h"
 #include "support/texts.h"
 #include "system/harness/system_test.h"
@@ -234,6 +236,33 @@ TEST_F(Documentation, APictureFolderThatCannotBeMadeEndsTheDocumentAfterTheSyste
     EXPECT_TRUE(Contains(rtf, ResourceText(IDS_SCR_STRUCTURE, "RSCRIVAN.DLL")));
     EXPECT_FALSE(Contains(rtf, ResourceText(IDS_SCR_VARIABLES, "RSCRIVAN.DLL")));
     EXPECT_FALSE(Contains(rtf, "INCLUDEPICTURE"));
+}
+
+// The old document stands until the new one is whole. One that cannot be replaced, as when a word processor holds it
+// open, is named before any work is done.
+TEST_F(Documentation, AnOldDocumentGivesWayOnlyToAWholeNewOne) {
+    const std::string old = WriteWorkFile("CRANE.RTF", "old");
+    Start({.project = CopyIn(kCrane)});
+    const Ui dialog = OpenDialog();
+    const auto generate = [&] {
+        dialog[IDC_DOC_GENERATE].Press();
+        ChooseFile(old);
+        AnswerAnyBox(IDYES);  // the file dialog asks whether to replace it
+    };
+    {
+        const UniqueHandle reader =
+            OwnFile(CreateFileA(old.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(reader);
+        generate();
+        EXPECT_TRUE(Contains(AnswerBox(IDS_PENDREL_WARNING, IDS_RTF_CANNOT_OPEN), old));
+    }
+    EXPECT_EQ(ReadWorkFile("CRANE.RTF"), "old");
+    EXPECT_FALSE(FileExists(WorkPath("CRANE.$01")));
+
+    generate();
+    AnswerBox(MBCAP_QUESTION, IDS_DOC_OPEN_DOCUMENT, IDNO);
+    EXPECT_TRUE(IsBalancedRtf(ReadWorkFile("CRANE.RTF")));
+    EXPECT_FALSE(FileExists(WorkPath("CRANE.$01")));
 }
 
 // The Settings section, off by default, summarises the project's shell options in the real program's texts.

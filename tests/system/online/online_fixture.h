@@ -107,7 +107,8 @@ public:
     void Order(const std::string& order) const {
         const std::string text = order + "\n";
         WaitUntil("the target to take its orders", [] { return !FileExists(Folder() + "\\QVCTL.TXT"); });
-        WriteWholeFileAtomically(Folder() + "\\QVCTL.TXT", AsBytes(text));
+        FileSystem files;
+        WriteWholeFileAtomically(files, Folder() + "\\QVCTL.TXT", AsBytes(text));
     }
 
     bool IsRunning() const { return WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }

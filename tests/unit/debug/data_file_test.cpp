@@ -4,6 +4,7 @@
 
 #include "debug/logic/batch_job.h"
 #include "debug/logic/record_index.h"
+#include "support/failing_files.h"
 #include "support/linear_project.h"
 #include "support/memory_file.h"
 #include "support/project_text.h"
@@ -227,34 +228,6 @@ TEST_F(DataFileTest, WriterReportsAFullDisk) {
     EXPECT_FALSE(writer.Close());
 }
 
-// The real files in a folder of the test's, one of whose steps fails. After every step that succeeds the data file
-// must hold the old records or all the new ones.
-class FailingFiles : public FileSystem {
-public:
-    FailingFiles(std::string path, int failingStep) : path_(std::move(path)), stepsLeft_(failingStep) {}
-
-    bool Write(const std::string& path, std::string_view content) override {
-        return Step() && Checked(FileSystem::Write(path, content));
-    }
-    bool Flush(const std::string& path) override { return Step() && Checked(FileSystem::Flush(path)); }
-    bool Remove(const std::string& path) override { return Step() && Checked(FileSystem::Remove(path)); }
-    bool Replace(const std::string& path, const std::string& replacement, const std::string& backup) override {
-        return Step() && Checked(FileSystem::Replace(path, replacement, backup));
-    }
-
-private:
-    bool Step() { return stepsLeft_-- != 0; }
-    bool Checked(bool succeeded) {
-        const std::optional<std::string> content = ReadWholeFile(path_);
-        EXPECT_TRUE(content == "old" || (content && content->ends_with("#_3          2 \r\n")))
-            << content.value_or("none");
-        return succeeded;
-    }
-
-    std::string path_;
-    int stepsLeft_;
-};
-
 TEST_F(DataFileTest, ReplacingAFileLosesTheOldOneAtNoStep) {
     const std::string folder = testing::TempDir();
     const std::string path = folder + "replaced.DAT";
@@ -273,11 +246,17 @@ TEST_F(DataFileTest, ReplacingAFileLosesTheOldOneAtNoStep) {
             files += entry.path().filename().string().starts_with("replaced.");
         return files;
     };
+    // After every step, the data file holds the old records or all the new ones.
+    const auto holdsOldOrNew = [&] {
+        const std::optional<std::string> content = ReadWholeFile(path);
+        EXPECT_TRUE(content == "old" || (content && content->ends_with("#_3          2 \r\n")))
+            << content.value_or("none");
+    };
     constexpr int kSteps = 4;  // create, flush, replace, remove what is left
     for (int step = 0; step <= kSteps; ++step) {
         SCOPED_TRACE(step);
         ASSERT_TRUE(WriteWholeFile(path, "old"));
-        FailingFiles files(path, step);
+        FailingFiles files(step, holdsOldOrNew);
         const DataFileFill result = DataFileReplace(files, path, fillWith(3, DataFileFill::Written));
         // After a replace that succeeded there is nothing to remove, so a failing removal does no harm.
         EXPECT_EQ(result, step >= 3 ? DataFileFill::Written : DataFileFill::Failed);
@@ -287,7 +266,7 @@ TEST_F(DataFileTest, ReplacingAFileLosesTheOldOneAtNoStep) {
     // A fill that gives up or fails half way, after some records, leaves the old file too.
     for (const DataFileFill outcome : {DataFileFill::GivenUp, DataFileFill::Failed}) {
         ASSERT_TRUE(WriteWholeFile(path, "old"));
-        FailingFiles files(path, -1);
+        FailingFiles files(-1, holdsOldOrNew);
         EXPECT_EQ(DataFileReplace(files, path, fillWith(2, outcome)), outcome);
         EXPECT_EQ(ReadWholeFile(path), "old");
         EXPECT_EQ(leftBeside(), 1);

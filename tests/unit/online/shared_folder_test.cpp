@@ -5,8 +5,11 @@
 #include <fstream>
 #include <thread>
 
+#include "base/bytes.h"
+#include "base/file.h"
 #include "engine/online/logic/shared_folder.h"
 #include "engine/online/logic/target_access.h"
+#include "support/failing_files.h"
 #include "support/target/target_program.h"
 
 namespace qv {
@@ -29,7 +32,7 @@ public:
             while (!stop_) {
                 if (const std::optional<Bytes> request = TakeFile(folder_ / kSharedRequestFile)) {
                     if (const std::optional<Bytes> reply = program_.Handle(*request))
-                        WriteWholeFileAtomically(folder_ / kSharedReplyFile, *reply);
+                        WriteWholeFileAtomically(files_, folder_ / kSharedReplyFile, *reply);
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
@@ -42,6 +45,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    FileSystem files_;
     TargetProgram program_;
     std::atomic<bool> stop_ = false;
     std::thread thread_;
@@ -67,6 +71,30 @@ TEST(SharedFolder, CarriesTheFramesAndLeavesNoFileBehind) {
         EXPECT_EQ(access.TgtReadPrjId().value().projectId, kEmptyTargetId);
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(SharedFolder, ARequestTakesItsNameWholeAndOnlyOnceOnTheDisk) {
+    const std::filesystem::path folder = EmptyFolder("quorvel_shared_folder_steps");
+    const std::filesystem::path request = folder / kSharedRequestFile;
+    const Bytes old = {1, 2, 3}, next = {4, 5, 6, 7};
+    // The name holds the old request or the whole new one, never a part of either.
+    const auto oldOrNew = [&] {
+        const std::optional<std::string> seen = ReadWholeFile(request.string());
+        EXPECT_TRUE(seen == AsText(old) || seen == AsText(next));
+    };
+    // Create, flush, replace, remove what is left: a request that is not on the disk never takes the name.
+    constexpr bool kWrittenWhenFailing[] = {false, false, false, true};
+    for (int step = 0; step < std::ssize(kWrittenWhenFailing); ++step) {
+        SCOPED_TRACE(step);
+        const bool written = kWrittenWhenFailing[step];
+        FileSystem plain;
+        ASSERT_TRUE(WriteWholeFileAtomically(plain, request, old));
+        FailingFiles files(step, oldOrNew);
+        EXPECT_EQ(WriteWholeFileAtomically(files, request, next), written);
+        EXPECT_EQ(TakeFile(request), written ? next : old);
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+    }
     std::filesystem::remove_all(folder);
 }
 

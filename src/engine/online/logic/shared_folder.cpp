@@ -6,6 +6,8 @@
 #include <system_error>
 #include <thread>
 
+#include "base/bytes.h"
+
 namespace qv {
 namespace {
 
@@ -18,20 +20,8 @@ constexpr size_t kPortTextSize = 32;
 
 }  // namespace
 
-bool WriteWholeFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-    std::filesystem::path part = path;
-    part += kSharedPartSuffix;
-    {
-        std::ofstream file(part, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!file.flush())
-            return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(part, path, error);
-    if (error)
-        std::filesystem::remove(part, error);
-    return !error;
+bool WriteWholeFileAtomically(FileSystem& files, const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    return SaveSafely(files, path.string(), AsText(bytes), PreviousVersion::Drop) == SaveResult::Saved;
 }
 
 std::optional<Bytes> TakeFile(const std::filesystem::path& path) {
@@ -52,7 +42,7 @@ std::optional<Bytes> SharedFolderTransport::Exchange(std::span<const uint8_t> re
     const std::filesystem::path reply = folder_ / kSharedReplyFile;
     std::error_code error;
     std::filesystem::remove(reply, error);  // a late answer to an earlier request
-    if (!WriteWholeFileAtomically(folder_ / kSharedRequestFile, request))
+    if (!WriteWholeFileAtomically(*files_, folder_ / kSharedRequestFile, request))
         return std::nullopt;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     do {
