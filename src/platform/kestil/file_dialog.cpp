@@ -9,6 +9,7 @@
 #include "platform/kestil/profile.h"
 #include "platform/win/handles.h"
 #include "platform/win/module.h"
+#include "platform/win/window.h"
 #include "resources/ids/kestil.h"
 
 namespace qv {
@@ -61,6 +62,7 @@ std::optional<std::string> SelectFile(const FileRequest& request) {
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
                    (request.save ? (request.askToOverwrite ? OFN_OVERWRITEPROMPT : 0) : OFN_FILEMUSTEXIST);
     const auto run = request.save ? GetSaveFileNameA : GetOpenFileNameA;
+    const ModalOwnerScope modal(request.owner);
     if (run(&dialog))
         return path;
     if (CommDlgExtendedError() != FNERR_INVALIDFILENAME)

@@ -38,6 +38,7 @@ Dialog::~Dialog() {
 
 INT_PTR Dialog::RunModal(HWND owner) {
     modal_ = true;
+    const ModalOwnerScope modal(owner);
     const INT_PTR result =
         DialogBoxParamA(UtGetResInstance(), templateName_, owner, Procedure, reinterpret_cast<LPARAM>(this));
     if (result == -1)

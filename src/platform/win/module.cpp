@@ -6,6 +6,7 @@
 #include "base/path.h"
 #include "platform/help/help.h"
 #include "platform/win/ansi_text.h"
+#include "platform/win/window.h"
 #include "resources/ids/common.h"
 
 namespace qv {
@@ -146,6 +147,7 @@ void UtSetRemoteControlled(bool controlled) {
 }
 
 int UtMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT style) {
+    const ModalOwnerScope modal(owner);
     return MessageBoxA(owner, text.c_str(), caption.c_str(), style | (state.remoteControlled ? MB_SYSTEMMODAL : 0));
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/win/geometry.h"
 #include "platform/win/module.h"
+#include "platform/win/window.h"
 #include "resources/ids/common.h"
 
 namespace qv {
@@ -96,6 +97,7 @@ bool RunPropertySheet(HWND owner, const std::string& caption, const std::vector<
     header.nStartPage = startPage;
     header.ppsp = pages.data();
     header.pfnCallback = OnSheetEvent;
+    const ModalOwnerScope modal(header.hwndParent);
     const INT_PTR result = PropertySheetA(&header);
     if (result == -1)
         UtInternalError("PropertySheet");

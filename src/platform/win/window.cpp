@@ -112,6 +112,26 @@ HWND BoxOwnerOver(HWND frame) {
     return frame && !IsWindowEnabled(frame) ? GetLastActivePopup(frame) : frame;
 }
 
+ModalOwnerScope::ModalOwnerScope(HWND owner) {
+    if (!owner || !IsWindow(owner))
+        return;
+    const HWND top = GetAncestor(owner, GA_ROOT);
+    if (!IsWindowEnabled(top))
+        disabledOwner_ = top;
+    const HWND frame = GetAncestor(owner, GA_ROOTOWNER);
+    if (frame != top && IsWindowEnabled(frame)) {
+        EnableWindow(frame, FALSE);
+        frame_ = frame;
+    }
+}
+
+ModalOwnerScope::~ModalOwnerScope() {
+    if (disabledOwner_ && IsWindow(disabledOwner_))
+        EnableWindow(disabledOwner_, FALSE);
+    if (frame_ && IsWindow(frame_))
+        EnableWindow(frame_, TRUE);
+}
+
 std::string WindowText(HWND window) {
     std::string text(GetWindowTextLengthA(window), '\0');
     text.resize(GetWindowTextA(window, text.data(), static_cast<int>(text.size()) + 1));

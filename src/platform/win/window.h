@@ -87,6 +87,22 @@ void DestroyMdiChild(HWND child);
 // The owner for a box: the modal dialog that is open over the frame, which must not stay usable, or else the frame.
 HWND BoxOwnerOver(HWND frame);
 
+// A modal box or dialog disables only its owner. Over a modeless dialog that would leave the frame that owns the dialog
+// usable beneath it, and a command of the frame's could change or close what the box works on; so while the box
+// stands, that frame is disabled too. Its end enables its owner whatever the owner was before: an owner that was
+// disabled, such as a dialog that waits for work it has begun, is disabled again.
+class ModalOwnerScope {
+public:
+    explicit ModalOwnerScope(HWND owner);
+    ModalOwnerScope(const ModalOwnerScope&) = delete;
+    ModalOwnerScope& operator=(const ModalOwnerScope&) = delete;
+    ~ModalOwnerScope();
+
+private:
+    HWND frame_ = nullptr;
+    HWND disabledOwner_ = nullptr;
+};
+
 std::string WindowText(HWND window);
 std::string WindowClassName(HWND window);
 

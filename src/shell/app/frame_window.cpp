@@ -284,6 +284,11 @@ void Observe(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
             RunTimers(true);
         break;
     case WM_CANCELMODE: RunTimers(false); break;
+    // A box over a modeless dialog disables the frame as well, and gives the activation back to the dialog.
+    case WM_ENABLE:
+        if (wParam)
+            RunTimers(true);
+        break;
     case WM_SYSCOLORCHANGE:
     case WM_WININICHANGE: UtSendToChildren(frame, message, wParam, lParam); break;
     case WM_QUERYNEWPALETTE:

@@ -1,5 +1,6 @@
 #include <windows.h>
 #include <commctrl.h>
+#include <dlgs.h>
 
 #include "system/debug/debug_test.h"
 #include "system/trace/trace_steps.h"
@@ -142,6 +143,41 @@ TEST_F(TraceDialogTest, StoppingKeepsWhatWasRecorded) {
     EXPECT_EQ(Words(lines[3]).at(1), "30");
     EXPECT_EQ(Words(lines[4]).at(1), "50");
     EXPECT_TRUE(trace.Exists());
+    Quit();
+}
+
+// A modal dialog over the modeless one keeps the whole frame out of reach, so that no menu command can change or
+// close what the dialog works on.
+TEST_F(TraceDialogTest, TheOffersOfAFileWrittenInFrontOfItKeepTheFrameDisabled) {
+    const Ui trace = OpenTrace();
+    Command(IDM_PATTERN);
+    const Ui patterns = WaitForDialog(IDC_PATTERN_GENERATE);
+    patterns[IDC_PATTERN_GENERATE].Press();
+    ChooseFile(WorkPath("X.PTN"));
+    const Ui offer = WaitForDialog(IDC_LOADFILE_PATH);
+    EXPECT_FALSE(Frame().IsEnabled());
+    EXPECT_FALSE(patterns.IsEnabled());
+    offer[IDCANCEL].Press();
+    offer.WaitUntilGone();
+    EXPECT_FALSE(Frame().IsEnabled());
+    patterns[IDC_PATTERN_CLOSE].Press();
+    patterns.WaitUntilGone();
+    EXPECT_TRUE(Frame().IsEnabled());
+
+    Enter(trace, IDC_TRACE_LENGTH, "5");
+    trace[IDC_TRACE_START].Press();
+    TypeInputs();
+    WaitForStatus(trace, IDS_TRACE_COMPLETE);
+    trace[IDC_TRACE_SAVE].Press();
+    WaitForDialog(cmb1);
+    EXPECT_FALSE(Frame().IsEnabled());
+    ChooseFile(WorkPath("STEPS.OUT"));
+    const Ui saved = WaitForDialog(IDC_LOADFILE_PATH);
+    EXPECT_FALSE(Frame().IsEnabled());
+    EXPECT_FALSE(trace.IsEnabled());
+    saved[IDCANCEL].Press();
+    saved.WaitUntilGone();
+    EXPECT_TRUE(Frame().IsEnabled());
     Quit();
 }
 
