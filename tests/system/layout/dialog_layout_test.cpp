@@ -16,6 +16,8 @@
 
 #include "base/file.h"
 #include "base/text.h"
+#include "platform/win/gdi.h"
+#include "system/harness/layout_check.h"
 #include "system/harness/system_test.h"
 
 namespace qv::test {
@@ -23,12 +25,8 @@ namespace {
 
 constexpr const char* kLibraries[] = {"RQVWIN.DLL", "REXECUTE.DLL", "RPENDREL.DLL", "RKESTIL.DLL", "RSCRIVAN.DLL"};
 
-// Room that a control keeps for itself beside its text: the box of a check box or radio button and the gap after
-// it, the frame of a push button, the indent of a group box's title.
-constexpr int kCheckMarkRoom = 16;
-constexpr int kPushFrameRoom = 6;
-constexpr int kGroupTitleRoom = 12;
-constexpr DWORD kDrawingTime = 300;  // milliseconds
+constexpr int kQuietPolls = 5;
+constexpr DWORD kPollMilliseconds = 10;
 
 // Their windows place and size these controls themselves.
 const std::set<std::string> kLaidOutByTheirWindows = {"EDITLV", "MATRIX"};
@@ -36,32 +34,17 @@ const std::set<std::string> kLaidOutByTheirWindows = {"EDITLV", "MATRIX"};
 // place of the buttons. A wizard's pages are looked at one by one.
 const std::set<std::string> kTakingTurns = {"LV2_RANGE", "ABOUT"};
 
-std::string TextOf(HWND window) {
-    std::string text(GetWindowTextLengthA(window) + 1, '\0');
-    text.resize(GetWindowTextA(window, text.data(), static_cast<int>(text.size())));
-    return text;
-}
-
-std::string ClassOf(HWND window) {
-    char name[64] = "";
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-LONG StaticType(HWND control) {
-    return ClassOf(control) == "Static" ? GetWindowLongA(control, GWL_STYLE) & SS_TYPEMASK : -1;
-}
-
-// A group box encloses others; a picture marks a step or a state, and a wizard shows one of several in one place.
-bool EnclosesOrMarks(HWND control) {
-    if (ClassOf(control) == "Button")
-        return (GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
-    return StaticType(control) == SS_ICON || StaticType(control) == SS_BITMAP;
-}
-
-// A rule across a wizard runs from edge to edge, and Windows gives its line a pixel more on either side.
-bool IsRule(HWND control) {
-    return StaticType(control) == SS_ETCHEDHORZ || StaticType(control) == SS_ETCHEDVERT;
+// The checks of the program's dialogs measure in a shell font of their own, which must be the one Windows chooses.
+void ExpectShellFont(HFONT chosen) {
+    const UniqueFont own = ShellDialogFont();
+    const auto metrics = [](HFONT font) {
+        ClientDc screen(nullptr);
+        const Selected selected(screen, font);
+        TEXTMETRICA measured{};
+        GetTextMetricsA(screen, &measured);
+        return std::pair{measured.tmHeight, measured.tmAveCharWidth};
+    };
+    EXPECT_EQ(metrics(own.get()), metrics(chosen));
 }
 
 // Reads a dialog template, as far as this test needs it: the style and the class of each control.
@@ -174,67 +157,6 @@ LRESULT CALLBACK HostProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-RECT BoundsIn(HWND control, HWND dialog) {
-    RECT bounds;
-    GetWindowRect(control, &bounds);
-    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&bounds), 2);
-    return bounds;
-}
-
-std::string Describe(HWND control) {
-    return Format("control %d \"%s\"", GetDlgCtrlID(control), TextOf(control).c_str());
-}
-
-// What of the control's text cannot be seen: empty when it all fits.
-std::string Clipping(HWND control, HDC dc) {
-    const std::string text = TextOf(control);
-    const std::string kind = ClassOf(control);
-    if (text.empty() || (kind != "Static" && kind != "Button"))
-        return {};
-    const LONG style = GetWindowLongA(control, GWL_STYLE);
-    RECT area;
-    GetClientRect(control, &area);
-    UINT format = DT_CALCRECT | DT_EXPANDTABS;
-    int width = area.right;
-    bool wraps = false;
-    if (kind == "Static") {
-        const LONG type = style & SS_TYPEMASK;
-        if ((type != SS_LEFT && type != SS_CENTER && type != SS_RIGHT && type != SS_LEFTNOWORDWRAP &&
-             type != SS_SIMPLE) ||
-            (style & (SS_ENDELLIPSIS | SS_PATHELLIPSIS | SS_WORDELLIPSIS)))
-            return {};
-        wraps = type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT;
-        if (style & SS_NOPREFIX)
-            format |= DT_NOPREFIX;
-    } else {
-        const LONG type = style & BS_TYPEMASK;
-        switch (type) {
-        case BS_PUSHBUTTON:
-        case BS_DEFPUSHBUTTON: width -= kPushFrameRoom; break;
-        case BS_CHECKBOX:
-        case BS_AUTOCHECKBOX:
-        case BS_RADIOBUTTON:
-        case BS_AUTORADIOBUTTON:
-        case BS_3STATE:
-        case BS_AUTO3STATE: width -= (style & BS_PUSHLIKE) ? kPushFrameRoom : kCheckMarkRoom; break;
-        case BS_GROUPBOX: width -= kGroupTitleRoom; break;
-        default: return {};
-        }
-        wraps = (style & BS_MULTILINE) != 0;
-    }
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
-    RECT needed{0, 0, std::max(width, 1), 0};
-    if (wraps && text.find('\n') == text.npos && area.bottom < 2 * metrics.tmHeight)
-        wraps = false;  // one line high: what wraps is lost
-    DrawTextA(dc, text.c_str(), -1, &needed, format | (wraps ? DT_WORDBREAK : DT_SINGLELINE));
-    if (needed.right > width)
-        return Format("%s needs %ld pixels across, has %d", Describe(control).c_str(), needed.right, width);
-    if (wraps && needed.bottom > area.bottom)
-        return Format("%s needs %ld pixels down, has %ld", Describe(control).c_str(), needed.bottom, area.bottom);
-    return {};
-}
-
 // The files of a folder of the sources and of its subfolders that match the pattern, such as "*.cpp".
 void CollectFiles(const std::string& folder, const std::string& pattern, std::vector<std::string>& files) {
     WIN32_FIND_DATAA found;
@@ -290,8 +212,8 @@ std::map<std::string, Wizard> ReadWizards() {
     for (const std::string& file : files) {
         const std::string code = ReadWholeFile(file).value_or("");
         std::smatch pages, name, description;
-        if (!std::regex_search(code, pages, table) || !std::regex_search(code, name, dialog) ||
-            !std::regex_search(code, description, frame))
+        if (code.find("WizardPage kPages[]") == code.npos || !std::regex_search(code, pages, table) ||
+            !std::regex_search(code, name, dialog) || !std::regex_search(code, description, frame))
             continue;
         Wizard& wizard = wizards[name[1]];
         wizard.descriptionControl = values.at(description[1]);
@@ -334,11 +256,9 @@ protected:
                                     nullptr, GetModuleHandleA(nullptr), nullptr);
         const auto* layout = reinterpret_cast<const DLGTEMPLATE*>(dialog.bytes.data());
         HWND window = CreateDialogIndirectParamA(library, layout, host, QuietDialog, 0);
-        std::vector<std::string> faults;
         if (!window) {
-            faults.push_back(Format("cannot be created (error %lu)", GetLastError()));
             DestroyWindow(host);
-            return faults;
+            return {Format("cannot be created (error %lu)", GetLastError())};
         }
         if (child) {
             RECT size;
@@ -362,45 +282,22 @@ protected:
             SetDlgItemTextA(window, wizard->descriptionControl, description);
         }
 
-        RECT client;
-        GetClientRect(window, &client);
-        HDC dc = GetDC(window);
-        const HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)));
-        std::vector<std::pair<HWND, RECT>> placed;
-        for (HWND control = GetWindow(window, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
-            const RECT bounds = BoundsIn(control, window);
-            if (!IsWindowVisible(control) || bounds.right <= bounds.left || bounds.bottom <= bounds.top)
-                continue;
-            if (!kLaidOutByTheirWindows.contains(name) && !IsRule(control) &&
-                (bounds.left < 0 || bounds.top < 0 || bounds.right > client.right || bounds.bottom > client.bottom))
-                faults.push_back(Format("%s stands outside the dialog: %ld, %ld to %ld, %ld in %ld, %ld",
-                                        Describe(control).c_str(), bounds.left, bounds.top, bounds.right, bounds.bottom,
-                                        client.right, client.bottom));
-            if (std::string clipped = Clipping(control, dc); !clipped.empty())
-                faults.push_back(clipped);
-            if (!EnclosesOrMarks(control))
-                placed.emplace_back(control, bounds);
-        }
-        SelectObject(dc, before);
-        ReleaseDC(window, dc);
-        if (kLaidOutByTheirWindows.contains(name) || kTakingTurns.contains(name))
-            placed.clear();
-        for (size_t first = 0; first < placed.size(); ++first) {
-            for (size_t second = first + 1; second < placed.size(); ++second) {
-                RECT common;
-                if (IntersectRect(&common, &placed[first].second, &placed[second].second))
-                    faults.push_back(Describe(placed[first].first) + " covers " + Describe(placed[second].first));
-            }
-        }
+        const auto font = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
+        ExpectShellFont(font);
+        const LayoutRules rules{.controlsPlaceThemselves = kLaidOutByTheirWindows.contains(name),
+                                .controlsTakeTurns = kTakingTurns.contains(name)};
+        std::vector<std::string> faults = LayoutFaults(window, font, rules);
 
         RedrawWindow(child ? host : window, nullptr, nullptr,
                      RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        // Wine draws on the screen as it handles the display's events, so let it handle them for a while.
-        for (const DWORD start = GetTickCount(); GetTickCount() - start < kDrawingTime;) {
+        // Wine draws on the screen as it handles the display's events: handle them until none has come for a while.
+        for (int quiet = 0; quiet < kQuietPolls;) {
             MSG message;
-            while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            quiet = PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) ? 0 : quiet + 1;
+            if (quiet == 0)
                 DispatchMessageA(&message);
-            Sleep(10);
+            else
+                Sleep(kPollMilliseconds);
         }
         const std::string stem = libraryName.substr(0, libraryName.find('.'));
         const std::string part = wizard ? Format("_page%zu", page + 1) : "";
