@@ -37,7 +37,6 @@ WINDOWS = [
 # Includes that still point up the window folders. They are to go, one by one; none is to be added.
 STILL_UPWARD = {
     ("debug", "shell/project/project_file.h"),
-    ("debug", "shell/tree/online_nodes.h"),
     ("shell/objects", "editors/rules/matrix.h"),
     ("shell/objects", "editors/rules/rule_block_dialogs.h"),
     ("shell/objects", "editors/rules/spreadsheet.h"),

@@ -10,6 +10,7 @@
 #include "debug/debug_window.h"
 #include "debug/file_mode.h"
 #include "debug/mode_commands.h"
+#include "debug/online_channel.h"
 #include "debug/online_session.h"
 #include "debug/online_wizards.h"
 #include "debug/partner.h"
@@ -30,8 +31,8 @@
 #include "shell/services/kernel_updates.h"
 #include "shell/services/layout.h"
 #include "shell/services/menus.h"
+#include "shell/services/online_tree.h"
 #include "shell/services/preferences.h"
-#include "shell/tree/online_nodes.h"
 
 namespace qv {
 namespace {
@@ -331,7 +332,7 @@ void DbgStartRequestedMode(DbgMode mode) {
 void DbgFallBackToInteractive() {
     DbgSetTimerState(DbgTimerState::Stopped);
     OnlineWizShowLinkError();
-    TreeOnlineCommand(Dbg().window, IDM_ONLINEDISCONNECT);
+    DbgOnlineCommand(Dbg().window, IDM_ONLINEDISCONNECT);
     if (Dbg().mode == DBGMODE_NONE)
         return;
 

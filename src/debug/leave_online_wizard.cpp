@@ -22,7 +22,7 @@
 #include "shell/project/project_file.h"
 #include "shell/services/app.h"
 #include "shell/services/engine.h"
-#include "shell/tree/online_nodes.h"
+#include "shell/services/online_tree.h"
 
 namespace qv {
 namespace {

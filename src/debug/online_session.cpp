@@ -2,6 +2,7 @@
 
 #include "base/scope.h"
 #include "debug/debug_state.h"
+#include "debug/online_channel.h"
 #include "debug/online_wizards.h"
 #include "debug/partner.h"
 #include "debug/value_traffic.h"
@@ -14,8 +15,8 @@
 #include "shell/services/app.h"
 #include "shell/services/engine.h"
 #include "shell/services/frame.h"
+#include "shell/services/online_tree.h"
 #include "shell/services/preferences.h"
-#include "shell/tree/online_nodes.h"
 
 namespace qv {
 namespace {
@@ -72,7 +73,7 @@ bool DbgConnectTarget(DbgMode mode) {
     if (began)
         DbgWriteTempProject();
     if (Dbg().onlineTarget < 0)
-        Dbg().onlineTarget = TreeGetOnlineTarget();
+        Dbg().onlineTarget = DbgGetMarkedTarget();
     if (Engine().TSOnline(AppFrame(), mode == DBGMODE_ONLINEEDIT ? ONL_CONNECT2 : ONL_CONNECT, Dbg().onlineTarget))
         return true;
     if (began)

@@ -5,6 +5,7 @@
 #include "debug/controller.h"
 #include "debug/link_failure_page.h"
 #include "debug/logic/online_wizard_flow.h"
+#include "debug/online_channel.h"
 #include "debug/online_directory_dialog.h"
 #include "debug/online_wizards.h"
 #include "debug/policy.h"
@@ -25,7 +26,6 @@
 #include "shell/services/engine.h"
 #include "shell/services/menus.h"
 #include "shell/services/preferences.h"
-#include "shell/tree/online_nodes.h"
 
 namespace qv {
 namespace {
@@ -96,8 +96,8 @@ private:
 
     // OnlineWizardHost
     intptr_t Online(int action, int argument) override { return Engine().TSOnline(window(), action, argument); }
-    bool Connect() override { return TreeOnlineCommand(window(), IDM_ONLINECONNECT); }
-    void Disconnect() override { TreeOnlineCommand(window(), IDM_ONLINEDISCONNECT); }
+    bool Connect() override { return DbgOnlineCommand(window(), IDM_ONLINECONNECT); }
+    void Disconnect() override { DbgOnlineCommand(window(), IDM_ONLINEDISCONNECT); }
     void StoreChannel(int data) override;
     bool RunModeCommand(int command) override { return DbgRunModeCommand(command); }
     bool DownloadToTarget(int target, int command) override { return DbgDownloadToTarget(target, command); }

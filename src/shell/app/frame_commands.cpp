@@ -11,6 +11,7 @@
 #include "debug/addon_bridge.h"
 #include "debug/controller.h"
 #include "debug/dde_links.h"
+#include "debug/online_channel.h"
 #include "debug/pattern_dialog.h"
 #include "docgen/documentation.h"
 #include "docwriter/api/pendrel.h"
@@ -38,7 +39,6 @@
 #include "shell/services/app.h"
 #include "shell/services/engine.h"
 #include "shell/services/preferences.h"
-#include "shell/tree/online_nodes.h"
 #include "shell/tree/project_tree.h"
 
 namespace qv {
@@ -75,7 +75,7 @@ HWND OwnerFor(Command command) {
 bool RunOnlineMode(Command command) {
     if (!DbgIsOperationAllowed(DBGOP_OFFLINE))
         return DbgRunModeCommand(command.id());
-    TreeOnlineCommand(AppFrame(), command.id());
+    DbgOnlineCommand(AppFrame(), command.id());
     return DbgGetMode() == DbgModeOf(command.id());
 }
 
@@ -181,7 +181,7 @@ const Handler<void> kActions[] = {
     {{IDM_ZOOM100, IDM_ZOOM50}, [](Command c) { ZoomProjectEditor(c.id()); }},
     // Debug and Analyzer
     {IDM_PATTERN, [](Command) { PatternShowDialog(AppFrame()); }},
-    {{IDM_ONLINEWIZARD, IDM_ONLINEDISCONNECT}, [](Command c) { TreeOnlineCommand(AppFrame(), c.id()); }},
+    {{IDM_ONLINEWIZARD, IDM_ONLINEDISCONNECT}, [](Command c) { DbgOnlineCommand(AppFrame(), c.id()); }},
     {IDM_TRPLOT, [](Command) { TrplotOpen(true); }},
     {IDM_TIMEPLOT, [](Command) { TplotCreate(); }},
     {IDM_PLOT3D, [](Command) { Plot3dOpen(true); }},

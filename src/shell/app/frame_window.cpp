@@ -16,6 +16,7 @@
 #include "debug/dde_server.h"
 #include "debug/editor_calls.h"
 #include "debug/file_mode.h"
+#include "debug/online_channel.h"
 #include "debug/partner.h"
 #include "debug/remote_control.h"
 #include "debug/trace_dialog.h"
@@ -46,7 +47,6 @@
 #include "shell/services/engine.h"
 #include "shell/services/frame.h"
 #include "shell/services/menus.h"
-#include "shell/tree/online_nodes.h"
 #include "shell/tree/project_tree.h"
 
 namespace qv {
@@ -195,7 +195,7 @@ bool AskWhetherToClose(HWND frame) {
 void ShutDown(HWND frame) {
     state.complete = false;
     PartnerNotifyState(PARTNER_CLOSING);
-    TreeOnlineCommand(frame, IDM_ONLINEDISCONNECT);
+    DbgOnlineCommand(frame, IDM_ONLINEDISCONNECT);
     PartnerNotifyState(PARTNER_CLOSED);
     EndPartnerConversation();
     RcuDisconnectClient();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/path.h"
+#include "debug/online_channel.h"
 #include "model/project/option_rules.h"
 #include "model/records/project.h"
 #include "model/records/variable_list.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr char kPreferencesKey[] = "Preferences";
 constexpr char kChannelValue[] = "Online Channel";
-
-bool timingAllowed = true;
 
 void TakeChannelLibraryFromProfile(ShellOptions& options) {
     const std::string path = GetRegCurrentUser(UserSlot::ChannelLibrary).value_or("");
@@ -56,12 +55,8 @@ void ShellOptPublish(bool adaptVariables) {
     Engine().EndChange();
 }
 
-void ShellOptAllowTiming(bool allowed) {
-    timingAllowed = allowed;
-}
-
 bool ShellOptIsTimingAllowed() {
-    return timingAllowed;
+    return !DbgIsChannelOpen();
 }
 
 void ShellOptApplyTraceSize(uint16_t steps) {

@@ -20,8 +20,7 @@ void ShellOptInit();
 // fitted to the base type and the fast methods.
 void ShellOptPublish(bool adaptVariables);
 
-// While a target is connected, a project that is opened must not change the link's timing.
-void ShellOptAllowTiming(bool allowed);
+// While the online channel is open, a project that is opened must not change the link's timing.
 bool ShellOptIsTimingAllowed();
 
 // Sizes the trace buffer for that many steps of the current project's inputs and outputs.

@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "debug/controller.h"
+#include "debug/online_channel.h"
 #include "debug/online_wizards.h"
 #include "debug/policy.h"
 #include "debug/trace_dialog.h"
@@ -22,6 +23,7 @@
 #include "shell/services/app.h"
 #include "shell/services/engine.h"
 #include "shell/services/menus.h"
+#include "shell/services/online_tree.h"
 #include "shell/tree/project_tree.h"
 
 namespace qv {
@@ -35,8 +37,6 @@ struct OnlineTree {
     HTREEITEM pcNode = nullptr;
     HTREEITEM projectNode = nullptr;
     HTREEITEM channelNode = nullptr;
-    bool connected = false;  // to the channel
-    int current = -1;
 } state;
 
 HWND TreeWindowOrFrame() {
@@ -83,7 +83,7 @@ TreeImage TreeSetTargetNode(HTREEITEM item, const std::string& text, int target,
     TreeControl& tree = *state.control;
     const bool carries = Online(ONL_MATCHNAME, target) != 0;
     if (carries)
-        state.current = target;
+        DbgMarkTarget(target);
     const TreeKind kind = sub ? TreeKind::SubTarget : carries ? TreeKind::ProjectTarget : TreeKind::OtherTarget;
     const TreeImage image = ImageOf(sub, carries, inUse || target == DbgGetOnlineTarget());
     const TreeItemData data{
@@ -151,7 +151,7 @@ void Remove() {
     tree.Delete(state.pcNode);
     tree.Delete(state.channelNode);
     state.pcNode = state.projectNode = state.channelNode = nullptr;
-    state.current = -1;
+    DbgMarkTarget(kNoOnlineTarget);
 }
 
 // With a target, only the nodes that show it.
@@ -195,7 +195,7 @@ void RunOnTarget(const TreeItemData& data, int command) {
     if (!wasActive && (!DbgRunModeCommand(modeCommand) || DbgGetMode() != mode))
         return;
     DbgSetOnlineTarget(data.target);
-    state.current = data.target;
+    DbgMarkTarget(data.target);
     if (!Online(mode == DBGMODE_ONLINEVIEW ? ONL_CONNECT : ONL_CONNECT2, data.target, AppFrame()))
         DbgSetOnlineTarget(selected);
     TreeUpdateOnline(TREEONL_REFRESHONE, selected);
@@ -212,17 +212,7 @@ void Check(HMENU menu, int command, bool checked) {
     CheckMenuItem(menu, command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
-}  // namespace
-
-void TreeAttachOnline(TreeControl* control, HTREEITEM root) {
-    state.control = control;
-    state.root = root;
-    state.pcNode = state.projectNode = state.channelNode = nullptr;
-    if (control && state.connected)
-        Build();
-}
-
-void TreeUpdateOnline(TreeOnlineChange change, int target) {
+void Update(TreeOnlineChange change, int target) {
     switch (change) {
     case TREEONL_BUILD: return Build();
     case TREEONL_REMOVE: return Remove();
@@ -231,38 +221,15 @@ void TreeUpdateOnline(TreeOnlineChange change, int target) {
     }
 }
 
-bool TreeOnlineCommand(HWND window, int command) {
-    switch (command) {
-    case IDM_DEBUGONLINEVIEW:
-    case IDM_DEBUGONLINEEDIT:
-        if (state.connected && Online(ONL_MATCHNAME, -1, window) == 1)
-            DbgRunModeCommand(command);
-        else
-            OnlineWizRun(window, !state.connected, command);
-        break;
-    case IDM_ONLINEWIZARD: OnlineWizRun(window, !state.connected, command); break;
-    case IDM_ONLINECONNECT:
-        if (!state.connected && Online(ONL_OPEN, 0, window)) {
-            state.connected = true;
-            Build();
-        }
-        break;
-    case IDM_ONLINEDISCONNECT:
-        if (state.connected) {
-            state.connected = Online(ONL_CLOSE, 0, window) != 0;
-            if (!state.connected)
-                Remove();
-        }
-        break;
-    default: break;
-    }
-    // A project opened while a target is connected must not change the timing of the link.
-    ShellOptAllowTiming(!state.connected);
-    return state.connected;
-}
+}  // namespace
 
-int TreeGetOnlineTarget() {
-    return state.current;
+void TreeAttachOnline(TreeControl* control, HTREEITEM root) {
+    state.control = control;
+    state.root = root;
+    state.pcNode = state.projectNode = state.channelNode = nullptr;
+    TreeListenToOnline(control ? TreeOnlineListener(Update) : TreeOnlineListener());
+    if (control && DbgIsChannelOpen())
+        Build();
 }
 
 void TreeTargetCommand(HWND window, int command) {
@@ -320,8 +287,8 @@ void TreeShowOnlineMenu(HWND window, POINT clientPoint) {
         const std::string text = UtLoadString(IDS_TREE_CONNECT_TO) + ChannelText();
         ModifyMenuA(menu, IDM_ONLINECONNECT, MF_BYCOMMAND | MF_STRING, IDM_ONLINECONNECT, text.c_str());
         Grey(menu, IDM_ONLINEWIZARD, online);
-        Grey(menu, IDM_ONLINECONNECT, state.connected);
-        Grey(menu, IDM_ONLINEDISCONNECT, !state.connected || online);
+        Grey(menu, IDM_ONLINECONNECT, DbgIsChannelOpen());
+        Grey(menu, IDM_ONLINEDISCONNECT, !DbgIsChannelOpen() || online);
         break;
     }
     case TreeKind::ProjectTarget:
@@ -350,11 +317,11 @@ void TreeShowOnlineMenu(HWND window, POINT clientPoint) {
 }
 
 void TreeOnlineChanged(HWND window, WPARAM wParam, LPARAM lParam) {
-    if (!state.connected)
+    if (!DbgIsChannelOpen())
         return;
     if (wParam == 0) {
         OnlineWizShowLinkError();
-        TreeOnlineCommand(window, IDM_ONLINEDISCONNECT);
+        DbgOnlineCommand(window, IDM_ONLINEDISCONNECT);
         return;
     }
     if (lParam < 0) {

@@ -4,6 +4,7 @@
 
 #include "debug/controller.h"
 #include "debug/dde_links.h"
+#include "debug/online_channel.h"
 #include "editors/variables/variable_editor.h"
 #include "editors/variables/variable_sheet.h"
 #include "model/records/variable_list.h"
@@ -153,7 +154,7 @@ void RunOnAnalyzer(const Request& request) {
 }
 
 void RunOnlineCommand(const Request& request) {
-    TreeOnlineCommand(request.tree.window(), request.command);
+    DbgOnlineCommand(request.tree.window(), request.command);
 }
 
 void RunTargetCommand(const Request& request) {

@@ -23,6 +23,7 @@
 #include "shell/services/menus.h"
 #include "shell/services/preferences.h"
 #include "shell/tree/logic/label_edits.h"
+#include "shell/services/online_tree.h"
 #include "shell/tree/online_nodes.h"
 #include "shell/tree/tree_commands.h"
 

@@ -1,0 +1,20 @@
+// The online channel of the project's options: whether it is open, and which of its targets the tree marks. The tree
+// shows the channel with its targets, and hears of every change through TreeUpdateOnline.
+#pragma once
+
+#include <windows.h>
+
+namespace qv {
+
+// Runs IDM_ONLINECONNECT, IDM_ONLINEDISCONNECT, IDM_ONLINEWIZARD or the command of an online debug mode; `window`
+// owns the boxes. True when the channel is open afterwards.
+bool DbgOnlineCommand(HWND window, int command);
+
+bool DbgIsChannelOpen();
+
+// The target that carries the project, or the one of a ring that the user chose in the tree; -1 while the tree has
+// marked none.
+int DbgGetMarkedTarget();
+void DbgMarkTarget(int target);
+
+}  // namespace qv
