@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "editors/rules/editor_follower.h"
 #include "shell/objects/model_link.h"
 #include "shell/project/project_file.h"
 #include "shell/services/app_state.h"
@@ -13,9 +14,11 @@ OpenProject::OpenProject() : project_(UserPrompter(), ExecuterLimits()) {
     App().project = &project_;
     project_.Subscribe(*this);
     ConnectModel(project_);
+    project_.Subscribe(RuleEditorFollower());
 }
 
 OpenProject::~OpenProject() {
+    project_.Unsubscribe(RuleEditorFollower());
     DisconnectModel(project_);
     project_.Unsubscribe(*this);
     App().project = nullptr;

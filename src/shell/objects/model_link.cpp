@@ -4,7 +4,6 @@
 #include "debug/controller.h"
 #include "model/records/project.h"
 #include "platform/win/module.h"
-#include "shell/objects/editor_follower.h"
 #include "shell/objects/undo_command.h"
 #include "shell/services/addon.h"
 #include "shell/services/app.h"
@@ -111,11 +110,9 @@ const EngineLimits& ExecuterLimits() {
 
 void ConnectModel(Project& project) {
     project.Subscribe(commandFollower);
-    project.Subscribe(RuleEditorFollower());
 }
 
 void DisconnectModel(Project& project) {
-    project.Unsubscribe(RuleEditorFollower());
     project.Unsubscribe(commandFollower);
 }
 

@@ -11,8 +11,7 @@ class Prompter;
 Prompter& UserPrompter();
 const EngineLimits& ExecuterLimits();
 
-// While connected, changes of the project reach the Undo command, the commands that start debugging, the rule editors
-// and the time plots.
+// While connected, changes of the project reach the Undo command, the commands that start debugging and the time plots.
 void ConnectModel(Project& project);
 void DisconnectModel(Project& project);
 

@@ -1,4 +1,4 @@
-#include "shell/objects/editor_follower.h"
+#include "editors/rules/editor_follower.h"
 
 #include "editors/rules/matrix.h"
 #include "editors/rules/spreadsheet.h"
