@@ -245,7 +245,8 @@ Ui SystemTest::OpenExtendedOptions() const {
         Command(CMD_OPTIONS);
         holdKeys(false);
         dialog = WaitForDialog();
-        if (dialog.Text() == "Extended Options")
+        // The ordinary options are a sheet, with tabs; the extended ones a dialog, in either language.
+        if (!FindWindowExA(dialog, nullptr, WC_TABCONTROLA, nullptr))
             return true;
         dialog[IDCANCEL].Press();
         return false;

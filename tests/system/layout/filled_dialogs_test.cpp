@@ -7,6 +7,8 @@
 #include "base/text.h"
 #include "resources/ids/documentation.h"
 #include "resources/ids/project_tree.h"
+#include "resources/ids/time_plot.h"
+#include "resources/ids/variable_editor.h"
 #include "system/harness/layout_check.h"
 #include "system/harness/project_tree.h"
 #include "system/harness/system_test.h"
@@ -83,10 +85,36 @@ TEST_P(FilledDialogs, EveryTextFitsAsTheProgramFillsIt) {
     documentation.Post(WM_CLOSE);
     documentation.WaitUntilGone();
 
-    // The dialogs of debugging.
+    // A term of the variable editor, and the engine's extended options.
+    Frame().All("Quorvel_interface").at(0).DoubleClick({8, 8});
+    const Ui editor = Frame().Child("Quorvel_editlv");
+    editor[IDC_LVED_TERMLIST].Select(0);
+    editor[IDC_LVED_TERMLIST].Focus();
+    PressKey(VK_RETURN);
+    const Ui term = WaitForDialog(IDC_TERM_NAME);
+    Look("term", term);
+    term[IDCANCEL].Press();
+    term.WaitUntilGone();
+    editor.Post(WM_CLOSE);
+    editor.WaitUntilGone();
+    const Ui extended = OpenExtendedOptions();
+    Look("extended_options", extended);
+    extended[IDCANCEL].Press();
+    extended.WaitUntilGone();
+
+    // The dialogs of debugging, and the sheet of a time plot.
     Command(IDM_DEBUGINTERACTIVE);
     OpenAndLook({"pattern_generator", IDM_PATTERN});
     OpenAndLook({"trace", IDM_TRACE});
+    Command(IDM_TIMEPLOT);
+    Frame().Child("Quorvel_timeplot")[IDC_TPLOT_CONFIGURE].Press();
+    const Ui curves = GetAncestor(WaitForDialog(IDC_CFGTP_PLOTTED), GA_ROOT);
+    for (int page = 0; page < 3; ++page) {
+        curves.ShowPage(page);
+        Look(Format("time_plot_page%d", page + 1), curves);
+    }
+    curves.Post(WM_CLOSE);
+    curves.WaitUntilGone();
     Quit();
 }
 
