@@ -26,20 +26,17 @@ WINDOWS = [
     "debug",
     "editors/variables",
     "analyzers",
+    "editors/rules",
     "shell/objects",
     "shell/project",
     "shell/projecteditor",
     "shell/tree",
-    "editors/rules",
     "docgen",
 ]
 
 # Includes that still point up the window folders. They are to go, one by one; none is to be added.
 STILL_UPWARD = {
     ("debug", "shell/project/project_file.h"),
-    ("shell/objects", "editors/rules/matrix.h"),
-    ("shell/objects", "editors/rules/rule_block_dialogs.h"),
-    ("shell/objects", "editors/rules/spreadsheet.h"),
 }
 
 SOURCES = (".h", ".c", ".cpp", ".y", ".rc")

@@ -6,6 +6,7 @@
 #include "debug/policy.h"
 #include "editors/rules/logic/io_lists.h"
 #include "editors/rules/logic/operator_surface.h"
+#include "model/records/interface.h"
 #include "model/records/ling_var.h"
 #include "model/records/names.h"
 #include "model/records/project.h"
@@ -13,8 +14,7 @@
 #include "platform/win/window.h"
 #include "resources/ids/project_tree.h"
 #include "resources/ids/rule_blocks.h"
-#include "shell/objects/objects.h"
-#include "shell/objects/rule_editors.h"
+#include "editors/rules/rule_editors.h"
 
 namespace qv {
 namespace {
@@ -49,6 +49,15 @@ void FillWith(HWND list, const std::vector<LingVar*>& variables) {
     const ItemList items(list);
     for (LingVar* variable : variables)
         items.Add(variable->name, reinterpret_cast<LPARAM>(variable));
+}
+
+// The variables of the project that the block may take and does not have.
+void FillWithOthers(HWND list, const Project& project, std::span<const LingVar* const> excluded) {
+    const ItemList items(list);
+    for (const LingVar* variable : project.variables()) {
+        if (!ItfcIsDisplayOrForce(*variable) && std::find(excluded.begin(), excluded.end(), variable) == excluded.end())
+            items.Add(variable->name, reinterpret_cast<LPARAM>(variable));
+    }
 }
 
 AggrOperator CheckedOperator(HWND dialog) {
@@ -91,7 +100,7 @@ void IoControls::Init(bool editable) {
     FillWith(dialog_.Item(IDC_RBIO_OUTPUTS), block_.outputs);
     std::vector<const LingVar*> used(block_.inputs.begin(), block_.inputs.end());
     used.insert(used.end(), block_.outputs.begin(), block_.outputs.end());
-    LvListFillListBox(dialog_.Item(IDC_RBIO_PROJECT), used);
+    FillWithOthers(dialog_.Item(IDC_RBIO_PROJECT), block_.project, used);
     for (int id : {IDC_RBIO_PROJECT, IDC_RBIO_INPUTS, IDC_RBIO_OUTPUTS})
         FitScrollWidth(dialog_.Item(id));
 

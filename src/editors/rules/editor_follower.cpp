@@ -3,7 +3,7 @@
 #include "editors/rules/matrix.h"
 #include "editors/rules/spreadsheet.h"
 #include "model/records/project.h"
-#include "shell/objects/rule_editors.h"
+#include "editors/rules/rule_editors.h"
 
 namespace qv {
 namespace {

@@ -1,4 +1,4 @@
-// The matrix rule editor. Open it through shell/objects/rule_editors.h.
+// The matrix rule editor. Open it through rule_editors.h.
 #pragma once
 
 #include <windows.h>

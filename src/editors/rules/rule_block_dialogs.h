@@ -1,4 +1,4 @@
-// The property sheet and the wizard of a rule block. Undo steps are the caller's business (shell/objects).
+// The property sheet and the wizard of a rule block. Only RbShowProperties and the two that say so record undo steps.
 #pragma once
 
 #include <windows.h>
@@ -14,6 +14,9 @@ enum class RbOpener { Worksheet = 0, Spreadsheet = 2, Matrix = 4 };
 
 // Writes what the user confirmed into the block; false after Cancel.
 bool RbDlgShowSheet(HWND owner, RuleBlock& block, RbPage page, RbOpener opener);
+// The same as one undo step; false after Cancel, which leaves the block as it was.
+bool RbShowProperties(HWND owner, RuleBlock& block, RbPage page = RbPage::Variables,
+                      RbOpener opener = RbOpener::Worksheet);
 
 // Sets up the variables, operators and rules of a new block; false after Cancel.
 bool RbDlgRunWizard(HWND owner, RuleBlock& block);

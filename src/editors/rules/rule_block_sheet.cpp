@@ -14,8 +14,7 @@
 #include "platform/win/wizard_pages.h"
 #include "resources/ids/project_tree.h"
 #include "resources/ids/rule_blocks.h"
-#include "shell/objects/rule_editors.h"
-#include "shell/projecteditor/worksheet.h"
+#include "editors/rules/rule_editors.h"
 #include "shell/services/app.h"
 #include "shell/services/engine.h"
 
@@ -97,16 +96,14 @@ private:
         return true;
     }
 
-    // The window that the kernel's answer need not reach.
-    // Opened from the worksheet during a debug run, the sheet counts as opened from an editor that may be closed:
-    // then the symbol stands in.
+    // The editor that opened the sheet, which the kernel's answer need not reach; null when it was the worksheet, or
+    // when the editor has been closed since.
     HWND Sender() const {
-        HWND editor = nullptr;
         if (opener_ == RbOpener::Spreadsheet)
-            editor = RbGetSpreadsheetWindow(block_);
-        else if (opener_ == RbOpener::Matrix)
-            editor = RbGetMatrixWindow(block_);
-        return editor ? editor : ObjGetWindow(block_);
+            return RbGetSpreadsheetWindow(block_);
+        if (opener_ == RbOpener::Matrix)
+            return RbGetMatrixWindow(block_);
+        return nullptr;
     }
 
     RuleBlock& block_;
@@ -149,6 +146,19 @@ bool RbDlgShowSheet(HWND owner, RuleBlock& block, RbPage page, RbOpener opener) 
     CommentPage comment(block, inOut);
     return RunPropertySheet(owner, UtLoadString(IDS_RB_CAPTION), {&inOut, &operators, &comment},
                             static_cast<int>(page));
+}
+
+bool RbShowProperties(HWND owner, RuleBlock& block, RbPage page, RbOpener opener) {
+    if (page == RbPage::Operators && !DbgIsAllowedOrExplained(DBGOP_EDITOPERATOR))
+        return false;
+    RbEdit edit(block);
+    if (!RbDlgShowSheet(owner, block, page, opener)) {
+        edit.Revert();
+        return false;
+    }
+    edit.Commit();
+    RbNotify(block, kRbEverything);
+    return true;
 }
 
 bool RbDlgModifyIo(RuleBlock& block, RbSide side, LingVar* from, LingVar* to) {

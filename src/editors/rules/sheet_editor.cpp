@@ -23,8 +23,8 @@
 #include "resources/ids/objects.h"
 #include "resources/ids/rule_blocks.h"
 #include "resources/ids/spreadsheet.h"
-#include "shell/objects/objects.h"
-#include "shell/objects/rule_editors.h"
+#include "editors/rules/rule_block_dialogs.h"
+#include "editors/rules/rule_editors.h"
 #include "shell/services/app.h"
 #include "shell/services/class_names.h"
 #include "shell/services/engine.h"
@@ -33,7 +33,6 @@
 #include "shell/services/menus.h"
 #include "shell/services/preferences.h"
 #include "shell/services/rule_values.h"
-#include "shell/tree/project_tree.h"
 
 namespace qv {
 namespace {
@@ -235,7 +234,7 @@ void SheetEditor::InitialPlacement() {
 void SheetEditor::OnMinMaxInfo(MINMAXINFO& info) const {
     if (!created_)
         return;
-    const HWND treeWindow = TreeGetWindow();
+    const HWND treeWindow = AppProjectTree();
     const RECT tree = treeWindow && IsWindowVisible(treeWindow) ? WindowRect(treeWindow) : RECT{};
     const int frameWidth = Width(ClientRect(AppFrame()));
     const int wanted = (model_.inputs() + model_.outputs()) * 2 * geometry_.narrow;

@@ -1,4 +1,4 @@
-// The spreadsheet rule editor and its compressed view. Open them through shell/objects/rule_editors.h.
+// The spreadsheet rule editor and its compressed view. Open them through rule_editors.h.
 #pragma once
 
 #include <windows.h>

@@ -7,7 +7,7 @@
 #include "base/scope.h"
 #include "debug/controller.h"
 #include "platform/win/geometry.h"
-#include "shell/objects/rule_editors.h"
+#include "editors/rules/rule_editors.h"
 #include "shell/projecteditor/worksheet.h"
 #include "shell/services/app_state.h"
 

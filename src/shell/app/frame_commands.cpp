@@ -29,7 +29,7 @@
 #include "shell/app/language_switch.h"
 #include "shell/app/quick_help.h"
 #include "shell/app/view_commands.h"
-#include "shell/objects/rule_editors.h"
+#include "editors/rules/rule_editors.h"
 #include "shell/objects/undo_command.h"
 #include "shell/project/info_sheet.h"
 #include "shell/project/options_sheet.h"

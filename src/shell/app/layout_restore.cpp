@@ -16,7 +16,7 @@
 #include "model/records/project.h"
 #include "model/records/variable_list.h"
 #include "resources/ids/commands.h"
-#include "shell/objects/rule_editors.h"
+#include "editors/rules/rule_editors.h"
 #include "shell/services/app.h"
 #include "shell/services/layout.h"
 

@@ -30,13 +30,6 @@ LingVar* LvListNew(ItfcKind proposedKind, const LingVar* source) {
     return variable.get();
 }
 
-void LvListFillListBox(HWND listBox, std::span<const LingVar* const> excluded) {
-    for (const LingVar* variable : AppProject().variables()) {
-        if (!ItfcIsDisplayOrForce(*variable) && std::find(excluded.begin(), excluded.end(), variable) == excluded.end())
-            ItemList(listBox).Add(variable->name, reinterpret_cast<LPARAM>(variable));
-    }
-}
-
 RuleBlock* RbCreateInteractive(HWND owner, const RuleBlock* source) {
     const std::shared_ptr<RuleBlock> block = RbPrepare(AppProject(), true, source);
     if (!block)
@@ -44,19 +37,6 @@ RuleBlock* RbCreateInteractive(HWND owner, const RuleBlock* source) {
     const bool confirmed =
         source ? RbDlgShowSheet(owner, *block, RbPage::Variables, RbOpener::Worksheet) : RbDlgRunWizard(owner, *block);
     return confirmed ? &RbInsertWithUndo(block) : nullptr;
-}
-
-bool RbShowProperties(HWND owner, RuleBlock& block, RbPage page, RbOpener opener) {
-    if (page == RbPage::Operators && !DbgIsAllowedOrExplained(DBGOP_EDITOPERATOR))
-        return false;
-    RbEdit edit(block);
-    if (!RbDlgShowSheet(owner, block, page, opener)) {
-        edit.Revert();
-        return false;
-    }
-    edit.Commit();
-    RbNotify(block, kRbEverything);
-    return true;
 }
 
 Remark* RemarkCreateInteractive(HWND owner, const Remark* source) {

@@ -12,15 +12,10 @@ namespace qv {
 // Runs the variable wizard for a new variable, or for a copy of `source`, and lets the user place its interface.
 // Null when it was refused or cancelled.
 LingVar* LvListNew(ItfcKind proposedKind, const LingVar* source = nullptr);
-// Adds the variables that a rule block may use, with their addresses as item data.
-void LvListFillListBox(HWND listBox, std::span<const LingVar* const> excluded);
 
 // The wizard for a new block, or the property sheet for a copy of `source`. Null when refused or cancelled; the caller
 // places the block.
 RuleBlock* RbCreateInteractive(HWND owner, const RuleBlock* source = nullptr);
-// The property sheet as one undo step; false after Cancel, which leaves the block as it was.
-bool RbShowProperties(HWND owner, RuleBlock& block, RbPage page = RbPage::Variables,
-                      RbOpener opener = RbOpener::Worksheet);
 
 // The options dialog for a new remark, or for a copy of `source`. Null when refused or cancelled; the caller places
 // the remark.

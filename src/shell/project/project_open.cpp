@@ -20,7 +20,7 @@
 #include "resources/ids/commands.h"
 #include "resources/ids/debug.h"
 #include "resources/ids/project_file.h"
-#include "shell/objects/rule_editors.h"
+#include "editors/rules/rule_editors.h"
 #include "shell/project/error_list.h"
 #include "shell/project/file_environment.h"
 #include "shell/project/info_sheet.h"

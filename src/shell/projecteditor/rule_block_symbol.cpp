@@ -4,7 +4,7 @@
 
 #include "platform/win/gdi.h"
 #include "platform/win/input.h"
-#include "shell/objects/rule_editors.h"
+#include "editors/rules/rule_editors.h"
 #include "shell/projecteditor/object_window.h"
 #include "shell/projecteditor/operator_box.h"
 #include "shell/projecteditor/sheet_drawing.h"

@@ -7,7 +7,7 @@
 #include "resources/ids/commands.h"
 #include "resources/ids/worksheet.h"
 #include "shell/objects/objects.h"
-#include "shell/objects/rule_editors.h"
+#include "editors/rules/rule_editors.h"
 #include "shell/project/info_sheet.h"
 #include "shell/projecteditor/sheet_drawing.h"
 #include "shell/projecteditor/worksheet.h"

@@ -13,7 +13,7 @@
 #include "resources/ids/commands.h"
 #include "resources/ids/project_tree.h"
 #include "shell/objects/objects.h"
-#include "shell/objects/rule_editors.h"
+#include "editors/rules/rule_editors.h"
 #include "shell/project/project_file.h"
 #include "shell/projecteditor/worksheet.h"
 #include "shell/services/app.h"

@@ -14,7 +14,7 @@
 #include "resources/ids/project_tree.h"
 #include "resources/ids/records.h"
 #include "shell/objects/objects.h"
-#include "shell/objects/rule_editors.h"
+#include "editors/rules/rule_editors.h"
 #include "shell/projecteditor/worksheet.h"
 #include "shell/services/analyzer_tree.h"
 #include "shell/services/app.h"

@@ -1,4 +1,4 @@
-#include "shell/objects/rule_editors.h"
+#include "editors/rules/rule_editors.h"
 
 #include "editors/rules/matrix.h"
 #include "editors/rules/spreadsheet.h"
