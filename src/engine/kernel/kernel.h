@@ -21,6 +21,9 @@ class Kernel {
 public:
     // The kernel returns to `source` whenever a rule block has to be read again.
     Kernel(KernelHost& host, ProjectSource& source) : host_(host), source_(source) {}
+    // The plan of the pass points into the tables, which therefore stay where they are.
+    Kernel(const Kernel&) = delete;
+    Kernel& operator=(const Kernel&) = delete;
 
     EngineSettings& settings() { return settings_; }
     const EngineSettings& settings() const { return settings_; }
