@@ -78,17 +78,23 @@ static unsigned share(unsigned part, unsigned whole, unsigned scale) {
 
 /* ---- Fuzzification ---- */
 
+/* Both edges lead to one division, which keeps the loop short. */
 QV_INTO_CALLERS void fuzzifyCorners(QvCode x, const QvCode* corners, unsigned count, QvCode top, QvCode* degrees) {
     for (; count != 0; --count, corners += 4) {
-        unsigned degree = 0;
+        unsigned degree = 0, part = 0, whole = 1;
         if (x > corners[2]) {
-            if (x < corners[3])
-                degree = share((unsigned)corners[3] - x, (unsigned)corners[3] - corners[2], top);
+            if (x < corners[3]) {
+                part = (unsigned)corners[3] - x;
+                whole = (unsigned)corners[3] - corners[2];
+            }
         } else if (x >= corners[1]) {
             degree = top;
         } else if (x > corners[0]) {
-            degree = share((unsigned)x - corners[0], (unsigned)corners[1] - corners[0], top);
+            part = (unsigned)x - corners[0];
+            whole = (unsigned)corners[1] - corners[0];
         }
+        if (part != 0)
+            degree = share(part, whole, top);
         *degrees++ = (QvCode)degree;
     }
 }
