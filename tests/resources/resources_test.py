@@ -52,6 +52,8 @@ def wizard_pages():
 
 def wizard_groups(script, pages):
     """The texts that each page of a wizard shows at once: its own and those outside every page, such as Next."""
+    # An online wizard's forward button says Next or Finish, as the page needs.
+    forward = [text for name, text in strings(script) if name in ("IDS_OLW_NEXT", "IDS_OLW_FINISH")]
     for name, body in re.findall(r"^\"?(\w+)\"? DIALOGEX\b.*?^BEGIN$(.*?)^END$", script, re.S | re.M):
         if name not in pages:
             continue
@@ -59,6 +61,8 @@ def wizard_groups(script, pages):
                     for text, id in re.findall(rf"({TEXT})\s*,\s*(-?\w+)", body)]
         ranges = pages[name]
         shared = [text for text, id in controls if not any(first <= (id or 0) <= last for first, last in ranges)]
+        if '"", IDC_OLW_FORWARD' in body:
+            shared += forward
         for number, (first, last) in enumerate(ranges, 1):
             yield f"{name} page {number}", shared + [text for text, id in controls if id and first <= id <= last]
 
