@@ -36,10 +36,14 @@ LRESULT ProjectTree::Find(const std::string& path) const {
         if (!fromTop || !first)
             item = Related(TVGN_CHILD, item);
         first = false;
-        while (item && LabelOf(item) != label)
+        std::string passed;
+        while (item && LabelOf(item) != label) {
+            passed += " \"" + LabelOf(item) + '"';
             item = Related(TVGN_NEXT, item);
+        }
         if (!item)
-            Fail("the tree has no item " + path);
+            Fail("the tree has no item " + path + "; where \"" + label + "\" should be, it has" +
+                 (passed.empty() ? " nothing" : passed));
     }
     return item;
 }

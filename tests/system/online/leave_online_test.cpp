@@ -51,7 +51,7 @@ protected:
         EXPECT_FALSE(wizard[IDCANCEL].IsEnabled());
         wizard[IDC_OLW_FORWARD].Press();
         wizard.WaitUntilGone();
-        WaitUntil("the end of debugging", [&] { return !IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+        WaitForTheEndOf(IDM_DEBUGONLINEEDIT);
     }
 
     // The target takes a moment to answer the signal, and the engine asks whether to wait for it.

@@ -219,10 +219,16 @@ protected:
         cells.Send(WM_LBUTTONDOWN, 0, MAKELPARAM((dos.left + dos.right) / 2, geometry.rowHeight / 2));
         return sheet;
     }
+    // The mode's check goes off in the middle of the work that ends it, before the targets are read anew: what the
+    // tree shows is asked only once that work is done.
+    void WaitForTheEndOf(int modeCommand) const {
+        WaitUntil("the end of debugging", [&] { return !IsCommandChecked(modeCommand); });
+        Program::Current().Settle();
+    }
     // Ends the online mode and closes the channel before the target goes away with the test.
     void GoOffline(int modeCommand) const {
         Command(modeCommand);
-        WaitUntil("the end of debugging", [&] { return !IsCommandChecked(modeCommand); });
+        WaitForTheEndOf(modeCommand);
         Command(IDM_ONLINEDISCONNECT);
         WaitUntil("the channel closed", [&] { return Tree().Children(Online()).empty(); });
     }
@@ -252,6 +258,7 @@ protected:
         if (Program::Current().OpenBox())
             AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
         WaitUntil("the uploaded project", [&] { return HoldsFix(); });
+        Program::Current().Settle();
     }
 
     Language language_ = Language::English;

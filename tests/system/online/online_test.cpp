@@ -91,7 +91,7 @@ TEST_F(OnlineTest, MonitorsATargetOfTheProjectAndDisconnectsOffline) {
     EXPECT_EQ(Watch()[IDC_WATCH_OUTPUTS].Items().at(0), "Y\t65.0000");
 
     Command(IDM_DEBUGONLINEVIEW);
-    WaitUntil("the end of debugging", [&] { return !IsCommandChecked(IDM_DEBUGONLINEVIEW); });
+    WaitForTheEndOf(IDM_DEBUGONLINEVIEW);
     Command(IDM_ONLINEDISCONNECT);
     EXPECT_EQ(Tree().Children(Online()), Texts{});
     EXPECT_EQ(Tree().Image(Online()), kDisconnectedImage);
@@ -105,7 +105,7 @@ TEST_F(OnlineTest, FollowsAProjectOpenedWhileConnected) {
     OnTarget(kEmptyTarget, IDM_TARGETDOWNLOAD);
     WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
     Command(IDM_DEBUGONLINEEDIT);
-    WaitUntil("the end of debugging", [&] { return !IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    WaitForTheEndOf(IDM_DEBUGONLINEEDIT);
     // The online branch is built anew as debugging ends: the PC's node comes to show the target of its project.
     std::string node;
     std::string pc;
@@ -125,7 +125,7 @@ TEST_F(OnlineTest, FollowsAProjectOpenedWhileConnected) {
     WaitUntil("monitoring", [&] { return IsCommandChecked(IDM_DEBUGONLINEVIEW); });
     EXPECT_EQ(Tree().Image(Channel() + "|" + node), kMonitoredImage);
     Command(IDM_DEBUGONLINEVIEW);
-    WaitUntil("the end of debugging", [&] { return !IsCommandChecked(IDM_DEBUGONLINEVIEW); });
+    WaitForTheEndOf(IDM_DEBUGONLINEVIEW);
     EXPECT_EQ(Tree().Image(Channel() + "|" + node), kProjectImage);
 
     const std::string other = WriteWorkFile("OTHER.QVL", kFixProject);
@@ -191,7 +191,7 @@ TEST_F(OnlineTest, UploadsTheProjectFromAProtectedTargetWithItsPassword) {
     ChooseNewPassword("secret");
     WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
     Command(IDM_DEBUGONLINEEDIT);
-    WaitUntil("the end of debugging", [&] { return !IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    WaitForTheEndOf(IDM_DEBUGONLINEEDIT);
     const std::string node = Tree().Children(Channel()).at(0);
 
     StartUpload(node);
@@ -228,7 +228,7 @@ TEST_F(OnlineTest, NamesAnUploadedProjectOnlyByTheLettersOfAProjectId) {
     ChooseNewPassword("secret");
     WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
     Command(IDM_DEBUGONLINEEDIT);
-    WaitUntil("the end of debugging", [&] { return !IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    WaitForTheEndOf(IDM_DEBUGONLINEEDIT);
     const std::string node = Tree().Children(Channel()).at(0);
 
     target.Order("project-id 0 ..\\A B*");

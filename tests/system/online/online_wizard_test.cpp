@@ -67,7 +67,7 @@ protected:
         Command(IDM_TARGETDOWNLOAD);
         WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
         Command(IDM_DEBUGONLINEEDIT);
-        WaitUntil("the end of debugging", [&] { return !IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+        WaitForTheEndOf(IDM_DEBUGONLINEEDIT);
     }
 };
 
