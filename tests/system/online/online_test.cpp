@@ -137,6 +137,38 @@ TEST_F(OnlineTest, FollowsAProjectOpenedWhileConnected) {
     EXPECT_EQ(Tree().Image(Channel() + "|" + node), kOtherTargetImage);
 }
 
+// The timing of the link is the open channel's: a project opened meanwhile takes all of its options but that.
+TEST_F(OnlineTest, AProjectOpenedWhileTheChannelIsOpenKeepsTheTimingOfTheLink) {
+    const TargetProcess target("--targets - --period 10");
+    StartOnline();
+    const auto refreshTime = [this] {
+        Command(CMD_OPTIONS);
+        const Ui sheet = WaitForDialog(IDC_OPT_FAST_COA);
+        sheet.ShowPage(2);
+        const std::string time = sheet[IDC_OPT_REFRESH].Text();
+        sheet[IDCANCEL].Press();
+        sheet.WaitUntilGone();
+        return time;
+    };
+    std::string slower = kFixProject;
+    slower.replace(slower.find("ONLINE_REFRESHTIME  = 55;"), 25, "ONLINE_REFRESHTIME  = 110;");
+    const std::string other = WriteWorkFile("OTHER.QVL", slower);
+
+    const auto open = [this](const std::string& path, const std::string& title) {
+        OpenThroughFrame(*this, path);
+        WaitUntil(title, [&] { return Frame().Text().ends_with(title); });
+    };
+
+    Connect();
+    open(other, "OTHER.QVL");
+    EXPECT_EQ(refreshTime(), "55");
+
+    Command(IDM_ONLINEDISCONNECT);
+    open(WorkPath("FIX.QVL"), "FIX.QVL");
+    open(other, "OTHER.QVL");
+    EXPECT_EQ(refreshTime(), "110");
+}
+
 class RefusedDownload : public OnlineTest, public testing::WithParamInterface<Language> {};
 
 TEST_P(RefusedDownload, SaysWhichTestFailedAndWritesNothing) {
