@@ -198,8 +198,8 @@ void RunOnTarget(const TreeItemData& data, int command) {
     DbgMarkTarget(data.target);
     if (!Online(mode == DBGMODE_ONLINEVIEW ? ONL_CONNECT : ONL_CONNECT2, data.target, AppFrame()))
         DbgSetOnlineTarget(selected);
-    TreeUpdateOnline(TREEONL_REFRESHONE, selected);
-    TreeUpdateOnline(TREEONL_REFRESHONE, data.target);
+    Refresh(selected);
+    Refresh(data.target);
     if (wasActive)
         TraceRefreshDialog();
 }
