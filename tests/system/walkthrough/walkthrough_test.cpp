@@ -33,6 +33,7 @@
 #include "resources/ids/spreadsheet.h"
 #include "support/texts.h"
 #include "system/debug/link_server.h"
+#include "system/harness/layout_check.h"
 #include "system/harness/project_tree.h"
 #include "system/online/online_fixture.h"
 #include "system/trace/trace_steps.h"
@@ -45,10 +46,13 @@ std::string Suffix(Language language) {
     return language == Language::German ? "_de" : "_en";
 }
 
-// The frame or a window, once the program has settled.
-void Photograph(const SystemTest& test, Language language, const std::string& step, HWND window) {
+// The frame or a dialog, once the program has settled; a dialog must show all its texts.
+void Photograph(const SystemTest& test, Language language, const std::string& step, HWND dialog) {
     Program::Current().Settle();
-    SystemTest::Screenshot("walk_" + step + Suffix(language), window ? window : HWND(test.Frame()));
+    if (dialog) {
+        EXPECT_EQ(LayoutFaults(dialog), std::vector<std::string>{}) << step;
+    }
+    SystemTest::Screenshot("walk_" + step + Suffix(language), dialog ? dialog : HWND(test.Frame()));
 }
 
 class Walkthrough : public SystemTest, public ::testing::WithParamInterface<Language> {
