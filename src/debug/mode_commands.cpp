@@ -125,7 +125,8 @@ void DbgToggleTrace(const std::string& projectPath) {
     if (Dbg().traceOpen) {
         TraceCloseDialog();
         Dbg().traceOpen = false;
-    } else {
+    } else if (DbgGetMode() != DBGMODE_NONE) {
+        // A trace records the passes of a debug run, whose end closes the dialog: without one it has nothing to show.
         Dbg().traceOpen = TraceOpenDialog(projectPath) != nullptr;
     }
     MenuCheckItem(MENUIDX_ANALYZER, IDM_TRACE, Dbg().traceOpen);

@@ -2,6 +2,7 @@
 
 #include "debug/controller.h"
 #include "debug/online_wizards.h"
+#include "debug/policy.h"
 #include "engine/api/online_codes.h"
 #include "resources/ids/commands.h"
 #include "shell/services/app.h"
@@ -50,6 +51,12 @@ bool DbgOnlineCommand(HWND window, int command) {
     default: break;
     }
     return channel.open;
+}
+
+bool DbgOnlineUserCommand(HWND window, int command) {
+    if (command == IDM_ONLINEDISCONNECT && !DbgIsOperationAllowed(DBGOP_OFFLINE))
+        return channel.open;
+    return DbgOnlineCommand(window, command);
 }
 
 bool DbgIsChannelOpen() {

@@ -9,6 +9,9 @@ namespace qv {
 // Runs IDM_ONLINECONNECT, IDM_ONLINEDISCONNECT, IDM_ONLINEWIZARD or the command of an online debug mode; `window`
 // owns the boxes. True when the channel is open afterwards.
 bool DbgOnlineCommand(HWND window, int command);
+// The same for a command of the user's, from a menu: Disconnect is refused while an online mode debugs through the
+// channel, as its greyed item says, since the mode would go on without its link.
+bool DbgOnlineUserCommand(HWND window, int command);
 
 bool DbgIsChannelOpen();
 

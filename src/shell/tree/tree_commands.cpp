@@ -154,7 +154,7 @@ void RunOnAnalyzer(const Request& request) {
 }
 
 void RunOnlineCommand(const Request& request) {
-    DbgOnlineCommand(request.tree.window(), request.command);
+    DbgOnlineUserCommand(request.tree.window(), request.command);
 }
 
 void RunTargetCommand(const Request& request) {
