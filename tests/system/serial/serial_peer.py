@@ -5,7 +5,7 @@
 Makes COM<PORT_NUMBER> of the Wine prefix lead to a new pseudo-terminal, writes FOLDER/READY, then waits for
 FOLDER/GO. Each LINE is then sent with CR LF; a line that begins with '$' is a telegram and waits for its answer, one
 that begins with '!' is sent without the '!' and without waiting, and '?NAME' sends nothing but waits for FOLDER/NAME. Every line that comes back is added to
-FOLDER/RECEIVED.TXT. Ends when FOLDER/STOP appears, or after two minutes.
+FOLDER/RECEIVED.TXT. Ends when FOLDER/STOP appears, or after seven minutes.
 """
 import os
 import pathlib
@@ -16,7 +16,7 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "host"))
 from wine_pty import open_com_port  # noqa: E402
 
-LIFETIME = 120
+LIFETIME = 420  # the longest that a system test may run
 ANSWER_LIMIT = 20
 
 

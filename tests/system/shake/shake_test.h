@@ -4,12 +4,14 @@
 #include <windows.h>
 #include <dlgs.h>
 
+#include <algorithm>
 #include <deque>
 #include <set>
 
 #include "platform/win/window.h"
 #include "system/harness/project_tree.h"
 #include "system/harness/system_test.h"
+#include "system/online/online_fixture.h"
 
 namespace qv::test {
 
@@ -69,6 +71,64 @@ protected:
         Start({.project = CopyIn("examples/CRANE.QVL")});
     }
 
+    // The fixture's project, whose targets the target program runs behind the shared-folder channel.
+    void StartWithFix() {
+        UseSharedFolder();
+        Start({.project = WriteWorkFile("FIX.QVL", kFixProject)});
+    }
+    static void UseSharedFolder() {
+        WriteRegistryText(HKEY_CURRENT_USER, kProfileKey, "Channel Folder", TargetProcess::Folder());
+        WriteRegistryNumber(HKEY_CURRENT_USER, JoinPath(kProfileKey, "Preferences"), "Online Channel", 3);
+    }
+
+    std::string OnlineNode() const { return "|" + ResourceText(IDS_TREE_ONLINE); }
+    std::string ChannelNode() const { return OnlineNode() + "|SFS: " + TargetProcess::Folder(); }
+
+    // Online mode 5 or 6 on the first target: connects when the channel is closed, and downloads the project unless
+    // an online mode runs already.
+    void GoOnline(int mode) {
+        const ProjectTree tree(Frame());
+        if (tree.Children(OnlineNode()).empty()) {
+            Command(IDM_ONLINECONNECT);
+            AnswerAll(Answer::Accept);
+            WaitUntil("the channel node", [&] { return tree.Children(OnlineNode()).size() == 2; });
+        }
+        // A target that runs the project is debugged at once; another gets the project first. The online branch
+        // follows a project that was opened, or an online mode that ended, a moment later: until then a command may
+        // go to a node that is no longer what it showed.
+        constexpr int kMostAttempts = 5;
+        constexpr DWORD kBranchDelayMs = 500;
+        for (int attempt = 0; !IsOnline(); ++attempt) {
+            if (attempt == kMostAttempts)
+                Fail("no online mode on the target");
+            if (attempt > 0)
+                Sleep(kBranchDelayMs);
+            bool carries = false;
+            WaitUntil("the target chosen", [&] {
+                try {
+                    const std::string target = ChannelNode() + "|" + tree.Children(ChannelNode()).at(0);
+                    tree.Select(target);
+                    Program::Current().Settle();
+                    carries = tree.Image(target) == kProjectImage;
+                    return tree.SelectedLabel() == tree.Label(target);
+                } catch (const std::exception&) {
+                    return false;
+                }
+            });
+            const int onTarget = mode == IDM_DEBUGONLINEVIEW ? IDM_TARGETVIEW : IDM_TARGETEDIT;
+            Command(carries ? onTarget : IDM_TARGETDOWNLOAD);
+            AnswerAll(Answer::Accept);
+        }
+        if (!IsCommandChecked(mode)) {
+            Command(mode);
+            AnswerAll(Answer::Accept);
+        }
+    }
+    bool IsOnline() const { return IsCommandChecked(IDM_DEBUGONLINEVIEW) || IsCommandChecked(IDM_DEBUGONLINEEDIT); }
+
+    // A dialog that AnswerAll leaves open, since it is what the test works under; null for none.
+    void KeepStanding(HWND dialog) { standing_ = dialog; }
+
     bool Shows(const std::string& className) const { return !Frame().All(className).empty(); }
     bool IsModified() const { return Frame().Text().find('*') != std::string::npos; }
 
@@ -86,15 +146,26 @@ protected:
                     if (++count > 3 * kMostAcceptances)
                         Fail("the dialogs do not end");
                 // It is also enabled for a moment between a progress dialog and the one that follows.
-                const bool enabled = Frame().IsEnabled();
+                const bool free = IsFree();
                 Program::Current().Settle();
-                return enabled && Frame().IsEnabled();
+                return free && IsFree();
             },
             Boxes::Allow);
         return count > 0;
     }
 
 private:
+    // The frame, or the dialog left standing over it, takes commands again.
+    bool IsFree() const {
+        if (Frame().IsEnabled())
+            return true;
+        if (!standing_ || !IsWindow(standing_) || !IsWindowEnabled(standing_))
+            return false;
+        return std::ranges::none_of(Program::Current().VisibleTopWindows(), [this](HWND window) {
+            return window != standing_ && WindowClassName(window) == "#32770";
+        });
+    }
+
     bool AnswerOne(Answer answer) {
         Program::Current().Settle();
         if (const HWND box = Program::Current().OpenBox()) {
@@ -104,6 +175,8 @@ private:
             return true;
         }
         for (const HWND window : Program::Current().VisibleTopWindows()) {
+            if (window == standing_)
+                continue;
             if (WindowClassName(window) == "#32768") {
                 PressKey(VK_ESCAPE);
                 // The keyboard goes to the window in front, which a menu of another window is not always.
@@ -151,6 +224,7 @@ private:
     }
 
     std::deque<std::string> files_;
+    HWND standing_ = nullptr;
 };
 
 }  // namespace qv::test
