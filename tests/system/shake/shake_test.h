@@ -198,8 +198,13 @@ private:
 
     void AnswerDialog(HWND dialog, Answer answer) {
         if (answer == Answer::Refuse || !GetDlgItem(dialog, cmb13)) {
-            // A progress dialog may be gone already.
-            PostMessageA(dialog, WM_COMMAND, ButtonFor(dialog, answer), 0);
+            // A progress dialog may be gone already. One without a button to end it, such as a modeless dialog that
+            // a command opened under a modal one, is closed.
+            const int button = ButtonFor(dialog, answer);
+            if (GetDlgItem(dialog, button))
+                PostMessageA(dialog, WM_COMMAND, button, 0);
+            else
+                PostMessageA(dialog, WM_CLOSE, 0, 0);
             return;
         }
         ChooseFile(WorkPath(files_.front()));
