@@ -15,6 +15,7 @@
 #include "resources/ids/project_tree.h"
 #include "resources/ids/variable_sheet.h"
 #include "system/harness/project_tree.h"
+#include "system/harness/layout_check.h"
 #include "system/harness/system_test.h"
 #include "system/online/online_fixture.h"
 
@@ -58,7 +59,11 @@ protected:
         return wizard;
     }
     void Forward(const Ui& wizard) const { wizard[IDC_OLW_FORWARD].Press(); }
-    void Shot(const std::string& name, const Ui& window) const { Screenshot(name + Suffix(), window); }
+    // A page as the wizard fills it must show all its texts.
+    void Shot(const std::string& name, const Ui& dialog) const {
+        EXPECT_EQ(LayoutFaults(dialog), std::vector<std::string>{}) << name;
+        Screenshot(name + Suffix(), dialog);
+    }
 
     // Downloads from the project tree and goes offline again, so that the targets run the project.
     void DownloadAndStop() const {
