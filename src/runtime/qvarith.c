@@ -100,6 +100,13 @@ QV_INTO_CALLERS void fuzzifyCorners(QvCode x, const QvCode* corners, unsigned co
 }
 
 void qvFuzzifyCorners(QvCode x, const QvCode* corners, unsigned count, QvCode top, QvCode* degrees) {
+#ifndef QVLIBC8
+    /* With the top of a 16-bit system known, a compiler can multiply by it without a multiplication. */
+    if (top == 0xFFFFU) {
+        fuzzifyCorners(x, corners, count, 0xFFFFU, degrees);
+        return;
+    }
+#endif
     fuzzifyCorners(x, corners, count, top, degrees);
 }
 

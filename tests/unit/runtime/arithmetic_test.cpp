@@ -49,6 +49,18 @@ TEST(Fuzzify, FourPointTermsByCornersAndBySlopes) {
     }
 }
 
+// A 16-bit system takes a way of its own.
+TEST(Fuzzify, FourPointTermsOfSixteenBits) {
+    const Codes corners = {1000, 2000, 3000, 5000};
+    const std::pair<QvCode, QvCode> cases[] = {{999, 0},     {1000, 0},     {1001, 66}, {1500, 32768}, {2000, kTop},
+                                               {3000, kTop}, {4000, 32768}, {4999, 33}, {5000, 0}};
+    for (const auto& [x, expected] : cases) {
+        QvCode degree = 1;
+        qvFuzzifyCorners(x, corners.data(), 1, kTop, &degree);
+        EXPECT_EQ(degree, expected) << "at " << x;
+    }
+}
+
 TEST(Fuzzify, PolylineHoldsItsEndsAndReadsNothingBehindThem) {
     const Codes points = {100, 1000, 200, 3000, 200, 60000, 300, 0, 400, 500};
     const std::pair<QvCode, QvCode> cases[] = {{0, 1000},    {100, 1000}, {125, 1500}, {200, 3000},
