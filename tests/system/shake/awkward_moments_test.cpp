@@ -1,9 +1,16 @@
 // What arrives, from the user or from another program, while the program is in the middle of something else.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <optional>
+
 #include "platform/win/gdi.h"
 #include "platform/win/geometry.h"
 #include "resources/ids/data_modes.h"
 #include "resources/ids/documentation.h"
 #include "resources/ids/frame.h"
+#include "resources/ids/kestil.h"
+#include "resources/ids/pendrel.h"
 #include "resources/ids/project_file.h"
 #include "system/harness/dde_client.h"
 #include "system/shake/shake_test.h"
@@ -180,14 +187,19 @@ INSTANTIATE_TEST_SUITE_P(Shake, Interruption,
                          ::testing::Values(Activity::DraggingAnObject, Activity::DraggingAPoint,
                                            Activity::PlacingAnObject, Activity::EditingALabel, Activity::Replaying));
 
-enum class Run { Batch, Documentation };
+enum class Run { Batch, Documentation, Download, RevisionSave };
 enum class Closing { Frame, FrontWindow };
 
-// The close is posted right behind the confirmation of the run's last file, so that it arrives while the run works.
+// The close is posted right behind what starts the run, so that it arrives while the run works, or at the first
+// moment that the program looks at its messages again.
 class ClosingDuring : public ShakeTest, public ::testing::WithParamInterface<std::tuple<Run, Closing>> {
 protected:
-    void StartTheRunAndClose() const {
+    void StartTheRunAndClose() {
         const auto [run, closing] = GetParam();
+        if (run == Run::Download)
+            return DownloadAndClose(closing);
+        if (run == Run::RevisionSave)
+            return SaveARevisionAndClose(closing);
         if (run == Run::Batch) {
             Command(IDM_DEBUGBATCH);
             ChooseFile(WorkPath("CRANE.PTN"));
@@ -207,29 +219,107 @@ protected:
         // The window in front once the file dialog has gone: the run's progress, or what it offers at its end.
         WaitUntil(
             "the file dialog to go", [&] { return !files.Exists(); }, Boxes::Allow);
+        CloseTheWindowInFront();
+    }
+
+    // Whatever the close has done, the files are whole: the project opens as it was, and the revision file holds
+    // the revision or none.
+    void CheckTheFiles() {
+        if (!Program::Current().IsRunning()) {
+            EXPECT_EQ(WaitForExit(), 0u);
+            Start();
+        }
+        Command(IDM_OPEN);
+        AnswerAll(Answer::Refuse, {ProjectName()});
+        Command(IDM_OPEN);
+        AnswerAll(Answer::Accept, {ProjectName()});
+        EXPECT_FALSE(Shows("Quorvel_errscan"));
+        EXPECT_TRUE(Frame().Text().ends_with(" - " + ProjectName())) << Frame().Text();
+        if (std::get<0>(GetParam()) != Run::RevisionSave)
+            return;
+        Command(IDM_REVISIONS);
+        const Ui dialog = WaitForDialog(IDC_REV_LIST);
+        dialog[IDC_REV_OPENFILE].Press();
+        ChooseFile(WorkPath("CRANE.REV"));
+        Program::Current().Settle();
+        EXPECT_LE(dialog[IDC_REV_LIST].Send(LVM_GETITEMCOUNT), 1);
+        dialog.Post(WM_CLOSE);
+        dialog.WaitUntilGone();
+    }
+
+    std::string ProjectName() const { return std::get<0>(GetParam()) == Run::Download ? "FIX.QVL" : kProject; }
+
+private:
+    void CloseTheWindowInFront() const {
         const std::vector<HWND> windows = Program::Current().VisibleTopWindows();
         if (!windows.empty() && windows.front() != Frame())
             PostMessageA(windows.front(), WM_CLOSE, 0, 0);
     }
+
+    // The download holds the program until it is done, but for the password that it asks of a protected project
+    // before it writes the tables: the frame is closed then, or the password dialog in front.
+    void DownloadAndClose(Closing closing) {
+        target_.emplace("--targets - --period 10");
+        StartWithFix(ReplaceAll(kFixProject, "PASSWORD            = OFF;", "PASSWORD            = ON;"));
+        const ProjectTree tree(Frame());
+        Command(IDM_ONLINECONNECT);
+        WaitUntil("the channel node", [&] { return tree.Children(OnlineNode()).size() == 2; });
+        tree.Select(ChannelNode() + "|" + kEmptyTarget);
+        Command(IDM_TARGETDOWNLOAD);
+        const Ui password = WaitForDialog(IDC_KESTIL_PASSWORD_AGAIN);
+        PostMessageA(closing == Closing::Frame ? static_cast<HWND>(Frame()) : static_cast<HWND>(password), WM_CLOSE, 0,
+                     0);
+    }
+
+    void SaveARevisionAndClose(Closing closing) {
+        StartWithCrane();
+        Command(IDM_REVISIONS);
+        const Ui dialog = WaitForDialog(IDC_REV_LIST);
+        dialog[IDC_REV_NEWFILE].Press();
+        ChooseFile(WorkPath("CRANE.REV"));
+        const Ui password = WaitForDialog(IDC_KESTIL_PASSWORD_AGAIN);
+        password[IDOK].Press();
+        password.WaitUntilGone();
+        dialog[IDC_REV_SAVE].Press();
+        const Ui save = WaitForDialog(IDC_REVSAVE_COMMENT);
+        save[IDC_REVSAVE_LABEL].SetText("first");
+        save[IDC_REVSAVE_SAVE].Press();
+        PostMessageA(closing == Closing::Frame ? static_cast<HWND>(Frame()) : static_cast<HWND>(save), WM_CLOSE, 0, 0);
+    }
+
+    std::optional<TargetProcess> target_;
 };
 
-TEST_P(ClosingDuring, LeavesAWorkingProgramOrEndsIt) {
-    StartWithCrane();
+TEST_P(ClosingDuring, LeavesAWorkingProgramOrEndsItAndTheFilesWhole) {
+    if (std::get<0>(GetParam()) <= Run::Documentation)
+        StartWithCrane();
     StartTheRunAndClose();
-    // Refused, a question about the changes lets the program end without saving them.
-    AnswerAll(Answer::Refuse);
-    if (!Program::Current().IsRunning()) {
-        EXPECT_EQ(WaitForExit(), 0u);
-        return;
+    // Refused, a question about the changes lets the program end without saving them; it may end in the middle of
+    // the answers.
+    try {
+        AnswerAll(Answer::Refuse);
+    } catch (const std::exception&) {
+        if (Program::Current().IsRunning())
+            throw;
     }
-    Command(IDM_DEBUGINTERACTIVE);
-    AnswerAll(Answer::Accept);
-    EXPECT_TRUE(IsCommandChecked(IDM_DEBUGINTERACTIVE));
+    if (Program::Current().IsRunning()) {
+        Command(IDM_DEBUGINTERACTIVE);
+        AnswerAll(Answer::Accept);
+        if (!IsCommandChecked(IDM_DEBUGINTERACTIVE)) {
+            Command(IDM_DEBUGINTERACTIVE);
+            AnswerAll(Answer::Accept);
+        }
+        EXPECT_TRUE(IsCommandChecked(IDM_DEBUGINTERACTIVE));
+        Command(IDM_DEBUGINTERACTIVE);
+        AnswerAll(Answer::Accept);
+    }
+    CheckTheFiles();
     Quit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shake, ClosingDuring,
-                         ::testing::Combine(::testing::Values(Run::Batch, Run::Documentation),
+                         ::testing::Combine(::testing::Values(Run::Batch, Run::Documentation, Run::Download,
+                                                              Run::RevisionSave),
                                             ::testing::Values(Closing::Frame, Closing::FrontWindow)));
 
 }  // namespace

@@ -72,9 +72,9 @@ protected:
     }
 
     // The fixture's project, whose targets the target program runs behind the shared-folder channel.
-    void StartWithFix() {
+    void StartWithFix(std::string_view project = kFixProject) {
         UseSharedFolder();
-        Start({.project = WriteWorkFile("FIX.QVL", kFixProject)});
+        Start({.project = WriteWorkFile("FIX.QVL", project)});
     }
     static void UseSharedFolder() {
         WriteRegistryText(HKEY_CURRENT_USER, kProfileKey, "Channel Folder", TargetProcess::Folder());
