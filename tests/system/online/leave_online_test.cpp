@@ -8,6 +8,7 @@
 #include "resources/ids/online.h"
 #include "resources/ids/online_wizard.h"
 #include "resources/ids/rule_blocks.h"
+#include "system/harness/layout_check.h"
 #include "system/online/online_fixture.h"
 
 namespace qv::test {
@@ -67,6 +68,11 @@ protected:
     }
 
     std::string Shot(const std::string& name) const { return name + (language_ == Language::German ? "_de" : "_en"); }
+    // A page as the wizard fills it must show all its texts.
+    static void Look(const std::string& name, const Ui& wizard) {
+        EXPECT_EQ(LayoutFaults(wizard), std::vector<std::string>{}) << name;
+        Screenshot(name, wizard);
+    }
 
     bool TargetRunsThePcProject() const {
         const Texts nodes = Tree().Children(Channel());
@@ -86,20 +92,20 @@ TEST_P(LeaveOnlineInEachLanguage, CancelStaysOnlineAndSavingTakesTheEditToTheTar
     EXPECT_EQ(wizard[IDC_OLW_TITLE].Text(), Text(IDS_OLEW_PAGE_CHOICE));
     EXPECT_TRUE(wizard[IDC_OLEW_SAVE].IsChecked());
     EXPECT_FALSE(wizard[IDC_OLW_BACK].IsEnabled());
-    Screenshot(Shot("leave_online_choice"), wizard);
+    Look(Shot("leave_online_choice"), wizard);
 
     // Each way can be looked at and left again.
     wizard[IDC_OLEW_KEEP].SetChecked(true);
     GoTo(wizard, IDC_OLW_FORWARD, IDS_OLEW_PAGE_KEEP);
     EXPECT_EQ(wizard[IDC_OLW_FORWARD].Text(), Text(IDS_OLW_FINISH));
-    Screenshot(Shot("leave_online_keep"), wizard);
+    Look(Shot("leave_online_keep"), wizard);
     GoTo(wizard, IDC_OLW_BACK, IDS_OLEW_PAGE_CHOICE);
     wizard[IDC_OLEW_RESTORE].SetChecked(true);
     GoTo(wizard, IDC_OLW_FORWARD, IDS_OLEW_PAGE_RESTORE);
     EXPECT_EQ(wizard[IDC_OLEW_RESTORE_PATH].Text(), ToUpper(WorkPath("FIX.QVL")));
     EXPECT_TRUE(wizard[IDC_OLEW_RESTORE_PENDING].IsVisible());
     EXPECT_FALSE(wizard[IDC_OLEW_RESTORE_DONE].IsVisible());
-    Screenshot(Shot("leave_online_restore"), wizard);
+    Look(Shot("leave_online_restore"), wizard);
     GoTo(wizard, IDC_OLW_BACK, IDS_OLEW_PAGE_CHOICE);
 
     wizard[IDCANCEL].Press();
@@ -115,14 +121,14 @@ TEST_P(LeaveOnlineInEachLanguage, CancelStaysOnlineAndSavingTakesTheEditToTheTar
     EXPECT_FALSE(wizard[IDC_OLEW_TEXT_LABEL].IsVisible());
     EXPECT_EQ(wizard[IDC_OLEW_SIGNAL_LABEL].Text(), Text(IDS_OLEW_SIGNAL));
     EXPECT_EQ(wizard[IDC_OLEW_SIGNAL_LABEL].Bounds().top, wizard[IDC_OLEW_TEXT_LABEL].Bounds().top);
-    Screenshot(Shot("leave_online_save"), wizard);
+    Look(Shot("leave_online_save"), wizard);
 
     wizard[IDC_OLW_FORWARD].Press();
     WaitForStep(wizard, IDC_OLEW_SAVE_DONE + 1);
     EXPECT_TRUE(wizard[IDC_OLEW_SAVE_DONE].IsVisible());
     EXPECT_FALSE(wizard[IDC_OLEW_SAVE_PENDING].IsVisible());
     EXPECT_FALSE(wizard[IDC_OLEW_FAILED].IsVisible());
-    Screenshot(Shot("leave_online_saved"), wizard);
+    Look(Shot("leave_online_saved"), wizard);
     Finish(wizard);
     EXPECT_TRUE(FileHoldsTheEdit());
     EXPECT_TRUE(TargetRunsThePcProject());
@@ -143,7 +149,7 @@ TEST_F(LeaveOnlineTest, SavingStoresTheProjectsTextOnATargetThatKeepsIt) {
     WaitForStep(wizard, IDC_OLEW_SAVE_DONE + 2);
     EXPECT_TRUE(wizard[IDC_OLEW_SAVE_DONE].IsVisible());
     EXPECT_TRUE(wizard[IDC_OLEW_SAVE_DONE + 1].IsVisible());
-    Screenshot("leave_online_saved_text_en", wizard);
+    Look("leave_online_saved_text_en", wizard);
     Finish(wizard);
     EXPECT_TRUE(FileHoldsTheEdit());
     EXPECT_TRUE(TargetRunsThePcProject());
@@ -161,7 +167,7 @@ TEST_P(LeaveOnlineInEachLanguage, ALostLinkShowsItsPageAndDebuggingGoesOnOnThePc
     EXPECT_EQ(wizard[IDC_LINKFAIL_HEADING].Text(), Text(IDS_LINKFAIL_HEADING));
     EXPECT_FALSE(wizard[IDC_OLEW_SAVE].IsVisible());
     EXPECT_TRUE(wizard[IDC_LINKFAIL_STAMP].IsVisible()) << "the target runs the project from before the edit";
-    Screenshot(Shot("leave_online_link_failed"), wizard);
+    Look(Shot("leave_online_link_failed"), wizard);
     Finish(wizard);
     WaitUntil("interactive debugging", [&] { return IsCommandChecked(IDM_DEBUGINTERACTIVE); });
     const std::string title = Frame().Text();
@@ -189,7 +195,7 @@ TEST_F(LeaveOnlineTest, RestoringBringsBackTheProjectFromBeforeOnThePcAndTheTarg
     EXPECT_TRUE(wizard[IDC_OLEW_RESTORE_DONE].IsVisible());
     EXPECT_TRUE(wizard[IDC_OLEW_RESTORE_DONE + 1].IsVisible());
     EXPECT_FALSE(wizard[IDC_OLEW_FAILED].IsVisible());
-    Screenshot("leave_online_restored_en", wizard);
+    Look("leave_online_restored_en", wizard);
     Finish(wizard);
 
     EXPECT_TRUE(HoldsFix());
@@ -224,7 +230,7 @@ TEST_F(LeaveOnlineTest, RestoringWithoutTheCopyKeepsTheEditedProjectOpen) {
     EXPECT_FALSE(wizard[IDC_OLEW_RESTORE_PENDING].IsVisible());
     EXPECT_TRUE(wizard[IDC_OLEW_RESTORE_PENDING + 1].IsVisible());
     EXPECT_TRUE(wizard[IDC_OLEW_RESTORE_PENDING + 2].IsVisible());
-    Screenshot("leave_online_restore_failed_en", wizard);
+    Look("leave_online_restore_failed_en", wizard);
     Finish(wizard);
 
     EXPECT_TRUE(HoldsFix());

@@ -26,6 +26,7 @@
 #include "resources/ids/project_tree.h"
 #include "resources/ids/rule_blocks.h"
 #include "system/harness/project_tree.h"
+#include "system/harness/layout_check.h"
 #include "system/harness/system_test.h"
 #include "system/online/online_fixture.h"
 
@@ -182,6 +183,7 @@ TEST_P(RefusedDownload, SaysWhichTestFailedAndWritesNothing) {
     EXPECT_TRUE(rows[1].ends_with("\t1\t2\t" + ResourceText(901, "REXECUTE.DLL", GetParam()))) << rows[1];
     for (const size_t other : {0, 2, 3, 4, 5, 6, 7})
         EXPECT_TRUE(rows[other].ends_with("\tOk")) << rows[other];
+    EXPECT_EQ(LayoutFaults(dialog), std::vector<std::string>{});
     Screenshot(GetParam() == Language::English ? "online_download_refused_en" : "online_download_refused_de", dialog);
     dialog.Command(IDOK);
     EXPECT_EQ(Tree().Children(Channel()), Texts{kEmptyTarget}) << "not a byte was written";
@@ -427,6 +429,7 @@ TEST_F(OnlineTest, ShowsATargetsPropertiesInGerman) {
     const Ui dialog = WaitForDialog(1004);
     const Texts rows = dialog[1004].Rows(2);
     EXPECT_NE(std::ranges::find(rows, "Tabellenspeicher frei\t0 Bytes (0 %)"), rows.end());
+    EXPECT_EQ(LayoutFaults(dialog), std::vector<std::string>{});
     Screenshot("online_properties_de", dialog);
     dialog.Command(IDOK);
 
