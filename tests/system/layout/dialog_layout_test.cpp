@@ -1,6 +1,7 @@
 // Every dialog template of every resource library, in English and in German, laid out as Windows lays it out: no
 // text may be cut off, no control may stand outside its dialog, and no two controls may cover each other. Each
-// dialog leaves a screenshot in build/screenshots, layout_<library>_<dialog>_<language>.png, to be looked at.
+// dialog, and each page of a wizard, leaves a screenshot in build/screenshots, layout_<library>_<dialog>_<language>.png
+// or layout_<library>_<wizard>_page<number>_<language>.png, to be looked at.
 #include <windows.h>
 
 #include <commctrl.h>
