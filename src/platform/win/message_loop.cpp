@@ -6,10 +6,6 @@
 namespace qv {
 namespace {
 
-bool IsModeless(HWND window) {
-    return !(GetWindowLongA(window, GWL_STYLE) & (DS_SYSMODAL | DS_MODALFRAME));
-}
-
 // The outermost modeless window that lies inside `container` and is, or holds, `target`.
 HWND OutermostModeless(HWND container, HWND target) {
     HWND found = nullptr;

@@ -116,20 +116,26 @@ ModalOwnerScope::ModalOwnerScope(HWND owner) {
     if (!owner || !IsWindow(owner))
         return;
     const HWND top = GetAncestor(owner, GA_ROOT);
-    if (!IsWindowEnabled(top))
-        disabledOwner_ = top;
     const HWND frame = GetAncestor(owner, GA_ROOTOWNER);
-    if (frame != top && IsWindowEnabled(frame)) {
+    if (frame == top || !IsModeless(top))
+        return;
+    if (!IsWindowEnabled(top))
+        disabledDialog_ = top;
+    if (IsWindowEnabled(frame)) {
         EnableWindow(frame, FALSE);
         frame_ = frame;
     }
 }
 
 ModalOwnerScope::~ModalOwnerScope() {
-    if (disabledOwner_ && IsWindow(disabledOwner_))
-        EnableWindow(disabledOwner_, FALSE);
+    if (disabledDialog_ && IsWindow(disabledDialog_))
+        EnableWindow(disabledDialog_, FALSE);
     if (frame_ && IsWindow(frame_))
         EnableWindow(frame_, TRUE);
+}
+
+bool IsModeless(HWND window) {
+    return !(GetWindowLongA(window, GWL_STYLE) & (DS_SYSMODAL | DS_MODALFRAME));
 }
 
 std::string WindowText(HWND window) {

@@ -89,8 +89,8 @@ HWND BoxOwnerOver(HWND frame);
 
 // A modal box or dialog disables only its owner. Over a modeless dialog that would leave the frame that owns the dialog
 // usable beneath it, and a command of the frame's could change or close what the box works on; so while the box
-// stands, that frame is disabled too. Its end enables its owner whatever the owner was before: an owner that was
-// disabled, such as a dialog that waits for work it has begun, is disabled again.
+// stands, that frame is disabled too. Its end enables its owner whatever the owner was before: a modeless dialog that
+// had disabled itself while it waits for work it has begun is disabled again.
 class ModalOwnerScope {
 public:
     explicit ModalOwnerScope(HWND owner);
@@ -100,8 +100,11 @@ public:
 
 private:
     HWND frame_ = nullptr;
-    HWND disabledOwner_ = nullptr;
+    HWND disabledDialog_ = nullptr;
 };
+
+// A dialog without a modal frame: one that stays open beside the frame.
+bool IsModeless(HWND window);
 
 std::string WindowText(HWND window);
 std::string WindowClassName(HWND window);
