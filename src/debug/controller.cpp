@@ -332,7 +332,7 @@ void DbgStartRequestedMode(DbgMode mode) {
 void DbgFallBackToInteractive() {
     DbgSetTimerState(DbgTimerState::Stopped);
     OnlineWizShowLinkError();
-    DbgOnlineCommand(Dbg().window, IDM_ONLINEDISCONNECT);
+    TreeOnlineCommand(Dbg().window, IDM_ONLINEDISCONNECT);
     if (Dbg().mode == DBGMODE_NONE)
         return;
 

@@ -6,6 +6,7 @@
 #include "engine/api/online_codes.h"
 #include "resources/ids/commands.h"
 #include "shell/services/app.h"
+#include "shell/services/channel.h"
 #include "shell/services/engine.h"
 #include "shell/services/online_tree.h"
 
@@ -25,7 +26,7 @@ intptr_t Online(HWND window, int action, int argument = 0) {
 
 }  // namespace
 
-bool DbgOnlineCommand(HWND window, int command) {
+bool TreeOnlineCommand(HWND window, int command) {
     switch (command) {
     case IDM_DEBUGONLINEVIEW:
     case IDM_DEBUGONLINEEDIT:
@@ -50,20 +51,22 @@ bool DbgOnlineCommand(HWND window, int command) {
         break;
     default: break;
     }
+    // A project opened while a target is connected must not change the timing of the link.
+    ShellOptAllowTiming(!channel.open);
     return channel.open;
 }
 
 bool DbgOnlineUserCommand(HWND window, int command) {
     if (command == IDM_ONLINEDISCONNECT && !DbgIsOperationAllowed(DBGOP_OFFLINE))
         return channel.open;
-    return DbgOnlineCommand(window, command);
+    return TreeOnlineCommand(window, command);
 }
 
 bool DbgIsChannelOpen() {
     return channel.open;
 }
 
-int DbgGetMarkedTarget() {
+int TreeGetOnlineTarget() {
     return channel.marked;
 }
 

@@ -73,7 +73,7 @@ bool DbgConnectTarget(DbgMode mode) {
     if (began)
         DbgWriteTempProject();
     if (Dbg().onlineTarget < 0)
-        Dbg().onlineTarget = DbgGetMarkedTarget();
+        Dbg().onlineTarget = TreeGetOnlineTarget();
     if (Engine().TSOnline(AppFrame(), mode == DBGMODE_ONLINEEDIT ? ONL_CONNECT2 : ONL_CONNECT, Dbg().onlineTarget))
         return true;
     if (began)

@@ -96,8 +96,8 @@ private:
 
     // OnlineWizardHost
     intptr_t Online(int action, int argument) override { return Engine().TSOnline(window(), action, argument); }
-    bool Connect() override { return DbgOnlineCommand(window(), IDM_ONLINECONNECT); }
-    void Disconnect() override { DbgOnlineCommand(window(), IDM_ONLINEDISCONNECT); }
+    bool Connect() override { return TreeOnlineCommand(window(), IDM_ONLINECONNECT); }
+    void Disconnect() override { TreeOnlineCommand(window(), IDM_ONLINEDISCONNECT); }
     void StoreChannel(int data) override;
     bool RunModeCommand(int command) override { return DbgRunModeCommand(command); }
     bool DownloadToTarget(int target, int command) override { return DbgDownloadToTarget(target, command); }

@@ -6,6 +6,7 @@
 #include "debug/policy.h"
 #include "editors/rules/logic/io_lists.h"
 #include "editors/rules/logic/operator_surface.h"
+#include "editors/rules/rule_editors.h"
 #include "model/records/interface.h"
 #include "model/records/ling_var.h"
 #include "model/records/names.h"
@@ -14,7 +15,7 @@
 #include "platform/win/window.h"
 #include "resources/ids/project_tree.h"
 #include "resources/ids/rule_blocks.h"
-#include "editors/rules/rule_editors.h"
+#include "shell/services/app.h"
 
 namespace qv {
 namespace {
@@ -51,15 +52,6 @@ void FillWith(HWND list, const std::vector<LingVar*>& variables) {
         items.Add(variable->name, reinterpret_cast<LPARAM>(variable));
 }
 
-// The variables of the project that the block may take and does not have.
-void FillWithOthers(HWND list, const Project& project, std::span<const LingVar* const> excluded) {
-    const ItemList items(list);
-    for (const LingVar* variable : project.variables()) {
-        if (!ItfcIsDisplayOrForce(*variable) && std::find(excluded.begin(), excluded.end(), variable) == excluded.end())
-            items.Add(variable->name, reinterpret_cast<LPARAM>(variable));
-    }
-}
-
 AggrOperator CheckedOperator(HWND dialog) {
     if (IsDlgButtonChecked(dialog, IDC_RBOP_MINMAX) == BST_CHECKED)
         return AGGR_MIN_MAX;
@@ -67,6 +59,14 @@ AggrOperator CheckedOperator(HWND dialog) {
 }
 
 }  // namespace
+
+void LvListFillListBox(HWND listBox, std::span<const LingVar* const> excluded) {
+    const ItemList items(listBox);
+    for (const LingVar* variable : AppProject().variables()) {
+        if (!ItfcIsDisplayOrForce(*variable) && std::find(excluded.begin(), excluded.end(), variable) == excluded.end())
+            items.Add(variable->name, reinterpret_cast<LPARAM>(variable));
+    }
+}
 
 void RbDlgSetTitle(HWND window, UINT titleId, const std::string& name) {
     const std::string title = UtLoadString(titleId);
@@ -100,7 +100,7 @@ void IoControls::Init(bool editable) {
     FillWith(dialog_.Item(IDC_RBIO_OUTPUTS), block_.outputs);
     std::vector<const LingVar*> used(block_.inputs.begin(), block_.inputs.end());
     used.insert(used.end(), block_.outputs.begin(), block_.outputs.end());
-    FillWithOthers(dialog_.Item(IDC_RBIO_PROJECT), block_.project, used);
+    LvListFillListBox(dialog_.Item(IDC_RBIO_PROJECT), used);
     for (int id : {IDC_RBIO_PROJECT, IDC_RBIO_INPUTS, IDC_RBIO_OUTPUTS})
         FitScrollWidth(dialog_.Item(id));
 

@@ -2,6 +2,7 @@
 // variable lists, and the operators with their plot.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ void RbDlgSetTitle(HWND window, UINT titleId, const std::string& name);
 
 // Yes closes the block's rule editors. True when none is open.
 bool RbDlgAskCloseEditors(RuleBlock& block, HWND owner);
+
+// Adds the variables of the project that a rule block may use, but for those excluded, with their addresses as item
+// data.
+void LvListFillListBox(HWND listBox, std::span<const LingVar* const> excluded);
 
 class IoControls {
 public:

@@ -1,9 +1,9 @@
 #include "editors/rules/editor_follower.h"
 
 #include "editors/rules/matrix.h"
+#include "editors/rules/rule_editors.h"
 #include "editors/rules/spreadsheet.h"
 #include "model/records/project.h"
-#include "editors/rules/rule_editors.h"
 
 namespace qv {
 namespace {

@@ -6,6 +6,7 @@
 #include "editors/rules/logic/io_lists.h"
 #include "editors/rules/matrix.h"
 #include "editors/rules/rule_block_dialogs.h"
+#include "editors/rules/rule_editors.h"
 #include "editors/rules/spreadsheet.h"
 #include "model/records/project.h"
 #include "platform/kestil/buttons.h"
@@ -14,7 +15,6 @@
 #include "platform/win/wizard_pages.h"
 #include "resources/ids/project_tree.h"
 #include "resources/ids/rule_blocks.h"
-#include "editors/rules/rule_editors.h"
 #include "shell/services/app.h"
 #include "shell/services/engine.h"
 

@@ -9,6 +9,8 @@
 #include "debug/controller.h"
 #include "debug/policy.h"
 #include "editors/rules/logic/view_steps.h"
+#include "editors/rules/rule_block_dialogs.h"
+#include "editors/rules/rule_editors.h"
 #include "editors/rules/spreadsheet.h"
 #include "engine/api/profile_codes.h"
 #include "model/records/project.h"
@@ -23,8 +25,6 @@
 #include "resources/ids/objects.h"
 #include "resources/ids/rule_blocks.h"
 #include "resources/ids/spreadsheet.h"
-#include "editors/rules/rule_block_dialogs.h"
-#include "editors/rules/rule_editors.h"
 #include "shell/services/app.h"
 #include "shell/services/class_names.h"
 #include "shell/services/engine.h"
@@ -869,6 +869,12 @@ void SpsheetUpdateForLv(const LingVar&, RuleBlock& block, bool termsChanged, boo
         editor->Rebuild(true, false, false);
     else
         InvalidateRect(editor->bar(), nullptr, TRUE);
+}
+
+void SpsheetRefreshAllValues() {
+    for (RuleBlock* block : AppProject().ruleBlocks())
+        if (SheetEditor* editor = SheetEditor::Of(*block))
+            editor->FetchValues(true);
 }
 
 void SpsheetSetOpenRange(RuleBlock& block, double low, double high) {

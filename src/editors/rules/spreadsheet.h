@@ -36,6 +36,9 @@ void SpsheetUpdateForLv(const LingVar& variable, RuleBlock& block, bool termsCha
 // Opens the rules of the block for learning within low..high: those of the selected rows of its open editor, or all.
 void SpsheetSetOpenRange(RuleBlock& block, double low, double high);
 
+// Shows the kernel's latest rule values in every open spreadsheet.
+void SpsheetRefreshAllValues();
+
 // Forgets that the add-on's item is in the popup menu. Call it before the menus are destroyed.
 void SpsheetResetMenuState();
 

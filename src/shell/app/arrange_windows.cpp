@@ -6,8 +6,8 @@
 #include "analyzers/transfer_plot.h"
 #include "base/scope.h"
 #include "debug/controller.h"
-#include "platform/win/geometry.h"
 #include "editors/rules/rule_editors.h"
+#include "platform/win/geometry.h"
 #include "shell/projecteditor/worksheet.h"
 #include "shell/services/app_state.h"
 

@@ -15,6 +15,7 @@
 #include "debug/pattern_dialog.h"
 #include "docgen/documentation.h"
 #include "docwriter/api/pendrel.h"
+#include "editors/rules/rule_editors.h"
 #include "editors/variables/variable_editor.h"
 #include "model/records/project.h"
 #include "platform/help/help.h"
@@ -29,7 +30,6 @@
 #include "shell/app/language_switch.h"
 #include "shell/app/quick_help.h"
 #include "shell/app/view_commands.h"
-#include "editors/rules/rule_editors.h"
 #include "shell/objects/undo_command.h"
 #include "shell/project/info_sheet.h"
 #include "shell/project/options_sheet.h"
@@ -75,7 +75,7 @@ HWND OwnerFor(Command command) {
 bool RunOnlineMode(Command command) {
     if (!DbgIsOperationAllowed(DBGOP_OFFLINE))
         return DbgRunModeCommand(command.id());
-    DbgOnlineCommand(AppFrame(), command.id());
+    TreeOnlineCommand(AppFrame(), command.id());
     return DbgGetMode() == DbgModeOf(command.id());
 }
 

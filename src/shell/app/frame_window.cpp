@@ -195,7 +195,7 @@ bool AskWhetherToClose(HWND frame) {
 void ShutDown(HWND frame) {
     state.complete = false;
     PartnerNotifyState(PARTNER_CLOSING);
-    DbgOnlineCommand(frame, IDM_ONLINEDISCONNECT);
+    TreeOnlineCommand(frame, IDM_ONLINEDISCONNECT);
     PartnerNotifyState(PARTNER_CLOSED);
     EndPartnerConversation();
     RcuDisconnectClient();

@@ -9,6 +9,7 @@
 #include "analyzers/transfer_plot.h"
 #include "base/text.h"
 #include "editors/rules/matrix.h"
+#include "editors/rules/rule_editors.h"
 #include "editors/rules/spreadsheet.h"
 #include "editors/variables/variable_editor.h"
 #include "model/records/colour_table.h"
@@ -16,7 +17,6 @@
 #include "model/records/project.h"
 #include "model/records/variable_list.h"
 #include "resources/ids/commands.h"
-#include "editors/rules/rule_editors.h"
 #include "shell/services/app.h"
 #include "shell/services/layout.h"
 

@@ -15,6 +15,7 @@
 #include "resources/ids/project_file.h"
 #include "shell/project/shell_options.h"
 #include "shell/services/app.h"
+#include "shell/services/channel.h"
 #include "shell/services/engine.h"
 
 namespace qv {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/path.h"
-#include "debug/online_channel.h"
 #include "model/project/option_rules.h"
 #include "model/records/project.h"
 #include "model/records/variable_list.h"
@@ -53,10 +52,6 @@ void ShellOptPublish(bool adaptVariables) {
     Engine().DBGControlSendMessage(DBGM_SETOPTIONS, nullptr, adaptVariables,
                                    reinterpret_cast<intptr_t>(&AppProject().options));
     Engine().EndChange();
-}
-
-bool ShellOptIsTimingAllowed() {
-    return !DbgIsChannelOpen();
 }
 
 void ShellOptApplyTraceSize(uint16_t steps) {

@@ -20,9 +20,6 @@ void ShellOptInit();
 // fitted to the base type and the fast methods.
 void ShellOptPublish(bool adaptVariables);
 
-// While the online channel is open, a project that is opened must not change the link's timing.
-bool ShellOptIsTimingAllowed();
-
 // Sizes the trace buffer for that many steps of the current project's inputs and outputs.
 void ShellOptApplyTraceSize(uint16_t steps);
 

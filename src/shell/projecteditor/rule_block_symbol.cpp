@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "editors/rules/rule_editors.h"
 #include "platform/win/gdi.h"
 #include "platform/win/input.h"
-#include "editors/rules/rule_editors.h"
 #include "shell/projecteditor/object_window.h"
 #include "shell/projecteditor/operator_box.h"
 #include "shell/projecteditor/sheet_drawing.h"

@@ -1,5 +1,6 @@
 #include "shell/projecteditor/worksheet_bus.h"
 
+#include "editors/rules/spreadsheet.h"
 #include "engine/api/bus_messages.h"
 #include "model/records/project.h"
 #include "model/records/rule_table.h"
@@ -8,7 +9,6 @@
 #include "shell/project/error_list.h"
 #include "shell/project/project_file.h"
 #include "shell/services/app.h"
-#include "shell/services/class_names.h"
 
 namespace qv {
 namespace {
@@ -24,12 +24,6 @@ void SaveProjectCopy(WPARAM form) {
         path.replace(path.size() - kExtensionLength, kExtensionLength, form == PRJCOPY_MAX ? "MAX" : "AVG");
         PrjWriteFile(path, path, {.backup = true});
     }
-}
-
-// Every open spreadsheet fetches the kernel's rule values anew, as after a pass.
-void RefreshSpreadsheets() {
-    for (HWND sheet = nullptr; (sheet = FindWindowExA(AppMdiClient(), sheet, kSpreadsheetClass, nullptr));)
-        SendMessageA(sheet, DBGM_REFRESH, TRUE, 0);
 }
 
 }  // namespace
@@ -71,7 +65,7 @@ bool WorksheetBus::CheckProject() {
 void WorksheetBus::SetRuleDos(WPARAM form, LPARAM record) {
     project_.SetModified();
     if (form == RULEDOS_REFRESH)
-        return RefreshSpreadsheets();
+        return SpsheetRefreshAllValues();
     if (!record)
         return;
     const RuleDosRecord& change = BusRecord<const RuleDosRecord>(record);
@@ -81,7 +75,7 @@ void WorksheetBus::SetRuleDos(WPARAM form, LPARAM record) {
     if (RuleBlock* block = WsFindRuleBlockByNumber(project_, change.blockNumber))
         RuleTabSetDoS(*block, change.ruleIndex, change.dos);
     if (show)
-        RefreshSpreadsheets();
+        SpsheetRefreshAllValues();
 }
 
 }  // namespace qv

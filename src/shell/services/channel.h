@@ -11,4 +11,9 @@ bool AppDescribeChannel(std::string& text, int channel, bool detailed, const std
 // Chooses the online channel and remembers it; see ShellOptSetChannel.
 void AppSetChannel(int channel, const std::string& library = {});
 
+// While a target is connected, a project that is opened must not change the link's timing. The channel's commands
+// set it (debug/online_channel.h); the project reader and the options sheet ask.
+void ShellOptAllowTiming(bool allowed);
+bool ShellOptIsTimingAllowed();
+
 }  // namespace qv

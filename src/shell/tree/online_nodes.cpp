@@ -321,7 +321,7 @@ void TreeOnlineChanged(HWND window, WPARAM wParam, LPARAM lParam) {
         return;
     if (wParam == 0) {
         OnlineWizShowLinkError();
-        DbgOnlineCommand(window, IDM_ONLINEDISCONNECT);
+        TreeOnlineCommand(window, IDM_ONLINEDISCONNECT);
         return;
     }
     if (lParam < 0) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "debug/controller.h"
+#include "editors/rules/rule_editors.h"
 #include "editors/variables/variable_editor.h"
 #include "editors/variables/variable_sheet.h"
 #include "engine/api/bus_messages.h"
@@ -14,16 +15,15 @@
 #include "resources/ids/project_tree.h"
 #include "resources/ids/records.h"
 #include "shell/objects/objects.h"
-#include "editors/rules/rule_editors.h"
 #include "shell/projecteditor/worksheet.h"
 #include "shell/services/analyzer_tree.h"
 #include "shell/services/app.h"
 #include "shell/services/engine.h"
 #include "shell/services/frame.h"
 #include "shell/services/menus.h"
+#include "shell/services/online_tree.h"
 #include "shell/services/preferences.h"
 #include "shell/tree/logic/label_edits.h"
-#include "shell/services/online_tree.h"
 #include "shell/tree/online_nodes.h"
 #include "shell/tree/tree_commands.h"
 
