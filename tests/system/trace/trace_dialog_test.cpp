@@ -57,6 +57,12 @@ TEST_F(TraceDialogTest, OnThePcItOffersTheWholeBuffer) {
     Command(IDM_DEBUGINTERACTIVE);
     again.WaitUntilGone();
     EXPECT_FALSE(IsCommandChecked(IDM_TRACE));
+    // Without a run there is nothing to record, and the command, greyed in the menu, opens nothing.
+    Command(IDM_TRACE);
+    Program::Current().Settle();
+    for (const HWND window : Program::Current().VisibleTopWindows())
+        EXPECT_FALSE(GetDlgItem(window, IDC_TRACE_START)) << "a trace dialog without a debug run";
+    EXPECT_FALSE(IsCommandChecked(IDM_TRACE));
     Quit();
 }
 
