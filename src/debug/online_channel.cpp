@@ -56,7 +56,7 @@ bool TreeOnlineCommand(HWND window, int command) {
     return channel.open;
 }
 
-bool DbgOnlineUserCommand(HWND window, int command) {
+bool TreeOnlineUserCommand(HWND window, int command) {
     if (command == IDM_ONLINEDISCONNECT && !DbgIsOperationAllowed(DBGOP_OFFLINE))
         return channel.open;
     return TreeOnlineCommand(window, command);

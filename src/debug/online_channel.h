@@ -12,7 +12,7 @@ namespace qv {
 bool TreeOnlineCommand(HWND window, int command);
 // The same for a command of the user's, from a menu: Disconnect is refused while an online mode debugs through the
 // channel, as its greyed item says, since the mode would go on without its link.
-bool DbgOnlineUserCommand(HWND window, int command);
+bool TreeOnlineUserCommand(HWND window, int command);
 
 bool DbgIsChannelOpen();
 

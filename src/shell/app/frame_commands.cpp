@@ -181,7 +181,7 @@ const Handler<void> kActions[] = {
     {{IDM_ZOOM100, IDM_ZOOM50}, [](Command c) { ZoomProjectEditor(c.id()); }},
     // Debug and Analyzer
     {IDM_PATTERN, [](Command) { PatternShowDialog(AppFrame()); }},
-    {{IDM_ONLINEWIZARD, IDM_ONLINEDISCONNECT}, [](Command c) { DbgOnlineUserCommand(AppFrame(), c.id()); }},
+    {{IDM_ONLINEWIZARD, IDM_ONLINEDISCONNECT}, [](Command c) { TreeOnlineUserCommand(AppFrame(), c.id()); }},
     {IDM_TRPLOT, [](Command) { TrplotOpen(true); }},
     {IDM_TIMEPLOT, [](Command) { TplotCreate(); }},
     {IDM_PLOT3D, [](Command) { Plot3dOpen(true); }},

@@ -154,7 +154,7 @@ void RunOnAnalyzer(const Request& request) {
 }
 
 void RunOnlineCommand(const Request& request) {
-    DbgOnlineUserCommand(request.tree.window(), request.command);
+    TreeOnlineUserCommand(request.tree.window(), request.command);
 }
 
 void RunTargetCommand(const Request& request) {
