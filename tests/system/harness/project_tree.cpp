@@ -25,10 +25,23 @@ std::string ProjectTree::LabelOf(LRESULT item) const {
     return label;
 }
 
+// The program rebuilds a node's children at moments of its own, the online targets at each look at the channel: an
+// item missing in the middle of that is there again once the program has settled.
 LRESULT ProjectTree::Find(const std::string& path) const {
-    LRESULT item = Related(TVGN_ROOT, 0);
     if (path.empty())
-        return item;
+        return Related(TVGN_ROOT, 0);
+    constexpr int kLooks = 20;
+    std::string missing;
+    for (int look = 0; look < kLooks; ++look) {
+        if (const LRESULT item = Lookup(path, missing))
+            return item;
+        Program::Current().Settle();
+    }
+    Fail("the tree has no item " + path + missing);
+}
+
+LRESULT ProjectTree::Lookup(const std::string& path, std::string& missing) const {
+    LRESULT item = Related(TVGN_ROOT, 0);
     // A path that begins with "|" starts among the items at the top, beside the project's root.
     const bool fromTop = path.starts_with("|");
     bool first = true;
@@ -41,9 +54,10 @@ LRESULT ProjectTree::Find(const std::string& path) const {
             passed += " \"" + LabelOf(item) + '"';
             item = Related(TVGN_NEXT, item);
         }
-        if (!item)
-            Fail("the tree has no item " + path + "; where \"" + label + "\" should be, it has" +
-                 (passed.empty() ? " nothing" : passed));
+        if (!item) {
+            missing = "; where \"" + label + "\" should be, it has" + (passed.empty() ? " nothing" : passed);
+            return 0;
+        }
     }
     return item;
 }

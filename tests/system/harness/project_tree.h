@@ -32,6 +32,8 @@ public:
 
 private:
     LRESULT Find(const std::string& path) const;
+    // 0 when the item is missing, and then says what stands where it should be.
+    LRESULT Lookup(const std::string& path, std::string& missing) const;
     LRESULT Related(WPARAM relation, LRESULT item) const;
     std::string LabelOf(LRESULT item) const;
 
