@@ -139,18 +139,33 @@ protected:
         // Some dialogs stay when they are confirmed, or open again.
         constexpr int kMostAcceptances = 10;
         int count = 0;
-        WaitUntil(
-            "the frame to be free",
-            [&] {
-                while (AnswerOne(count < kMostAcceptances ? answer : Answer::Refuse))
-                    if (++count > 3 * kMostAcceptances)
-                        Fail("the dialogs do not end");
-                // It is also enabled for a moment between a progress dialog and the one that follows.
-                const bool free = IsFree();
-                Program::Current().Settle();
-                return free && IsFree();
-            },
-            Boxes::Allow);
+        // Each answer starts the wait anew: accepting the pattern generator's offers goes through a dozen dialogs,
+        // more than one time limit of a busy machine allows, and the count above bounds the whole.
+        for (bool answered = true; answered;) {
+            answered = false;
+            try {
+                WaitUntil(
+                    "the frame to be free",
+                    [&] {
+                        if (AnswerOne(count < kMostAcceptances ? answer : Answer::Refuse)) {
+                            if (++count > 3 * kMostAcceptances)
+                                Fail("the dialogs do not end");
+                            return answered = true;
+                        }
+                        // It is also enabled for a moment between a progress dialog and the one that follows.
+                        const bool free = IsFree();
+                        Program::Current().Settle();
+                        if (free && IsFree())
+                            return true;
+                        lastSeen_ = DescribeTopWindows();
+                        return false;
+                    },
+                    Boxes::Allow);
+            } catch (const std::runtime_error& error) {
+                // What stood in the way: a dialog left disabled, or a frame that nothing holds.
+                Fail(std::string(error.what()) + ": " + lastSeen_);
+            }
+        }
         return count > 0;
     }
 
@@ -228,7 +243,20 @@ private:
         return IDCANCEL;
     }
 
+    std::string DescribeTopWindows() const {
+        std::string text = Format("frame %s;", Frame().IsEnabled() ? "enabled" : "disabled");
+        for (const HWND window : Program::Current().VisibleTopWindows()) {
+            char caption[128] = "";
+            GetWindowTextA(window, caption, sizeof caption);
+            text += Format(" [%s \"%s\" %s, owner %p%s]", WindowClassName(window).c_str(), caption,
+                           IsWindowEnabled(window) ? "enabled" : "disabled", GetWindow(window, GW_OWNER),
+                           window == standing_ ? ", standing" : "");
+        }
+        return text;
+    }
+
     std::deque<std::string> files_;
+    std::string lastSeen_;
     HWND standing_ = nullptr;
 };
 
