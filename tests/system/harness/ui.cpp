@@ -144,8 +144,13 @@ POINT Ui::Centre() const {
 LRESULT Ui::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
     constexpr UINT kTimeLimit = 60'000;
     DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutA(window_, message, wParam, lParam, SMTO_NORMAL, kTimeLimit, &answer))
-        Fail(Format("no answer to message %u: the window is gone or waits in a dialog", message));
+    if (!SendMessageTimeoutA(window_, message, wParam, lParam, SMTO_NORMAL, kTimeLimit, &answer)) {
+        const Program& program = Program::Current();
+        if (!program.IsRunning())
+            Fail(Format("no answer to message %u: the program ended with code %#lx", message, program.ExitCode()));
+        Fail(Format("no answer to message %u: %s", message,
+                    IsWindow(window_) ? "the window waits in a dialog" : "the window is gone"));
+    }
     return static_cast<LRESULT>(answer);
 }
 

@@ -264,6 +264,16 @@ TEST_F(OnlineTest, NamesAnUploadedProjectOnlyByTheLettersOfAProjectId) {
     Command(IDM_DEBUGONLINEEDIT);
     WaitForTheEndOf(IDM_DEBUGONLINEEDIT);
     const std::string node = Tree().Children(Channel()).at(0);
+    // The tree names the target anew by the id that the upload read, at its next look once the new project is open:
+    // the next id may be given only then, or that look would already find it.
+    const auto namedAfterUpload = [&](const std::string& id) {
+        std::string named;
+        WaitUntil("the target named " + id, [&] {
+            const Texts targets = Tree().Children(Channel());
+            return !targets.empty() && (named = targets.front()).starts_with(id + " - ");
+        });
+        return named;
+    };
 
     target.Order("project-id 0 ..\\A B*");
     target.Order("answer");  // taken once the one before is
@@ -274,18 +284,20 @@ TEST_F(OnlineTest, NamesAnUploadedProjectOnlyByTheLettersOfAProjectId) {
     EXPECT_TRUE(title.ends_with(" - A_B.QVL") || title.ends_with(" - A_B.QVL*")) << title;
 
     // Without a letter of a project id, the project is named as a new one is, not ".QVL".
+    const std::string firstNamed = namedAfterUpload("..\\A B*");
     target.Order("project-id 0 <*>");
     target.Order("answer");
-    StartUpload(Tree().Children(Channel()).at(0));
+    StartUpload(firstNamed);
     GivePassword("secret");
     TakeUploadedProject();
     const std::string untitled = Frame().Text();
     EXPECT_TRUE(untitled.ends_with(" - UNTITLED.QVL") || untitled.ends_with(" - UNTITLED.QVL*")) << untitled;
 
     // A text that no longer matches its check sum is refused with a word, not passed over in silence.
+    const std::string secondNamed = namedAfterUpload("<*>");
     target.Order("damage-text 0");
     target.Order("answer");
-    StartUpload(Tree().Children(Channel()).at(0));
+    StartUpload(secondNamed);
     GivePassword("secret");
     AnswerBox(IDS_CAPTION_TARGET, IDS_ONL_TEXT_DAMAGED);
     EXPECT_FALSE(HoldsFix());
