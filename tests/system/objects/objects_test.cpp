@@ -80,6 +80,8 @@ TEST_F(Objects, CancelPutsARemarkBackAndUndoTakesOkBack) {
         const Ui dialog = OpenProperties(Remarks().front());
         dialog[IDC_REMARK_TEXT].SetText("Changed");
         dialog[button].Press();
+        // The worksheet shows the text as it is typed: a save before the dialog has ended would hold it already.
+        dialog.WaitUntilGone();
         EXPECT_EQ(SavedModel().find("Changed") != std::string::npos, button == IDOK);
         EXPECT_EQ(IsCommandEnabled(IDM_UNDO), button == IDOK);
     }
