@@ -216,10 +216,7 @@ void RunCellCommand(SheetEditor& editor, int command, const std::vector<double>&
         const std::optional<float> dos = DosFromCommand(editor, command, steps);
         if (!dos || *dos == cells.dos[cursor.column])
             return;
-        if (*dos < 0.0f)
-            model.ClearCell(row, cursor.column);
-        else
-            dosChanged = model.SetConclusion(row, cursor.column, cells.then[cursor.column], *dos);
+        dosChanged = model.ChooseDos(row, cursor.column, *dos);
     } else {
         const int term = command == IDM_CELL_CLEAR ? 0
                          : command >= IDM_CELL_ADD ? command - IDM_CELL_ADD + 1

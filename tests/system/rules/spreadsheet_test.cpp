@@ -171,6 +171,23 @@ TEST_F(SpreadsheetTest, PopupsSetTheDosOnTheEnginesGridAndTheThenTerm) {
     EXPECT_EQ(SavedRules().front(), "IF A = low AND B = low THEN Z = mid WITH 0.297");
 }
 
+TEST_F(SpreadsheetTest, ClearingTheDosOfASpareRowKeepsItsThenTerm) {
+    Open();
+    const POINT then = At(2, CellKind::Then);
+    cells.Post(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(then.x, then.y));
+    ChooseFromPopup(2);  // big
+    const POINT dos = At(2, CellKind::Dos);
+    cells.Post(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(dos.x, dos.y));
+    ChooseFromPopup(12);  // 11 degrees, the dialog, Clear
+
+    // The row's rule comes with its IF term and a DoS, and takes the THEN term chosen before.
+    cells.DoubleClick(At(2, CellKind::If, 0));
+    cells.DoubleClick(At(2, CellKind::Dos));
+    EXPECT_EQ(SavedRules(),
+              (Texts{"IF A = low AND B = low THEN Z = small WITH 0.500",
+                     "IF A = high AND B = medium THEN Z = big WITH 1.000", "IF A = high THEN Z = big WITH 1.000"}));
+}
+
 TEST_F(SpreadsheetTest, TheKeyboardMovesTheCursorAndOpensTheDosDialog) {
     Open();
     const POINT start = At(1, CellKind::If, 0);

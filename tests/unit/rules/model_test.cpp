@@ -118,6 +118,28 @@ TEST_F(SheetModelTest, ARefusedRuleLeavesTheCellAsItWas) {
     EXPECT_EQ(user.TakeBoxes(), (Texts{"142/357"}));
 }
 
+TEST_F(SheetModelTest, ClearingADosTakesTheRuleButLeavesATermWithoutOne) {
+    RuleBlock& block = Block({&a, &b}, {&y, &z}, {"11>a1"});
+    auto sheet = Sheet(block);
+
+    // A spare row: the THEN term chosen there stays when its DoS is cleared, and a rule comes with a new DoS.
+    sheet->BeginEdit();
+    EXPECT_TRUE(sheet->SetConclusion(1, 0, 2, 1.0f));
+    EXPECT_FALSE(sheet->ChooseDos(1, 0, kNoDos));
+    EXPECT_EQ(sheet->rows[1].then[0], 2);
+    EXPECT_EQ(sheet->rows[1].dos[0], kNoDos);
+    EXPECT_FALSE(sheet->SetIfTerm(1, 0, 2));  // no DoS, no rule
+    EXPECT_TRUE(sheet->ChooseDos(1, 0, 0.5f));
+    EXPECT_EQ(RulesOf(block), (Texts{"11>a1", "20>a2"}));
+
+    // A cell with a rule loses the rule and both values.
+    sheet->BeginEdit();
+    EXPECT_FALSE(sheet->ChooseDos(0, 0, kNoDos));
+    EXPECT_EQ(RulesOf(block), (Texts{"20>a2"}));
+    EXPECT_EQ(sheet->rows[0].then[0], 0);
+    EXPECT_EQ(sheet->rows[0].dos[0], kNoDos);
+}
+
 TEST_F(SheetModelTest, DoubleClicksFillFromAboveAndClear) {
     RuleBlock& block = Block({&a, &b}, {&y, &z}, {"12>a2"});
     block.rules[0].dos = 0.3;

@@ -362,6 +362,18 @@ bool SheetModel::ClearCell(int row, int output) {
     return true;
 }
 
+bool SheetModel::ChooseDos(int row, int output, float dos) {
+    SheetRow& cell = rows[row];
+    if (dos == cell.dos[output])
+        return false;
+    // Only a rule goes with its DoS; without one, a THEN term chosen beside the DoS stays for the rule to come.
+    if (dos < 0.0f && cell.HasRule(output)) {
+        ClearCell(row, output);
+        return false;
+    }
+    return SetConclusion(row, output, cell.then[output], dos) && dos >= 0.0f;
+}
+
 bool SheetModel::AddRow(int& row, CellKind kind, int column, int term) {
     if (session_.OnlineEdit()) {
         Box(*block_, MBCAP_INFORMATION, IDS_SHEET_NO_NEW_RULE, PromptIcon::Information);

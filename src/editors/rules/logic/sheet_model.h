@@ -69,6 +69,8 @@ public:
     bool ClearIfTerm(int row, int input);
     bool SetConclusion(int row, int output, int term, float dos);
     bool ClearCell(int row, int output);
+    // A DoS chosen for a cell (negative: cleared). True when the cell took a new DoS for its rule.
+    bool ChooseDos(int row, int output, float dos);
     // A new row below `row` from the add submenu; `row` then names it. False when nothing was added.
     bool AddRow(int& row, CellKind kind, int column, int term);
     // Fills an empty cell from the rows above, or clears a filled one.
