@@ -37,7 +37,7 @@ bool ExternalLinks::ExtLinkIndexConversion(int value, int to, int& converted) co
 
 bool ExternalLinks::ExtLinkGetRange(int by, int variable, double& min, double& max) const {
     const KtVariable* found = Resolve(by, variable);
-    if (!found || !kernel_.Checks().Interface(found->id))
+    if (!found)
         return false;
     min = found->range.shellMin;
     max = found->range.shellMax;

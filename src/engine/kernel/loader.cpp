@@ -182,8 +182,11 @@ bool Loader::DescribeVariable(KtVariable& variable, const LvDescRecord& record) 
         return checks_.Refuse(IDS_KB_BAD_TERM);
     for (int term = 0; term < termCount; ++term)
         variable.terms.items[term].name = record.terms[term].name.substr(0, kMaxNameLength);
-    if (variable.kind == ITFC_KIND_NONE)
+    if (variable.kind == ITFC_KIND_NONE) {
+        // The kernel computes an intermediate variable by its terms alone; its range is kept for outside callers.
+        StoreShellRange(variable.range, record.min, record.max);
         return true;
+    }
 
     variable.parameter = record.parameter.substr(0, kMaxParameterLength);
     variable.range.defaultValue = record.defaultValue;

@@ -265,6 +265,8 @@ TEST_F(Bus, TheKernelHasTheOptionsBeforeTheWindowsHearOfThem) {
 
 TEST_F(Bus, OutsideClientsNameVariablesByIdOrByIndex) {
     LingVar& between = AddVariable(test.project, "M", ITFC_KIND_NONE);
+    between.min = -5;
+    between.max = 7.5;
     AddEvenTerms(between, 2);
     StartRun();
     ExternalLinks links(engine);
@@ -294,10 +296,17 @@ TEST_F(Bus, OutsideClientsNameVariablesByIdOrByIndex) {
     EXPECT_EQ(links.ExtLinkGetCrispValue(EXTLINK_BY_ID, y, value, false), EXTLINK_DEFAULT);
     EXPECT_EQ(value, 50);
 
-    EXPECT_FALSE(links.ExtLinkGetRange(EXTLINK_BY_ID, between.id, value, value));
+    // Any variable has a range, an intermediate one too.
+    double min = 0;
+    double max = 0;
+    EXPECT_TRUE(links.ExtLinkGetRange(EXTLINK_BY_ID, between.id, min, max));
+    EXPECT_EQ(std::pair(min, max), std::pair(-5.0, 7.5));
+    EXPECT_TRUE(links.ExtLinkGetRange(EXTLINK_BY_INDEX, 1, min, max));
+    EXPECT_EQ(std::pair(min, max), std::pair(0.0, 100.0));
+    EXPECT_FALSE(links.ExtLinkGetRange(EXTLINK_BY_INDEX, 3, min, max));
     EXPECT_FALSE(links.ExtLinkSetFuzzyValue(EXTLINK_BY_INDEX, 3, 0, 1));
     EXPECT_FALSE(links.ExtLinkSetCrispValue(3, x, 0));
-    EXPECT_EQ(boxes.Take(), (Boxes{"350/366 M", "350/370 3"}));
+    EXPECT_EQ(boxes.Take(), (Boxes{"350/370 3", "350/370 3"}));
 }
 
 }  // namespace
