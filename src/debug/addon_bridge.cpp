@@ -16,7 +16,6 @@
 #include "model/records/ling_var.h"
 #include "model/records/project.h"
 #include "model/records/rule_block.h"
-#include "platform/help/help.h"
 #include "platform/kestil/frame.h"
 #include "platform/kestil/profile.h"
 #include "platform/win/dialog.h"

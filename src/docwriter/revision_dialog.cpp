@@ -13,7 +13,6 @@
 #include "base/text.h"
 #include "docwriter/library_state.h"
 #include "docwriter/revision_operations.h"
-#include "platform/help/help.h"
 #include "platform/kestil/file_dialog.h"
 #include "platform/kestil/profile.h"
 #include "platform/win/dialog.h"

@@ -33,16 +33,15 @@ bool ShellOpen(HWND owner, const std::string& file, const char* arguments) {
     return reinterpret_cast<INT_PTR>(result) > kLastErrorCode;
 }
 
-bool UtWinHelp(HWND owner, const std::string& helpFile, UINT command, int context) {
+HelpOpening OpenHelpPage(HWND owner, const std::string& helpFile, UINT command, int context) {
     if (command == HELP_QUIT)
-        return true;
+        return {};
     std::string page = ForwardingPage(helpFile, context);
     if (command != HELP_CONTEXT || !FileExists(page))
         page = WithExtension(helpFile, "html");
-    if (FileExists(page) && OpenInBrowser(owner, page))
-        return true;
-    MessageBeep(MB_OK);
-    return false;
+    if (!FileExists(page))
+        return {HelpResult::Missing, page};
+    return {OpenInBrowser(owner, page) ? HelpResult::Opened : HelpResult::NotOpened, page};
 }
 
 }  // namespace qv

@@ -138,6 +138,16 @@ void UtShowHelp(HWND owner, int context) {
     UtWinHelp(owner, state.helpFile, HELP_CONTEXT, context);
 }
 
+bool UtWinHelp(HWND owner, const std::string& helpFile, UINT command, int context) {
+    const HelpOpening opening = OpenHelpPage(owner, helpFile, command, context);
+    switch (opening.result) {
+    case HelpResult::Opened: return true;
+    case HelpResult::Missing: ShowInformation(owner, IDS_HELP_MISSING, {opening.page}); return false;
+    case HelpResult::NotOpened: ShowInformation(owner, IDS_HELP_NOT_OPENED, {opening.page}); return false;
+    }
+    return false;
+}
+
 bool UtIsRemoteControlled() {
     return state.remoteControlled;
 }

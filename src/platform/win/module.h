@@ -44,6 +44,8 @@ std::string UtFormatLocal(const char* format, ...) QV_PRINTF(1, 2);
 void UtSetHelpFile(const std::string& path);
 const std::string& UtGetHelpFile();
 void UtShowHelp(HWND owner, int context);
+// Opens a page of the help (see OpenHelpPage); a page that is not there, or that no browser opens, is named in a box.
+bool UtWinHelp(HWND owner, const std::string& helpFile, UINT command, int context);
 
 // True while another program is in charge. Boxes are then system-modal, so that they are seen.
 bool UtIsRemoteControlled();

@@ -13,6 +13,10 @@
 #define IDS_BUTTON_HELP   30001
 #define IDS_BUTTON_APPLY  30002
 
+// A help page that is not there, or that no browser opens.
+#define IDS_HELP_MISSING    30003
+#define IDS_HELP_NOT_OPENED 30004
+
 // A control that the code never addresses.
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)

@@ -23,7 +23,6 @@
 #include "docgen/documentation.h"
 #include "editors/rules/spreadsheet.h"
 #include "editors/variables/variable_editor.h"
-#include "platform/help/help.h"
 #include "platform/kestil/frame.h"
 #include "platform/kestil/profile.h"
 #include "platform/win/module.h"

@@ -1,7 +1,6 @@
 #include "shell/app/quick_help.h"
 
 #include "base/scope.h"
-#include "platform/help/help.h"
 #include "platform/kestil/files.h"
 #include "platform/kestil/profile.h"
 #include "platform/win/dialog.h"

@@ -54,5 +54,26 @@ TEST_F(HelpMenu, APageThatCannotBeOpenedIsNamed) {
     EXPECT_TRUE(Contains(AnswerBox(MBCAP_INFORMATION, IDS_PAGE_NOT_FOUND), ":\\fuzzy\\www\\d_qvedsp.htm"));
 }
 
+// The help is a page of the shipped folder, opened by whatever browser Windows has: either may fail.
+TEST_F(HelpMenu, AHelpPageThatIsMissingOrThatNoBrowserOpensIsNamed) {
+    const std::string folder = CopyProgramFolder("QUORVEL");
+    ASSERT_TRUE(DeleteFileA((folder + "Help\\German\\QVWIN.html").c_str()));
+    Start({.language = Language::German, .programFolder = folder});
+    Command(IDM_HELPCONTENTS);
+    const std::string missing = AnswerBox(MBCAP_INFORMATION, IDS_HELP_MISSING);
+    EXPECT_TRUE(Contains(ToLower(missing), "\\quorvel\\help\\german\\qvwin.html\n")) << missing;
+    Quit();
+
+    for (const char* kind : {"http", "htmlfile"})
+        WriteRegistryText(HKEY_CLASSES_ROOT, Format("%s\\shell\\open\\command", kind), "",
+                          R"("C:\No Such\Browser.EXE" %1)");
+    WriteRegistryText(HKEY_CLASSES_ROOT, ".html", "", "htmlfile");
+    Start({.language = Language::German});
+    Command(IDM_HELPKEYS);
+    const std::string unopened = AnswerBox(MBCAP_INFORMATION, IDS_HELP_NOT_OPENED);
+    EXPECT_TRUE(Contains(unopened, "\\Quorvel\\Help\\German\\QVWIN\\102.html\n")) << unopened;
+    EXPECT_EQ(EndStartedPrograms(), 0);
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -186,8 +186,11 @@ TEST_F(Platform, ThePercentBarEndsWithItsJobOrOnCancel) {
 TEST_F(Platform, HelpOpensTheBrowserAtTheContextsAnchor) {
     const std::string browser = WriteWorkFile("BROWSER.BAT", "@echo %~1>" + WorkPath("URL.TXT") + "\r\n");
     WriteRegistryText(HKEY_CLASSES_ROOT, "http\\shell\\open\\command", "", '"' + browser + R"(" "%1")");
-    EXPECT_FALSE(UtWinHelp(parent_, WorkPath("MISSING.HLP"), HELP_CONTEXT, 116));
-    ASSERT_TRUE(UtWinHelp(parent_, JoinPath(ShippedFolder(), "Help\\German\\QVWIN.HLP"), HELP_CONTEXT, 116));
+    const HelpOpening missing = OpenHelpPage(parent_, WorkPath("MISSING.HLP"), HELP_CONTEXT, 116);
+    EXPECT_EQ(missing.result, HelpResult::Missing);
+    EXPECT_EQ(missing.page, WorkPath("MISSING.html"));
+    const std::string german = JoinPath(ShippedFolder(), "Help\\German\\QVWIN.HLP");
+    ASSERT_EQ(OpenHelpPage(parent_, german, HELP_CONTEXT, 116).result, HelpResult::Opened);
     WaitUntil("the browser", [] { return ReadWholeFile(WorkPath("URL.TXT")).value_or("").ends_with('\n'); });
     const std::string opened = Split(ReadWorkFile("URL.TXT"), "\r").at(0);
     EXPECT_TRUE(opened.ends_with("German\\QVWIN\\116.html")) << opened;
