@@ -11,11 +11,21 @@
 namespace qv {
 namespace {
 
+// A save that was cut short (the program killed, the power gone) leaves its new file under one of these names. The
+// next save of the same file takes them back; one that cannot be removed is held by a save still under way.
 std::string UnusedName(FileSystem& files, const std::string& path) {
+    std::string unused;
     for (int number = 1;; ++number) {
         std::string name = WithExtension(path, Format("$%02d", number));
-        if (!EqualsNoCase(name, path) && !files.Exists(name))
-            return name;
+        if (EqualsNoCase(name, path))
+            continue;
+        const bool stale = files.Exists(name);
+        if (stale && !files.Remove(name))
+            continue;
+        if (unused.empty())
+            unused = std::move(name);
+        if (!stale)
+            return unused;
     }
 }
 

@@ -65,7 +65,8 @@ private:
     int stepsLeft_;
 };
 
-const Folder kBefore = {{"X.QVL", "old"}, {"X.BAK", "older"}, {"X.$01", "somebody's"}};
+// X.$01 is what a save of X that was cut short left behind.
+const Folder kBefore = {{"X.QVL", "old"}, {"X.BAK", "older"}, {"X.$01", "stale"}};
 
 TEST(SafeSave, ThePreviousVersionBecomesTheBak) {
     const struct {
@@ -74,27 +75,30 @@ TEST(SafeSave, ThePreviousVersionBecomesTheBak) {
         Folder changes;
     } cases[] = {
         {"X.QVL", PreviousVersion::KeepAsBak, {{"X.QVL", "new+stamp"}, {"X.BAK", "old"}}},
-        {"X.QVL", PreviousVersion::Drop, {{"X.QVL", "new+stamp"}}},
-        {"X.BAK", PreviousVersion::KeepAsBak, {{"X.BAK", "new+stamp"}}},
-        {"Y.QVL", PreviousVersion::KeepAsBak, {{"Y.QVL", "new+stamp"}}},
+        {"X.QVL", PreviousVersion::Drop, {{"X.QVL", "new+stamp"}, {"X.BAK", "older"}}},
+        {"X.BAK", PreviousVersion::KeepAsBak, {{"X.QVL", "old"}, {"X.BAK", "new+stamp"}}},
+        {"Y.QVL", PreviousVersion::KeepAsBak, {{"Y.QVL", "new+stamp"}, {"X.QVL", "old"}, {"X.BAK", "older"}}},
     };
     for (auto [path, previous, expected] : cases) {
         FakeFiles files(kBefore);
-        for (const auto& entry : kBefore)
-            expected.insert(entry);
+        // Only a save of X takes back what a save of X left.
+        if (path[0] == 'Y')
+            expected.insert({"X.$01", "stale"});
         EXPECT_EQ(files.Save(previous, path), SaveResult::Saved);
         EXPECT_EQ(files.folder, expected);
     }
 }
 
 TEST(SafeSave, AFailureAtAnyStepLeavesTheOldFileAndNothingNew) {
-    constexpr int kSteps = 6;  // create, write, stamp, flush, drop the old .BAK, replace
-    for (int step = 0; step < kSteps; ++step) {
+    // Step 0, taking back the stale X.$01, is not the save's own: see below.
+    constexpr int kSteps = 7;  // create, write, stamp, flush, drop the old .BAK, replace
+    for (int step = 1; step < kSteps; ++step) {
         SCOPED_TRACE(step);
         FakeFiles files(kBefore, step);
-        EXPECT_EQ(files.Save(), step == 0 || step == 5 ? SaveResult::CannotCreate : SaveResult::WriteFailed);
+        EXPECT_EQ(files.Save(), step == 1 || step == 6 ? SaveResult::CannotCreate : SaveResult::WriteFailed);
         Folder expected = kBefore;
-        if (step == 5)
+        expected.erase("X.$01");
+        if (step == 6)
             expected.erase("X.BAK");
         EXPECT_EQ(files.folder, expected);
     }
@@ -109,7 +113,21 @@ TEST(SafeSave, AReplaceThatFailsHalfWayPutsTheOldFileBack) {
     EXPECT_EQ(files.Save(), SaveResult::CannotCreate);
     Folder expected = kBefore;
     expected.erase("X.BAK");
+    expected.erase("X.$01");
     EXPECT_EQ(files.folder, expected);
+}
+
+TEST(SafeSave, TheNewFilesOfSavesThatWereCutShortAreTakenBack) {
+    const Folder before = {{"X.QVL", "old"}, {"X.$01", "stale"}, {"X.$02", "stale"}, {"X.$04", "stale"}};
+    FakeFiles files(before);
+    EXPECT_EQ(files.Save(PreviousVersion::Drop), SaveResult::Saved);
+    // The run of names that a save tries; one beyond a gap was not left by this file's saves.
+    EXPECT_EQ(files.folder, (Folder{{"X.QVL", "new+stamp"}, {"X.$04", "stale"}}));
+
+    // One that cannot be removed belongs to a save still under way, and the save goes on under the next name.
+    FakeFiles held(kBefore, 0);
+    EXPECT_EQ(held.Save(), SaveResult::Saved);
+    EXPECT_EQ(held.folder, (Folder{{"X.QVL", "new+stamp"}, {"X.BAK", "old"}, {"X.$01", "stale"}}));
 }
 
 TEST(SafeSave, TheDefaultFileSystemReplacesInOneStepAndKeepsTheBak) {
