@@ -115,13 +115,11 @@ std::optional<OpenedRevisions> RevReadIndex(HWND owner, bool forcePassword, bool
         state.knownPassword = header->passwordField;
     }
     RevisionIndex index = ReadRevisionIndex(*content, *header);
-    if (index.state == IndexState::Malformed) {
-        PendrelWarning(owner, IDS_REV_DAMAGED, {state.revisionFilePath});
-        return std::nullopt;
-    }
     state.indexLength = header->indexLength;
     if (index.state == IndexState::Incomplete)
         PendrelWarning(owner, IDS_REV_INCOMPLETE);
+    else if (index.state == IndexState::Damaged)
+        PendrelWarning(owner, IDS_REV_PARTLY_DAMAGED, {state.revisionFilePath});
     return OpenedRevisions{std::move(index.rows), index.state == IndexState::Complete};
 }
 
@@ -220,21 +218,22 @@ std::optional<std::string> RevExtractProject(HWND owner, const RevisionRow& row)
         PendrelWarning(owner, IDS_REV_CANNOT_OPEN, {RevisionPath()});
         return std::nullopt;
     }
-    const std::optional<std::string_view> data = ExtractRevision(*file, Pendrel().indexLength, row);
-    if (!data) {
-        PendrelWarning(owner, IDS_REV_DAMAGED, {RevisionPath()});
+    // Nothing of a revision that does not come back whole reaches the project.
+    const auto damaged = [&] {
+        PendrelWarning(owner, IDS_REV_REVISION_DAMAGED, {std::to_string(row.number), RevisionPath()});
         return std::nullopt;
-    }
+    };
+    const std::optional<std::string_view> data = ExtractRevision(*file, Pendrel().indexLength, row);
+    if (!data)
+        return damaged();
     const TemporaryFile compressed("DEC");
     if (!compressed || !WriteWholeFile(compressed.path(), *data)) {
         PendrelWarning(owner, IDS_REV_CANNOT_WRITE, {compressed.path()});
         return std::nullopt;
     }
     TemporaryFile project("QV");
-    if (!project || !lzari(LzariMode::Decode, compressed.path(), project.path())) {
-        PendrelWarning(owner, IDS_REV_DAMAGED, {RevisionPath()});
-        return std::nullopt;
-    }
+    if (!project || !lzari(LzariMode::Decode, compressed.path(), project.path()))
+        return damaged();
     return project.Release();
 }
 

@@ -186,21 +186,21 @@ RevisionIndex ReadRevisionIndex(std::string_view file, const RevisionHeader& hea
         at = stop + end.size();
         return text;
     };
-    const auto malformed = [&] {
-        result.state = IndexState::Malformed;
-        result.rows.clear();
-        return result;
-    };
+    // What is damaged costs only the revisions that it touches; the others stay to be restored.
+    const auto damaged = [&] { result.state = IndexState::Damaged; };
     for (int record = 0; record < header.count; ++record) {
-        // A record starts at an '@' that begins a line and is followed by its number.
+        // A record starts at an '@' that begins a line and is followed by its number; whatever else stands before
+        // it is passed over.
         size_t start = at;
         while ((start = index.find('@', start)) != index.npos &&
-               (start == 0 || index[start - 1] != '\n' || start + 1 >= index.size() || index[start + 1] <= '0'))
+               (index[start - 1] != '\n' || start + 1 >= index.size() || index[start + 1] <= '0'))
             ++start;
         if (start == index.npos) {
             result.state = IndexState::Incomplete;
             return result;
         }
+        if (start != at)
+            damaged();
         at = start + 1;
         const auto number = field("#");
         const auto offset = field("#");
@@ -209,24 +209,34 @@ RevisionIndex ReadRevisionIndex(std::string_view file, const RevisionHeader& hea
         const auto dateTime = field("#");
         const auto label = field("#");
         const auto comment = field("#\n");
-        if (!comment)
-            return malformed();
+        if (!comment) {
+            damaged();
+            return result;
+        }
         const auto numberValue = ReadDecimal(*number);
         const auto offsetValue = ReadDecimal(*offset);
         const auto lengthValue = ReadDecimal(*length);
+        // A record without its place in the data leads to no revision.
+        if (!numberValue || *numberValue > UINT16_MAX || !offsetValue || !lengthValue || *offsetValue < INT32_MIN ||
+            *offsetValue > INT32_MAX || *lengthValue < INT32_MIN || *lengthValue > INT32_MAX) {
+            damaged();
+            continue;
+        }
         // Revisions are numbered from 1 and lie in the data in their order, each after the one before: otherwise a
-        // delete would cut into another, or number one 0.
-        if (!numberValue || *numberValue != record + 1 || !offsetValue || !lengthValue || *offsetValue < dataEnd ||
-            *lengthValue < 0 || *offsetValue + *lengthValue > static_cast<int64_t>(dataSize))
-            return malformed();
-        dataEnd = *offsetValue + *lengthValue;
+        // delete would cut into another, or number one 0. A revision whose data the file does not hold whole is
+        // listed all the same, and refused when it is restored.
+        if (*numberValue != record + 1 || *offsetValue < dataEnd || *lengthValue < 0 ||
+            *offsetValue + *lengthValue > static_cast<int64_t>(dataSize))
+            damaged();
+        else
+            dataEnd = *offsetValue + *lengthValue;
         result.rows.push_back({static_cast<uint16_t>(*numberValue), static_cast<int32_t>(*offsetValue),
                                static_cast<int32_t>(*lengthValue), RowName(*name), std::string(*dateTime),
                                std::string(*label), std::string(*comment)});
     }
     // The index ends with its last record: a save appends the next one there.
     if (at != index.size())
-        return malformed();
+        damaged();
     return result;
 }
 

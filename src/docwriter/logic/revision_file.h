@@ -54,10 +54,12 @@ std::string FormatRevisionHeader(std::string_view passwordField, int count, uint
 // Nullopt when the file does not begin with a sound header.
 std::optional<RevisionHeader> ReadRevisionHeader(std::string_view file);
 
+// A file that is not complete lists what can be read of it; it can be viewed, restored and reported, but must not be
+// rewritten, as its revisions would be numbered or cut wrongly.
 enum class IndexState {
     Complete,
-    Incomplete,  // fewer records than the count: the rows read can be seen, but the file must not be rewritten
-    Malformed,
+    Incomplete,  // fewer records than the count
+    Damaged,     // records or data that cannot be read, records out of order, or more than the count
 };
 
 struct RevisionIndex {
@@ -93,7 +95,7 @@ std::optional<RevisionFileEdit> DeleteRevision(std::string_view file, std::strin
                                                std::span<const RevisionRow> rows, size_t index);
 std::optional<RevisionFileEdit> ChangeRevisionPassword(std::string_view file, std::string_view passwordField,
                                                        std::span<const RevisionRow> rows);
-// The compressed project of the row; nullopt when the file is too short for it.
+// The compressed project of the row; nullopt when the file does not hold it whole.
 std::optional<std::string_view> ExtractRevision(std::string_view file, uint32_t indexLength, const RevisionRow& row);
 
 // Texts 80 to 87 of the library, which head the report's lines.

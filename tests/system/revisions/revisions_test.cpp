@@ -311,33 +311,114 @@ TEST_F(Revisions, ADamagedFileIsRefusedAndKeptAsItIs) {
         UINT text;
     };
     const Case cases[] = {
-        {"@1#0#4#", "@1#0#9#", IDS_REV_DAMAGED},  // data past the end
-        {"#  1#", "#  x#", IDS_REV_DAMAGED},      // count
-        {"  66#", "  99#", IDS_REV_DAMAGED},      // index length
-        {"#  1#", "#  2#", IDS_REV_INCOMPLETE},   // one record missing
+        {"#  1#", "#  x#", IDS_REV_DAMAGED},             // count
+        {"  66#", "  99#", IDS_REV_DAMAGED},             // index length
+        {"#  1#", "#  2#", IDS_REV_INCOMPLETE},          // one record missing
+        {"@1#0#4#", "@1#0#9#", IDS_REV_PARTLY_DAMAGED},  // data past the end
     };
     ASSERT_EQ(sound.find("DATA"), 66u);
     Start({.project = CopyIn(kCrane)});
+    // A file that could be listed is read again when the dialog next opens.
+    std::optional<UINT> kept;
     for (const Case& c : cases) {
         const std::string damaged = ReplaceAll(sound, c.from, c.to);
-        WriteWorkFile("BAD.REV", damaged);
-        const Ui dialog = OpenDialog();
+        const std::string name = Format("BAD%u.REV", c.text);
+        WriteWorkFile(name, damaged);
+        Command(IDM_REVISIONS);
+        if (kept)
+            AnswerBox(IDS_PENDREL_WARNING, *kept);
+        const Ui dialog = WaitForDialog(IDC_REV_LIST);
         dialog[IDC_REV_OPENFILE].Press();
-        ChooseFile(WorkPath("BAD.REV"));
+        ChooseFile(WorkPath(name));
         AnswerBox(IDS_PENDREL_WARNING, c.text);
-        if (c.text == IDS_REV_INCOMPLETE) {
+        if (c.text != IDS_REV_DAMAGED)
+            kept = c.text;
+        if (c.text != IDS_REV_DAMAGED) {
             EXPECT_EQ(Rows(dialog), 1);
             EXPECT_TRUE(dialog[IDC_REV_RESTORE].IsEnabled());
             EXPECT_FALSE(dialog[IDC_REV_SAVE].IsEnabled());
             EXPECT_FALSE(dialog[IDC_REV_DELETE].IsEnabled());
+            EXPECT_FALSE(dialog[IDC_REV_PASSWORD].IsEnabled());
         } else {
             EXPECT_EQ(Rows(dialog), 0);
             EXPECT_FALSE(dialog[IDC_REV_RESTORE].IsEnabled());
         }
         dialog[IDC_REV_CLOSE].Press();
-        EXPECT_EQ(ReadWorkFile("BAD.REV"), damaged);
+        EXPECT_EQ(ReadWorkFile(name), damaged);
     }
     Quit();
+}
+
+TEST_F(Revisions, TheSoundRevisionsOfADamagedFileAreRestored) {
+    for (const Language language : {Language::English, Language::German}) {
+        const std::string suffix = language == Language::English ? "_en" : "_de";
+        Start({.project = CopyIn(kCrane), .language = language});
+        const std::vector<std::string> authors = {"Anna", "Bert", "Carla"};
+        for (size_t at = 0; at < authors.size(); ++at) {
+            ChangeAuthor(authors[at]);
+            const Ui dialog = OpenDialog();
+            if (at == 0)
+                NewFile(dialog, "PLANT.REV");
+            Save(dialog, "Label " + authors[at], "By " + authors[at]);
+            dialog[IDC_REV_CLOSE].Press();
+            dialog.WaitUntilGone();
+        }
+        const std::string sound = ReadWorkFile("PLANT.REV");
+        const std::string cut = WriteWorkFile("CUT.REV", sound.substr(0, sound.size() - 1));
+        std::string spoilt = sound;
+        spoilt[spoilt.find("\n@2#") + 1] = 'x';
+        WriteWorkFile("SPOILT.REV", spoilt);
+
+        // The file that lost its last byte lists all three; only the third cannot come back.
+        Ui dialog = OpenDialog();
+        dialog[IDC_REV_OPENFILE].Press();
+        ChooseFile(cut);
+        WaitUntil(
+            "the box", [] { return Program::Current().OpenBox() != nullptr; }, Boxes::Allow);
+        Screenshot("revisions_partly_damaged" + suffix);
+        EXPECT_TRUE(Contains(AnswerBox(IDS_PENDREL_WARNING, IDS_REV_PARTLY_DAMAGED), cut));
+        EXPECT_EQ(Rows(dialog), 3);
+        EXPECT_FALSE(dialog[IDC_REV_SAVE].IsEnabled());
+        EXPECT_FALSE(dialog[IDC_REV_DELETE].IsEnabled());
+        SelectRow(dialog, 2);
+        dialog[IDC_REV_RESTORE].Press();
+        WaitUntil(
+            "the box", [] { return Program::Current().OpenBox() != nullptr; }, Boxes::Allow);
+        Screenshot("revisions_revision_damaged" + suffix);
+        const std::string refused = AnswerBox(IDS_PENDREL_WARNING, IDS_REV_REVISION_DAMAGED);
+        EXPECT_TRUE(Contains(refused, " 3 ") && Contains(refused, cut)) << refused;
+        EXPECT_TRUE(dialog.Exists());
+        SelectRow(dialog, 1);
+        dialog[IDC_REV_RESTORE].Press();
+        AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
+        dialog.WaitUntilGone();
+        EXPECT_EQ(Author(), "Bert");
+
+        // The file whose second record lost its '@' lists the first and the third.
+        Command(IDM_REVISIONS);
+        AnswerBox(IDS_PENDREL_WARNING, IDS_REV_PARTLY_DAMAGED);
+        dialog = WaitForDialog(IDC_REV_LIST);
+        dialog[IDC_REV_OPENFILE].Press();
+        ChooseFile(WorkPath("SPOILT.REV"));
+        AnswerBox(IDS_PENDREL_WARNING, IDS_REV_INCOMPLETE);
+        ASSERT_EQ(Rows(dialog), 2);
+        EXPECT_EQ(Cell(dialog, 0, 2), "Label Anna");
+        EXPECT_EQ(Cell(dialog, 1, 2), "Label Carla");
+        SelectRow(dialog, 1);
+        dialog[IDC_REV_RESTORE].Press();
+        AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
+        dialog.WaitUntilGone();
+        EXPECT_EQ(Author(), "Carla");
+        // Nothing was written over.
+        EXPECT_EQ(ReadWorkFile("CUT.REV"), sound.substr(0, sound.size() - 1));
+        EXPECT_EQ(ReadWorkFile("SPOILT.REV"), spoilt);
+        EXPECT_EQ(ReadWorkFile("PLANT.REV"), sound);
+        Command(IDM_EXIT);
+        AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
+        EXPECT_EQ(WaitForExit(), 0u);
+        for (const char* name : {"PLANT.REV", "CUT.REV", "SPOILT.REV"})
+            DeleteFileA(WorkPath(name).c_str());
+    }
 }
 
 TEST_F(Revisions, TheListAndTheCommentTakeTheirKeys) {

@@ -103,7 +103,7 @@ TEST(RevisionFile, AFileWithFewerRecordsThanItsCountKeepsTheRowsRead) {
     EXPECT_EQ(read.rows.size(), 2u);
 }
 
-TEST(RevisionFile, OutOfRangeFieldsMakeTheFileMalformed) {
+TEST(RevisionFile, AHeaderOutOfRangeIsRefused) {
     RevisionFile file;
     file.Add(Saved("AAAA"));
     file.Add(Saved("BB"));
@@ -126,25 +126,65 @@ TEST(RevisionFile, OutOfRangeFieldsMakeTheFileMalformed) {
         EXPECT_FALSE(ReadRevisionHeader(damaged)) << c.to;
     }
     EXPECT_FALSE(ReadRevisionHeader(FormatRevisionHeader("", 0, 5)));
+}
 
-    const Case recordCases[] = {
-        {"@2#4#2#", "@2#4#3#", records},                   // data past the end
-        {"@2#4#2#", "@2#-1#2#", records},                  // negative offset
-        {"@2#4#2#", "@2#x#2#", records},                   // offset not a number
-        {"@1#0#4#", "@99999#0#4#", records},               // number beyond 16 bits
-        {"#\nAAAA", "#\n@3#6#0#x#y#z#w#\nAAAA", records},  // a record beyond the count
-        {"@2#4#2#", "@1#4#2#", records},                   // numbers out of order
+// The revisions of a damaged file that can be read are listed, and those whose data is whole come back as they were.
+// Such a file is never rewritten.
+TEST(RevisionFile, DamageCostsOnlyTheRevisionsItTouches) {
+    RevisionFile file;
+    file.Add(Saved("AAAA"));
+    file.Add(Saved("BB"));
+    file.Add(Saved("CCC"));
+    const std::string sound = file.content;
+    const size_t records = sound.find('@');
+    const uint32_t indexLength = ReadRevisionHeader(sound)->indexLength;
+    struct Case {
+        const char* what;
+        std::string from, to;  // an empty `from` cuts the file by the length of `to`
+        IndexState state;
+        std::vector<std::pair<int, std::string>> rows;  // number, and the data that it gives back
     };
-    for (const Case& c : recordCases) {
+    const Case cases[] = {
+        {"the last byte cut off", "", "C", IndexState::Damaged, {{1, "AAAA"}, {2, "BB"}, {3, ""}}},
+        {"a record's '@' spoiled", "\n@2#", "\nx2#", IndexState::Incomplete, {{1, "AAAA"}, {3, "CCC"}}},
+        {"data past the end", "@3#6#3#", "@3#6#4#", IndexState::Damaged, {{1, "AAAA"}, {2, "BB"}, {3, ""}}},
+        {"a negative offset", "@2#4#2#", "@2#-1#2#", IndexState::Damaged, {{1, "AAAA"}, {2, ""}, {3, "CCC"}}},
+        {"an offset that is no number", "@2#4#2#", "@2#x#2#", IndexState::Damaged, {{1, "AAAA"}, {3, "CCC"}}},
+        {"a number beyond 16 bits", "@1#0#4#", "@99999#0#4#", IndexState::Damaged, {{2, "BB"}, {3, "CCC"}}},
+        {"numbers out of order", "@2#4#2#", "@3#4#2#", IndexState::Damaged, {{1, "AAAA"}, {3, "BB"}, {3, "CCC"}}},
+        {"data that overlaps", "@2#4#2#", "@2#3#2#", IndexState::Damaged, {{1, "AAAA"}, {2, "AB"}, {3, "CCC"}}},
+        {"a record beyond the count",
+         "#\nAAAA",
+         "#\n@4#6#0#x#y#z#w#\nAAAA",
+         IndexState::Damaged,
+         {{1, "AAAA"}, {2, "BB"}, {3, "CCC"}}},
+        {"junk before a record", "#\n@3#", "#\njunk\n@3#", IndexState::Damaged, {{1, "AAAA"}, {2, "BB"}, {3, "CCC"}}},
+        {"the last record cut short", "#note#\nAAAA", "#noteAAAA", IndexState::Damaged, {{1, "AAAA"}, {2, "BB"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         std::string damaged = sound;
-        damaged.replace(damaged.find(c.from, c.at), c.from.size(), c.to);
-        const int grown = static_cast<int>(c.to.size()) - static_cast<int>(c.from.size());
-        const RevisionHeader header = ReadRevisionHeader(sound).value();
-        damaged.replace(damaged.find(std::to_string(header.indexLength)), std::to_string(header.indexLength).size(),
-                        std::to_string(header.indexLength + grown));
-        const std::optional<RevisionHeader> read = ReadRevisionHeader(damaged);
-        ASSERT_TRUE(read) << c.to;
-        EXPECT_EQ(ReadRevisionIndex(damaged, *read).state, IndexState::Malformed) << c.to;
+        if (c.from.empty()) {
+            damaged.resize(damaged.size() - c.to.size());
+        } else {
+            damaged.replace(damaged.find(c.from, records), c.from.size(), c.to);
+            // The index length still ends the index where it ends now.
+            const std::string before = std::to_string(indexLength);
+            const std::string after = std::to_string(indexLength + c.to.size() - c.from.size());
+            damaged.replace(damaged.find(before), before.size(),
+                            std::string(before.size() - after.size(), ' ') + after);
+        }
+        const std::optional<RevisionHeader> header = ReadRevisionHeader(damaged);
+        ASSERT_TRUE(header);
+        const RevisionIndex read = ReadRevisionIndex(damaged, *header);
+        EXPECT_EQ(read.state, c.state);
+        ASSERT_EQ(read.rows.size(), c.rows.size());
+        for (size_t at = 0; at < c.rows.size(); ++at) {
+            EXPECT_EQ(read.rows[at].number, c.rows[at].first) << at;
+            const std::optional<std::string_view> data = ExtractRevision(damaged, header->indexLength, read.rows[at]);
+            EXPECT_EQ(data.value_or(""), c.rows[at].second) << at;
+            EXPECT_EQ(read.rows[at].label, "label");
+        }
     }
 }
 
