@@ -43,7 +43,7 @@ SOURCES = (".h", ".c", ".cpp", ".y", ".rc")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 CALL = re.compile(r"\b(quorvel_library|quorvel_module)\s*\(([^)]*)\)", re.S)
 # The words of quorvel_library and quorvel_module that are not targets.
-KEYWORDS = {"WINDOWS", "USES", "SOURCES", "EXCLUDE", "FILE", "DESCRIPTION", "FOLDER"}
+KEYWORDS = {"WINDOWS", "USES", "SOURCES", "EXCLUDE", "FILE", "DESCRIPTION", "FOLDER", "CONSOLE"}
 
 
 def within(path, folder):

@@ -5,7 +5,7 @@
 #include "engine/online/logic/target_access.h"
 #include "engine/online/logic/target_list.h"
 #include "fuzz/scripted_replies.h"
-#include "support/target/target_program.h"
+#include "engine/simulator/target_program.h"
 
 namespace qv {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/online/logic/channel.h"
-#include "support/target/target_program.h"
+#include "engine/simulator/target_program.h"
 
 namespace qv {
 

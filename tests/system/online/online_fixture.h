@@ -89,15 +89,19 @@ inline constexpr int kEditedImage = 4;
 // one starts or the test program ends, lest the program report a lost link that the test did not cause.
 class TargetProcess {
 public:
+    static constexpr int kLifetimeSeconds = 600;
+
     explicit TargetProcess(const std::string& arguments) {
         Current().End();
         CreateDirectoryA(Folder().c_str(), nullptr);
-        std::string commandLine = '"' + TestProgramFolder() + "qvtarget.exe\" \"" + Folder() + "\" " + arguments;
+        // The simulator that ships; it ends by itself, so that a test that fails leaves nothing running.
+        std::string commandLine = '"' + ShippedFolder() + "Simulator\\QVTARGET.EXE\" \"" + Folder() + "\" --lifetime " +
+                                  std::to_string(kLifetimeSeconds) + " " + arguments;
         STARTUPINFOA startup{.cb = sizeof(STARTUPINFOA)};
         PROCESS_INFORMATION started{};
         if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
                             &startup, &started))
-            Fail("qvtarget.exe does not start");
+            Fail("QVTARGET.EXE does not start");
         CloseHandle(started.hThread);
         process_ = Current().process = started.hProcess;
     }

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "support/target/target_program.h"
+#include "engine/simulator/target_program.h"
 
 namespace qv {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/online/logic/shared_folder.h"
 #include "engine/online/logic/target_access.h"
 #include "support/failing_files.h"
-#include "support/target/target_program.h"
+#include "engine/simulator/target_program.h"
 
 namespace qv {
 namespace {

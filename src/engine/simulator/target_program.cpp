@@ -1,4 +1,4 @@
-#include "support/target/target_program.h"
+#include "engine/simulator/target_program.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,6 @@
-// A target of our own for the tests of the online link: it keeps table memory as a controller does, runs the
-// downloaded tables with the runtime's interpreter, and answers the channel's frames.
+// The target simulator, a controller of our own on the PC, which the tests of the online link use as well: it keeps
+// table memory as a controller does, runs the downloaded tables with the runtime's interpreter, and answers the
+// channel's frames.
 //
 // It serves any number of targets. Targets added under one name share their memory, as controllers that run the same
 // tables do; each target added without a name has its own.

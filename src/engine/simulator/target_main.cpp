@@ -1,7 +1,8 @@
-// The target program on a shared folder, as a process of its own: qvtarget <folder> [settings]. It answers the
-// requests that come as files, or with --serial n those that come over COMn, and takes orders from QVCTL.TXT in the
-// folder, one a line:
+// The target simulator, as a process of its own: QVTARGET <folder> [settings]. It answers the requests that come as
+// files in the folder, or with --serial n those that come over COMn, and takes orders from QVCTL.TXT in the folder,
+// one a line:
 //   input <value> <code>   die   silent   answer   lose-link   change-set   add <name>|-   remove <n>   trigger
+//   damage-text <n>   project-id <n> <id>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -12,7 +13,7 @@
 
 #include "engine/online/logic/frame_stream.h"
 #include "engine/online/logic/shared_folder.h"
-#include "support/target/target_program.h"
+#include "engine/simulator/target_program.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -25,12 +26,14 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kControlFile = "QVCTL.TXT";
 constexpr auto kPoll = std::chrono::milliseconds(1);
-constexpr int kDefaultLifetimeSeconds = 600;
 
 void Usage() {
-    std::cerr << "qvtarget <folder> [--targets A,A,-] [--io 0x0101] [--dtio 1|8|d] [--kbm n] [--qvl n] [--trc n]\n"
+    std::cerr << "QVTARGET <folder> [--targets A,A,-] [--io 0x0101] [--dtio 1|8|d] [--kbm n] [--qvl n] [--trc n]\n"
                  "         [--big] [--doubles] [--no-request] [--version n] [--stay-cold] [--request-delay ms]\n"
-                 "         [--period ms] [--offset value] [--lifetime s] [--serial port]\n";
+                 "         [--period ms] [--offset value] [--lifetime s] [--serial port]\n"
+                 "Answers Quorvel's online link as one or more controllers would: through the shared folder, or with\n"
+                 "--serial n over COMn. Orders, one a line, go into QVCTL.TXT in the folder: input <value> <code>,\n"
+                 "trigger, die. It ends with Ctrl+C, the order die, or after --lifetime seconds.\n";
 }
 
 // Where the requests come from and the replies go.
@@ -161,7 +164,7 @@ int Run(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     TargetSettings settings;
     std::string targets = "-";
-    int lifetime = kDefaultLifetimeSeconds;
+    int lifetime = 0;  // until it is ended
     int serialPort = 0;
     for (int i = 2; i < argc; ++i) {
         const std::string option = argv[i];
@@ -203,6 +206,11 @@ int Run(int argc, char** argv) {
             return 2;
         }
     }
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        std::cerr << "QVTARGET: there is no folder " << folder.string() << "\n";
+        return 1;
+    }
     TargetProgram program(settings);
     std::istringstream names(targets);
     for (std::string name; std::getline(names, name, ',');)
@@ -216,15 +224,20 @@ int Run(int argc, char** argv) {
         line = SerialLine::Open(serialPort);
 #endif
         if (!line) {
-            std::cerr << "qvtarget: COM" << serialPort << " cannot be opened\n";
+            std::cerr << "QVTARGET: COM" << serialPort << " cannot be opened\n";
             return 1;
         }
     }
 
-    // It ends by itself, so that a test that fails leaves nothing running.
+    std::cout << "Quorvel target simulator: " << program.targetCount()
+              << (program.targetCount() == 1 ? " target" : " targets") << " on "
+              << (serialPort == 0 ? folder.string() : "COM" + std::to_string(serialPort))
+              << (lifetime > 0 ? ", for " + std::to_string(lifetime) + " seconds" : "") << ". Ctrl+C ends it."
+              << std::endl;
+    // A test gives it a lifetime, so that a test that fails leaves nothing running.
     const auto end = Clock::now() + std::chrono::seconds(lifetime);
     auto last = Clock::now();
-    while (Clock::now() < end) {
+    while (lifetime <= 0 || Clock::now() < end) {
         if (!FollowOrders(folder, program))
             return 0;
         if (const std::optional<Bytes> request = line->Request()) {
