@@ -58,6 +58,7 @@ Placement QvlParser::Position(long long x, long long y) {
 QvlReadResult QvlParse(Project& project, std::string_view text, const QvlReadContext& context) {
     QvlParser parser(project, text, context);
     parser.result.accepted = qvlparse(parser) == 0;
+    parser.blocks.EndRead();
     project.Notify(&ProjectObserver::OnInfoChanged);
     return std::move(parser.result);
 }

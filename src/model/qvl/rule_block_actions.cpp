@@ -86,6 +86,7 @@ void RuleBlockActions::End() {
 }
 
 void RuleBlockActions::BeginRules() {
+    rulesOpen_ = true;
     collected_ = block_->rules;
     known_ = {};
     for (size_t index = 0; index < collected_.size(); ++index)
@@ -159,8 +160,15 @@ void RuleBlockActions::RuleTabParserSetOpen(double low, double high) {
 }
 
 void RuleBlockActions::RuleTabParserCommit() {
+    rulesOpen_ = false;
     block_->rules = std::move(collected_);
+    collected_.clear();
     RbNotify(*block_, kRbRules);
+}
+
+void RuleBlockActions::EndRead() {
+    if (rulesOpen_)
+        RuleTabParserCommit();
 }
 
 }  // namespace qv

@@ -37,6 +37,9 @@ public:
     void RuleTabParserAddRule(double dos);
     void RuleTabParserSetOpen(double low, double high);
     void RuleTabParserCommit();
+    // Reading stopped, or came to its end. The complete rules of a list that it stopped in stay with their block, as
+    // every object read before the stop does.
+    void EndRead();
 
 private:
     void List(std::vector<LingVar*>& list, size_t limit, std::string_view name);
@@ -54,6 +57,7 @@ private:
     Rule rule_;
     bool ruleValid_ = false;
     size_t lastAdded_ = 0;
+    bool rulesOpen_ = false;
 };
 
 }  // namespace qv

@@ -150,6 +150,26 @@ TEST_F(ProjectFile, ADamagedFileFillsTheErrorListAndKeepsWhatIsSound) {
     EXPECT_EQ(Title(), "CRANE.QVL");
 }
 
+TEST_F(ProjectFile, AFileCutInsideItsRulesKeepsTheRulesBeforeTheCut) {
+    const std::string crane = ReadWholeFile(kCrane).value();
+    size_t cut = 0;
+    for (int rule = 0; rule < 5; ++rule)
+        cut = crane.find("WITH", cut) + 4;
+    cut = crane.find('\n', cut) + 1;
+    Start();
+    Open(WriteWorkFile("CUT.QVL", crane.substr(0, cut)));
+    AnswerBox(MBCAP_WARNING, IDS_QVL_SYNTAX_ERROR);
+    Command(IDM_SAVEAS);
+    ChooseFile(WorkPath("SAVED.QVL"));
+    WaitUntil("the save", [] { return FileExists(WorkPath("SAVED.QVL")); });
+    const std::string saved = ReadWorkFile("SAVED.QVL");
+    // The five rules, each as the file had it.
+    EXPECT_EQ(CountOf(saved, "WITH"), 5u) << saved;
+    const size_t firstRule = crane.find("IF ", crane.find("RULES"));
+    EXPECT_TRUE(Contains(saved, crane.substr(firstRule, cut - firstRule))) << saved;
+    Quit();
+}
+
 TEST_F(ProjectFile, TheErrorListKeepsLineOrderBeyondFourDigits) {
     const std::string text =
         ReadWholeFile(kFull).value() + std::string(2000, '\n') + "?" + std::string(10000, '\n') + "?";

@@ -179,12 +179,32 @@ TEST(Reader, AFileThatIsNoProjectOrEndsEarlyIsReported) {
         EXPECT_EQ(reading.Messages(), "1:200") << text;
     }
 
-    const std::string whole = File{.objects = Block("IF a = lo THEN z = lo WITH 1;\n@")}.Text();
-    Reading cut(whole.substr(0, whole.find('@')).c_str());
-    EXPECT_FALSE(cut.result.accepted);
-    EXPECT_EQ(cut.user.TakeBoxes(), Texts{"140/255 8"});
-    EXPECT_EQ(cut.project.variables().size(), 3u);
+    // Cut behind a rule, or inside the next one: the complete rules stay with their block.
+    const std::string whole =
+        File{.objects = Block("IF a = lo THEN z = lo WITH 1;\nIF b = hi THEN z = hi WITH 0.5;\nIF a = hi")}.Text();
+    const struct {
+        const char* end;
+        Texts rules;
+    } cuts[] = {
+        {"WITH 1;\n", {"10>0.1@1"}},
+        {"IF b = hi THEN z", {"10>0.1@1"}},
+        {"WITH 0.5;\n", {"10>0.1@1", "02>0.2@0.5"}},
+        {"WITH 0.5;\nIF a = hi", {"10>0.1@1", "02>0.2@0.5"}},
+    };
+    for (const auto& [end, rules] : cuts) {
+        SCOPED_TRACE(end);
+        Reading cut(whole.substr(0, whole.find(end) + std::string_view(end).size()).c_str());
+        EXPECT_FALSE(cut.result.accepted);
+        EXPECT_EQ(cut.user.TakeBoxes().size(), 1u);
+        EXPECT_EQ(cut.project.variables().size(), 3u);
+        EXPECT_EQ(cut.Rules(), rules);
+    }
     EXPECT_EQ(Reading({.objects = Block("")}).Rules(), Texts{}) << "the unfinished rules came back in the next file";
+    // A finding that stops an import keeps the rules before it as well.
+    const Reading stopped(
+        {.header = kImport, .objects = Block("IF a = lo THEN z = lo WITH 1; IF a = hi THEN b = lo WITH 1;")});
+    EXPECT_FALSE(stopped.result.accepted);
+    EXPECT_EQ(stopped.Rules(), Texts{"10>0.1@1"});
 }
 
 TEST(Reader, SomeFindingsStopIt) {
