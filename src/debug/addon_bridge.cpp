@@ -18,6 +18,7 @@
 #include "model/records/rule_block.h"
 #include "platform/kestil/frame.h"
 #include "platform/kestil/profile.h"
+#include "platform/win/controls.h"
 #include "platform/win/dialog.h"
 #include "platform/win/gdi.h"
 #include "platform/win/module.h"
@@ -89,8 +90,8 @@ protected:
 
     // Nothing, after a box, when the texts are not numbers or break the rule.
     std::optional<LearnBounds> ReadBounds() const {
-        const std::optional<double> low = LearnReadBound(Text(IDC_LEARN_LOW), width_);
-        const std::optional<double> high = LearnReadBound(Text(IDC_LEARN_HIGH), width_);
+        const std::optional<double> low = LearnReadBound(NumberText(Item(IDC_LEARN_LOW)), width_);
+        const std::optional<double> high = LearnReadBound(NumberText(Item(IDC_LEARN_HIGH)), width_);
         if (low && high && LearnIsRange(*low, *high, limits_.low, limits_.high))
             return LearnBounds{*low, *high};
         UtMessageBoxId(window(), MB_ICONERROR, MBCAP_ERROR, IDS_ADDON_BAD_RANGE);

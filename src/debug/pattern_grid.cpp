@@ -220,7 +220,7 @@ void PatternGrid::EditCell() {
 void PatternGrid::EndEntry(bool changed) {
     if (!editor_)
         return;
-    const std::optional<double> value = ParseLeadingReal(WindowText(editor_));
+    const std::optional<double> value = ParseLeadingReal(NumberText(editor_));
     CloseEditor();
     if (changed && value)
         ApplyValue(*value);

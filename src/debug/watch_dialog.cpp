@@ -256,7 +256,7 @@ void WatchDialog::OnSlide(int code) {
 
 void WatchDialog::ApplyEditValue() {
     const IoValue* row = SelectedRow();
-    const std::string text = Text(IDC_WATCH_VALUE);
+    const std::string text = NumberText(Item(IDC_WATCH_VALUE));
     if (row && CanSet(*row) && !text.empty()) {
         const auto [min, max] = row->range();
         const std::optional<double> value = ParseLeadingReal(text);

@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "editors/rules/logic/operator_surface.h"
 #include "editors/rules/rule_block_dialogs.h"
+#include "platform/win/controls.h"
 #include "platform/win/gdi.h"
 #include "platform/win/window.h"
 #include "resources/ids/rule_blocks.h"
@@ -74,7 +75,7 @@ void OperatorPlot::DrawCube(HDC dc, const OperatorProjection& view) const {
 void OperatorPlot::DrawSurface(HDC dc, const OperatorProjection& view) const {
     // The page's controls decide, so that the picture follows the parameter while its scroll bar is dragged.
     const HWND page = GetParent(window());
-    const double par = ParseLeadingReal(WindowText(GetDlgItem(page, IDC_RBOP_PAR))).value_or(0.0);
+    const double par = ParseLeadingReal(NumberText(GetDlgItem(page, IDC_RBOP_PAR))).value_or(0.0);
     const AggrOperator op = IsDlgButtonChecked(page, IDC_RBOP_MINMAX) == BST_CHECKED   ? AGGR_MIN_MAX
                             : IsDlgButtonChecked(page, IDC_RBOP_MINAVG) == BST_CHECKED ? AGGR_MIN_AVG
                                                                                        : AGGR_GAMMA;

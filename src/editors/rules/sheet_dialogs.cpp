@@ -10,6 +10,7 @@
 #include "model/records/ling_var.h"
 #include "model/records/project.h"
 #include "model/records/rule_table.h"
+#include "platform/win/controls.h"
 #include "platform/win/dialog.h"
 #include "platform/win/gdi.h"
 #include "resources/ids/spreadsheet.h"
@@ -23,7 +24,7 @@ constexpr size_t kValueLength = 30;
 
 // Any number the user typed, put into 0..1 and onto the engine's grid.
 double NormalisedDos(const Dialog& dialog) {
-    const double typed = ParseReal(dialog.Text(IDC_RU_VALUE).substr(0, kValueLength)).value_or(0.0);
+    const double typed = ParseReal(NumberText(dialog.Item(IDC_RU_VALUE)).substr(0, kValueLength)).value_or(0.0);
     const double dos = AppProject().limits().QuantiseDos(std::clamp(typed, 0.0, 1.0));
     dialog.SetText(IDC_RU_VALUE, Format("%.2f", dos));
     return dos;

@@ -9,6 +9,7 @@
 #include "base/scope.h"
 #include "base/text.h"
 #include "platform/win/gdi.h"
+#include "platform/win/module.h"
 #include "platform/win/window.h"
 
 namespace qv {
@@ -30,6 +31,11 @@ bool IsAllowed(EditFilter filter, char c) {
     case EDITF_REAL: return IsDigit(c) || c == '-' || c == '.' || c == 'E' || c == 'e';
     default: return IsIdentifierCharacter(c);
     }
+}
+
+bool IsDecimalSeparator(WPARAM character) {
+    const char separator = UtGetDecimalSeparator();
+    return separator != '.' && character == static_cast<unsigned char>(separator);
 }
 
 void RemoveForbiddenStart(HWND edit, EditFilter filter) {
@@ -69,6 +75,9 @@ LRESULT CALLBACK UtEditSubclassProc(HWND edit, UINT message, WPARAM wParam, LPAR
     const EditFilterEntry entry = editEntries[edit];
     switch (message) {
     case WM_CHAR:
+        // Numbers are written with a point, but a user whose separator is the comma types that.
+        if (entry.filter == EDITF_REAL && IsDecimalSeparator(wParam))
+            return DefSubclassProc(edit, message, '.', lParam);
         if (entry.filter && !IsEditingKey(wParam) && (wParam > 127 || !IsAllowed(*entry.filter, wParam))) {
             MessageBeep(MB_OK);
             return 0;
@@ -111,6 +120,13 @@ LRESULT CALLBACK UtListBoxSubclassProc(HWND list, UINT message, WPARAM wParam, L
 void UtSubclassEdit(HWND edit, EditFilter filter) {
     EditFilterEntry& entry = EntryOf(edit);
     entry.filter = entry.filter.value_or(filter);
+}
+
+std::string NumberText(HWND edit) {
+    std::string text = WindowText(edit);
+    if (const char separator = UtGetDecimalSeparator(); separator != '.')
+        std::ranges::replace(text, separator, '.');
+    return text;
 }
 
 void UtSubclassEditNotify(HWND edit) {

@@ -14,12 +14,14 @@ constexpr UINT WMU_EDITENTER = 1128;    // Enter in an unchanged edit
 
 enum EditFilter {
     EDITF_INTEGER,  // digits
-    EDITF_REAL,     // digits, '-', '.' and, not first, 'E' and 'e'
+    EDITF_REAL,     // digits, '-', '.' and, not first, 'E' and 'e'; the user's decimal separator is typed as '.'
     EDITF_IDENT,    // letters, '_' and, not first, digits
 };
 
 // Refuses other characters with a beep. An edit keeps the first filter it was given.
 void UtSubclassEdit(HWND edit, EditFilter filter);
+// The text of a number field, with '.' for the user's decimal separator, which a pasted text may hold.
+std::string NumberText(HWND edit);
 // Makes the edit report. Its owner clears the modify flag when it takes the value.
 void UtSubclassEditNotify(HWND edit);
 void UtSubclassListBox(HWND listBox);

@@ -31,7 +31,7 @@ void NumberField::Set(double value, const std::string& text) {
 }
 
 std::optional<double> NumberField::Read() const {
-    const std::string text = WindowText(edit_);
+    const std::string text = NumberText(edit_);
     return text == shownText_ ? shownValue_ : ParseLeadingReal(text);
 }
 

@@ -49,6 +49,25 @@ TEST_F(DebugTest, TypedInputsChangeTheOutputs) {
     Quit();
 }
 
+TEST_F(DebugTest, UnderGermanSettingsTheCommaIsTheDecimalPoint) {
+    Start({.project = WriteWorkFile("DEMO.QVL", DemoProject().Text()), .regionalSettings = Language::German});
+    Command(IDM_DEBUGINTERACTIVE);
+    Watch()[IDC_WATCH_INPUTS].Select(0);
+    const Ui value = Watch()[IDC_WATCH_VALUE];
+    value.SetText("");
+    TypeText("7,5");
+    EXPECT_EQ(value.Text(), "7.5");
+    value.Post(WM_KEYDOWN, VK_RETURN);
+    EXPECT_EQ(value.Text(), "7.5000");
+    EXPECT_EQ(Shown(IDC_WATCH_OUTPUTS, 0), "75.0000");
+    Screenshot("watch_comma_de", Watch());
+
+    // A pasted number may hold the comma too.
+    value.Enter("2,5");
+    EXPECT_EQ(value.Text(), "2.5000");
+    EXPECT_EQ(Shown(IDC_WATCH_OUTPUTS, 0), "25.0000");
+}
+
 TEST_F(DebugTest, ClosingTheWindowAsksAndUnlocksTheProject) {
     StartWith();
     Command(IDM_DEBUGINTERACTIVE);

@@ -153,6 +153,13 @@ void SystemTest::Launch(const StartOptions& options) {
         WriteRegistryText(HKEY_CURRENT_USER, kProfileKey, "Language Folder", "Language\\" + FolderOf(options.language));
         WriteRegistryText(HKEY_CURRENT_USER, kProfileKey, "Help Folder", "Help\\" + FolderOf(options.language));
     }
+    // Written at every start, as the prefix keeps what a test before this one set.
+    const bool german = options.regionalSettings == Language::German;
+    const char* const international = "Control Panel\\International";
+    WriteRegistryText(HKEY_CURRENT_USER, international, "sDecimal", german ? "," : ".");
+    WriteRegistryText(HKEY_CURRENT_USER, international, "sThousand", german ? "." : ",");
+    WriteRegistryText(HKEY_CURRENT_USER, international, "Locale", german ? "00000407" : "00000409");
+    WriteRegistryText(HKEY_CURRENT_USER, international, "sLanguage", german ? "DEU" : "ENU");
     const std::string arguments = options.project.empty() ? options.arguments : '"' + options.project + '"';
     program_ = std::make_unique<Program>(JoinPath(options.programFolder, "QVWIN.EXE"), arguments, kWorkFolder);
 }

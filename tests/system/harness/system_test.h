@@ -33,7 +33,8 @@ struct StartOptions {
     std::string project;    // put on the command line in quotes
     std::string arguments;  // put there as they stand
     Language language = Language::English;
-    bool quickHelp = false;  // true leaves the preference as the profile has it
+    Language regionalSettings = Language::English;  // the user's decimal separator and locale
+    bool quickHelp = false;                         // true leaves the preference as the profile has it
     std::string programFolder = ShippedFolder();
 };
 

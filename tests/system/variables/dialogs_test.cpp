@@ -142,6 +142,18 @@ TEST_F(SheetTest, TheRangePageStaysUntilItsFieldsAreRight) {
     EXPECT_DOUBLE_EQ(Saved("speed").xGrid, 0.004);
 }
 
+TEST_F(SheetTest, UnderGermanSettingsTheCommaIsTheDecimalPoint) {
+    StartWith(kPlant, Language::German);
+    OpenEditor("speed")[IDC_LVED_GRID].Press();
+    const Ui sheet = WaitForDialog(IDC_LVGRID_X);
+    sheet[IDC_LVRANGE_DEFAULT].SetText("");
+    TypeText("12,5");
+    EXPECT_EQ(sheet[IDC_LVRANGE_DEFAULT].Text(), "12.5");
+    Screenshot("range_comma_de", sheet);
+    sheet[IDOK].Press();
+    EXPECT_DOUBLE_EQ(Saved("speed").defaultOutput, 12.5);
+}
+
 TEST_F(SheetTest, AGridThatCostsPointsCanBeTakenBack) {
     StartWith();
     OpenEditor("speed")[IDC_LVED_GRID].Press();

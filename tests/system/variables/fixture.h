@@ -24,9 +24,9 @@ constexpr char kPlant[] = "tests/fixtures/variables/PLANT.QVL";
 
 class VariablesTest : public SystemTest {
 protected:
-    void StartWith(const std::string& project = kPlant) {
+    void StartWith(const std::string& project = kPlant, Language regionalSettings = Language::English) {
         path_ = CopyIn(project);
-        Start({.project = path_});
+        Start({.project = path_, .regionalSettings = regionalSettings});
     }
 
     // PLANT.QVL with some of its text replaced.
