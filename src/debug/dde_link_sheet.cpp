@@ -127,14 +127,6 @@ private:
         }
     }
 
-    std::optional<LRESULT> OnMessage(UINT message, WPARAM, LPARAM) override {
-        if (message == WM_HELP) {
-            OnHelp();
-            return TRUE;
-        }
-        return std::nullopt;
-    }
-
     bool OnApply() override {
         StoreEdits();
         ApplyRows();

@@ -26,11 +26,39 @@ LRESULT CALLBACK CentreWhenShown(HWND sheet, UINT message, WPARAM wParam, LPARAM
     return DefSubclassProc(sheet, message, wParam, lParam);
 }
 
+// F1 anywhere in a sheet is the Help button of the page in front, whichever page holds the focus: a page shown by
+// PSM_SETCURSEL leaves the focus where it was, on a page now hidden.
+void ShowCurrentPageHelp(HWND sheet) {
+    const HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+    if (!page)
+        return;
+    PSHNOTIFY notice{};
+    notice.hdr.hwndFrom = sheet;
+    notice.hdr.code = PSN_HELP;
+    SendMessageA(page, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+}
+
+constexpr UINT_PTR kCentreSubclass = 0;
+constexpr UINT_PTR kHelpSubclass = 1;
+
+// The tab control and the buttons belong to the sheet, whose owner would otherwise answer their F1 with help on
+// the window behind.
+LRESULT CALLBACK AnswerHelp(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
+    if (message == WM_HELP) {
+        ShowCurrentPageHelp(sheet);
+        return TRUE;
+    }
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(sheet, AnswerHelp, id);
+    return DefSubclassProc(sheet, message, wParam, lParam);
+}
+
 int CALLBACK OnSheetEvent(HWND sheet, UINT event, LPARAM) {
     if (event == PSCB_INITIALIZED) {
         LabelButtons(sheet);
         UtCenterWindow(sheet);
-        SetWindowSubclass(sheet, CentreWhenShown, 0, 0);
+        SetWindowSubclass(sheet, CentreWhenShown, kCentreSubclass, 0);
+        SetWindowSubclass(sheet, AnswerHelp, kHelpSubclass, 0);
     }
     return 0;
 }
@@ -63,6 +91,10 @@ std::optional<LRESULT> PropertyPage::Route(UINT message, WPARAM wParam, LPARAM l
     // A text of several lines passes Esc on to its page; see SubclassEditBox.
     if (message == WM_CHAR && wParam == VK_ESCAPE)
         return SendMessageA(GetParent(window()), WM_COMMAND, IDCANCEL, 0);
+    if (message == WM_HELP) {
+        ShowCurrentPageHelp(GetParent(window()));
+        return TRUE;
+    }
     if (const auto answer = Dialog::Route(message, wParam, lParam); answer || message != WM_NOTIFY)
         return answer;
     switch (reinterpret_cast<const NMHDR*>(lParam)->code) {
