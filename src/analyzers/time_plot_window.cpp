@@ -657,11 +657,14 @@ void TimePlotWindow::ChooseColour(TimePlot& plot) {
     const int selected = TplotSelectedItem(plot);
     if (selected < 0)
         return;
-    const COLORREF chosen = ColourChoose(dialog_.window(), TplotItemColour(plot.ItemAt(selected)));
+    // A cancelled choice leaves the item, and its variable or term, as they were: black stays black, though the list
+    // draws it grey.
+    const std::optional<COLORREF> choice = ColourChoose(dialog_.window(), plot.ItemAt(selected).colour);
     // The box is modal, and the run may have ended meanwhile, closing every plot.
     TimePlot* still = TplotOfWindow(window());
-    if (!still || selected >= still->size())
+    if (!choice || !still || selected >= still->size())
         return;
+    const COLORREF chosen = *choice;
     TimePlotItem& item = still->ItemAt(selected);
     item.colour = chosen;
     if (item.IsTerm()) {

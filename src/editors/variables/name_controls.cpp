@@ -52,7 +52,7 @@ bool NameControls::OnCommand(int id, int notification) {
     case IDC_LVNAME_INPUT: ChooseKind(ITFC_KIND_INPUT); return true;
     case IDC_LVNAME_OUTPUT: ChooseKind(ITFC_KIND_OUTPUT); return true;
     case IDC_LVNAME_NONE: ChooseKind(ITFC_KIND_NONE); return true;
-    case IDC_LVNAME_COLOUR: colour_ = ColourChoose(dialog_.window(), colour_); return true;
+    case IDC_LVNAME_COLOUR: colour_ = ColourChoose(dialog_.window(), colour_).value_or(colour_); return true;
     case IDC_LVNAME_METHOD:
         if (notification == LBN_SELCHANGE)
             LvPropUpdateParamStr();

@@ -106,7 +106,9 @@ bool TermDialog::OnCommand(int id, int notification) {
     switch (id) {
     case IDOK: Accept(); break;
     case IDCANCEL: Cancel(); break;
-    case IDC_TERM_COLOUR: properties_.colour = ColourChoose(window(), properties_.colour); break;
+    case IDC_TERM_COLOUR:
+        properties_.colour = ColourChoose(window(), properties_.colour).value_or(properties_.colour);
+        break;
     case IDC_TERM_HELP: OnHelp(); break;
     case IDC_TERM_SSHAPE:
     case IDC_TERM_LINEAR:

@@ -8,7 +8,7 @@
 
 namespace qv {
 
-COLORREF ColourChoose(HWND owner, COLORREF colour) {
+std::optional<COLORREF> ColourChoose(HWND owner, COLORREF colour) {
     ColourTable& table = CustomColours();
     COLORREF custom[std::tuple_size_v<ColourTable>];
     std::copy(table.begin(), table.end(), custom);
@@ -19,7 +19,9 @@ COLORREF ColourChoose(HWND owner, COLORREF colour) {
                         .Flags = CC_RGBINIT | CC_PREVENTFULLOPEN | CC_SHOWHELP};
     const bool chosen = ChooseColorA(&choice);
     std::copy(std::begin(custom), std::end(custom), table.begin());
-    return chosen ? choice.rgbResult : colour;
+    if (!chosen)
+        return std::nullopt;
+    return choice.rgbResult;
 }
 
 }  // namespace qv

@@ -374,6 +374,41 @@ TEST_F(TimePlotTest, FreezingStopsTheCurvesAndLooksPressed) {
     Quit();
 }
 
+// The list draws a black item grey, as black would vanish on it; Cancel must leave it black.
+TEST_F(TimePlotTest, CancellingTheColourDialogLeavesItemVariableAndTermAsTheyWere) {
+    constexpr char kBlack[] = "COLOR = RED (0), GREEN (0), BLUE (0);";
+    std::string text = DemoProject().Text();
+    // Level is the first variable, so its term mid comes first.
+    text.insert(text.find("TERMNAME = mid;") + 15, std::string(" ") + kBlack);
+    text = ReplaceAll(text, "NAME = Level; BASEVAR = Units;", std::string("NAME = Level; BASEVAR = Units; ") + kBlack);
+    Start({.project = WriteWorkFile("DEMO.QVL", text)});
+    Command(IDM_DEBUGINTERACTIVE);
+    Command(IDM_TIMEPLOT);
+    const Ui plot = Plot();
+    plot[IDC_TPLOT_INPUTS].Press();
+    plot[IDC_TPLOT_CONFIGURE].Press();
+    const Ui sheet = WaitForDialog(IDC_CFGTP_PLOTTED);
+    sheet.ShowPage(1);
+    WaitForDialog(IDC_CFGTP_PLOTTED);
+    SelectMany(sheet[IDC_CFGTP_INPUTS], {1});
+    sheet[IDC_CFGTP_ADD].Press();
+    sheet[IDOK].Press();
+    sheet.WaitUntilGone();
+    ASSERT_EQ(plot[IDC_TPLOT_ITEMS].Items(), (Texts{"Level", "Level.mid"}));
+
+    for (const int row : {0, 1}) {
+        plot[IDC_TPLOT_ITEMS].Select(row);
+        plot.Command(IDM_TPLOTCOLOUR);
+        const Ui colours = WaitForDialog();
+        colours[IDCANCEL].Press();
+        colours.WaitUntilGone();
+    }
+    Command(IDM_SAVE);
+    const std::string saved = ReadWorkFile("DEMO.QVL");
+    EXPECT_EQ(saved.find("RED (128), GREEN (128), BLUE (128)"), std::string::npos) << saved;
+    Quit();
+}
+
 TEST_F(TimePlotTest, ARangeTooNarrowForTicksShowsItsEndsAndNothingHangs) {
     LinearProject project = DemoProject();
     project.Input("Flat", 1);
