@@ -24,8 +24,6 @@ std::optional<POINT> MenuClickPoint(UINT message, WPARAM wParam, LPARAM lParam) 
 
 std::optional<LRESULT> AnalyzerDialogMouse(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND window = GetParent(dialog);
-    if (message == WM_MOUSEACTIVATE && AppActiveChild() != window)
-        ActivateMdiChild(window);
     const std::optional<POINT> point = MenuClickPoint(message, wParam, lParam);
     if (!point)
         return std::nullopt;

@@ -21,8 +21,8 @@ HWND OpenAnalyzerWindow(const char* className, const std::string& title, LayoutK
 
 // A right click, or a left one with Shift, asks for the context menu: the point of such a click, else nothing.
 std::optional<POINT> MenuClickPoint(UINT message, WPARAM wParam, LPARAM lParam);
-// For a dialog that fills an analyzer's window: a click brings that window forward, and the clicks that ask for the
-// context menu go on to it, in its coordinates. The dialog's answer when the click went on.
+// For a dialog that fills an analyzer's window: the clicks that ask for the context menu go on to that window, in
+// its coordinates. The dialog's answer when the click went on.
 std::optional<LRESULT> AnalyzerDialogMouse(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // After a plot closed: the windows from number `from` on show their new numbers.

@@ -61,10 +61,6 @@ LRESULT VariableEditor::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {minimum.cx, minimum.cy};
         return result;
     }
-    case WM_MOUSEACTIVATE:
-        if (!IsIconic(window()) && AppActiveChild() != window())
-            ActivateMdiChild(window());
-        break;
     case WM_MDIACTIVATE:
         FrameHideComment();
         dialog_.SetActive(reinterpret_cast<HWND>(lParam) == window());

@@ -32,6 +32,8 @@ LRESULT DialogHost::Default(UINT message, WPARAM wParam, LPARAM lParam) {
         PlaceWindow(dialog_, ClientRect(window()));
     if (message == WM_NCACTIVATE || message == WM_MDIACTIVATE)
         RememberFocus();
+    if (message == WM_MOUSEACTIVATE)
+        TakeClick();
     const LRESULT result = Window::Default(message, wParam, lParam);
     if (message == WM_SETFOCUS)
         RestoreFocus();
@@ -40,6 +42,17 @@ LRESULT DialogHost::Default(UINT message, WPARAM wParam, LPARAM lParam) {
 
 HWND DialogHost::FirstControl() const {
     return GetNextDlgTabItem(dialog_, nullptr, FALSE);
+}
+
+// The MDI client brings a child forward only for a click on its frame, and a click on the dialog's own area takes no
+// focus; so the keys would still go to the window that had them before.
+void DialogHost::TakeClick() {
+    if (IsIconic(window()))
+        return;
+    if (ActiveMdiChild(GetParent(window())) != window())
+        ActivateMdiChild(window());
+    if (!IsChild(window(), GetFocus()))
+        RestoreFocus();
 }
 
 void DialogHost::RememberFocus() {

@@ -23,6 +23,7 @@ protected:
     virtual HWND FirstControl() const;
 
 private:
+    void TakeClick();
     void RememberFocus();
     void RestoreFocus();
 

@@ -4,6 +4,7 @@
 #include "base/path.h"
 #include "engine/api/bus_messages.h"
 #include "platform/kestil/profile.h"
+#include "platform/win/geometry.h"
 #include "platform/win/registry.h"
 #include "resources/ids/online_wizard.h"
 #include "system/debug/debug_test.h"
@@ -66,6 +67,50 @@ TEST_F(DebugTest, UnderGermanSettingsTheCommaIsTheDecimalPoint) {
     value.Enter("2,5");
     EXPECT_EQ(value.Text(), "2.5000");
     EXPECT_EQ(Shown(IDC_WATCH_OUTPUTS, 0), "25.0000");
+}
+
+// The layout of CRANE.QVL opens the time plot after the debug window, so a click has to bring the debug window
+// forward before its keys reach it.
+TEST_F(DebugTest, AValueTypedAfterAClickIsSetByEnterWhicheverWindowWasActive) {
+    CopyIn("examples/CRANE.CFG");
+    Start({.project = CopyIn("examples/CRANE.QVL")});
+    PressKey(VK_F5);
+    const Ui client = Frame().Child("MDIClient");
+    const Ui plot = Frame().Child("Quorvel_timeplot");
+    const auto active = [&] { return reinterpret_cast<HWND>(client.Send(WM_MDIGETACTIVE)); };
+    ASSERT_EQ(active(), plot);
+
+    const Ui inputs = Watch()[IDC_WATCH_INPUTS];
+    const int row = static_cast<int>(inputs.Send(LB_FINDSTRING, -1, reinterpret_cast<LPARAM>("Distance")));
+    RECT rect{};
+    inputs.Send(LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&rect));
+    inputs.Click({rect.left + 20, (rect.top + rect.bottom) / 2});
+    EXPECT_EQ(active(), Watch());
+    EXPECT_EQ(inputs.Selection(), row);
+
+    const Ui field = Watch()[IDC_WATCH_VALUE];
+    field.Click({5, Height(field.Bounds()) / 2});
+    EXPECT_EQ(FocusedWindow(), field);
+    PressKey(VK_END);
+    PressKey(VK_HOME, {VK_SHIFT});
+    PressKey('1');
+    PressKey('0');
+    PressKey(VK_RETURN);
+    // At once, with the focus still in the field.
+    EXPECT_EQ(FocusedWindow(), field);
+    EXPECT_EQ(inputs.Items().at(row), "Distance\t10.0000");
+    EXPECT_EQ(field.Text(), "10.0000");
+
+    // Typed but not entered, the value is taken as the field is left, as every reporting field does, and only then.
+    PressKey('2');
+    EXPECT_EQ(inputs.Items().at(row), "Distance\t10.0000");
+    inputs.Click({rect.left + 20, (rect.top + rect.bottom) / 2});
+    EXPECT_EQ(inputs.Items().at(row), "Distance\t2.0000");
+    // Leaving it again changes nothing.
+    field.Click({5, Height(field.Bounds()) / 2});
+    plot.Click({10, 10});
+    EXPECT_EQ(active(), plot);
+    EXPECT_EQ(inputs.Items().at(row), "Distance\t2.0000");
 }
 
 TEST_F(DebugTest, ClosingTheWindowAsksAndUnlocksTheProject) {

@@ -3,6 +3,7 @@
 #include "editors/rules/logic/matrix_geometry.h"
 #include "platform/win/gdi.h"
 #include "platform/win/geometry.h"
+#include "platform/win/registry.h"
 #include "debug/logic/modes.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/debug.h"
@@ -385,6 +386,59 @@ TEST_F(MatrixTest, WithoutTheToolBarTheCellsMoveUp) {
     // A button under the mouse tells in the status line what it does.
     dialog[IDC_MATRIX_SWAP].Send(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
     EXPECT_EQ(StatusText(), "Swaps the axes");
+}
+
+// The cells are drawn on the dialog itself, so a click on them puts the focus nowhere of itself.
+TEST_F(MatrixTest, AClickOnACellGivesTheEditorTheKeyboard) {
+    const std::string browser = WriteWorkFile("BROWSER.BAT", "@echo %~1>" + WorkPath("URL.TXT") + "\r\n");
+    WriteRegistryText(HKEY_CLASSES_ROOT, "http\\shell\\open\\command", "", '"' + browser + R"(" "%1")");
+    const auto helpOpened = [] {
+        WaitUntil("the browser", [] { return ReadWholeFile(WorkPath("URL.TXT")).value_or("").ends_with('\n'); });
+        const std::string page = Split(ReadWorkFile("URL.TXT"), "\r").at(0);
+        DeleteFileA(WorkPath("URL.TXT").c_str());
+        return page.substr(page.rfind('\\') + 1);
+    };
+    const auto focusInEditor = [&] { return IsChild(editor, FocusedWindow()) || FocusedWindow() == editor; };
+    Open();
+    Command(IDM_FOCUSTREE);
+    ASSERT_FALSE(focusInEditor());
+
+    dialog.Click(At(1, 1));
+    EXPECT_TRUE(focusInEditor());
+    // The keys that the frame hands on go to the editor, not to the tree's variable.
+    PressKey(VK_DELETE);
+    PressKey(VK_F10, {VK_SHIFT});
+    WaitUntil("the popup opens", [] { return IsWindowVisible(FindWindowA("#32768", nullptr)); });
+    RECT popup{};
+    GetWindowRect(FindWindowA("#32768", nullptr), &popup);
+    const POINT corner = ToScreen(editor, {left - 30, 60});
+    EXPECT_EQ(popup.left, corner.x);
+    EXPECT_EQ(popup.top, corner.y);
+    PressKey(VK_ESCAPE);
+    WaitUntil("the popup closes", [] { return !IsWindowVisible(FindWindowA("#32768", nullptr)); });
+
+    // Tab walks the controls and the arrows choose a term: the cells that conclude it are marked.
+    const Ui output = dialog[IDC_MATRIX_FIRST_OUTPUT_COMBO];
+    for (int step = 0; step < 40 && FocusedWindow() != output; ++step)
+        PressKey(VK_TAB);
+    ASSERT_EQ(FocusedWindow(), output);
+    const int term = output.Selection();
+    PressKey(term == 0 ? VK_DOWN : VK_UP);
+    EXPECT_NE(output.Selection(), term);
+    PressKey(VK_F1);
+    EXPECT_EQ(helpOpened(), "150.html");
+
+    // Another window takes the keyboard, and a click on a cell gives it back to the control that had it.
+    Command(IDM_DEBUGINTERACTIVE);
+    const Ui watch = Frame().Child("Quorvel_debug");
+    const Ui client(GetParent(editor));
+    ASSERT_EQ(reinterpret_cast<HWND>(client.Send(WM_MDIGETACTIVE)), watch);
+    SetWindowPos(watch, nullptr, 0, Height(ClientRect(client)) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    dialog.Click(At(0, 0));
+    EXPECT_EQ(reinterpret_cast<HWND>(client.Send(WM_MDIGETACTIVE)), editor);
+    EXPECT_EQ(FocusedWindow(), output);
+    PressKey(VK_F1);
+    EXPECT_EQ(helpOpened(), "150.html");
 }
 
 TEST_F(MatrixTest, LooksRightInGerman) {
