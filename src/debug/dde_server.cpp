@@ -30,6 +30,14 @@ namespace {
 constexpr char kEditionItem[] = "Edition";
 constexpr char kFileItem[] = "File";
 constexpr std::size_t kMaxEditionLength = 79;
+// Far beyond what the commands or a value can use. A longer text is refused before it is read; one of some megabytes
+// does not even reach the program under Wine.
+constexpr DWORD kMaxExecuteBytes = 64 * 1024;
+constexpr DWORD kMaxPokeBytes = 64 * 1024;
+
+bool FitsIn(HDDEDATA data, DWORD limit) {
+    return data && DdeGetData(data, nullptr, 0, 0) <= limit;
+}
 
 // ---- The commands of the topic "System"
 
@@ -145,7 +153,9 @@ private:
         if (executing_ || Dbg().busy || AppIsInDialog())
             return Answer(DDE_FBUSY);
         const ScopedValue executing(executing_, true);
-        return Answer(data && DdeExecute(DdeDataBytes(data).c_str(), kCommands) ? DDE_FACK : DDE_FNOTPROCESSED);
+        return Answer(FitsIn(data, kMaxExecuteBytes) && DdeExecute(DdeDataBytes(data).c_str(), kCommands)
+                          ? DDE_FACK
+                          : DDE_FNOTPROCESSED);
     }
 
     HDDEDATA ServeSystemItem(UINT type, HSZ item) {
@@ -181,6 +191,8 @@ private:
     // interactive debugging every poke is.
     static bool Poke(const IoValue& target, HDDEDATA data) {
         const DdeLink& link = target.term ? target.term->dde : target.variable->dde;
+        if (!FitsIn(data, kMaxPokeBytes))
+            return false;
         const std::optional<double> value = DdeParseValue(DdeDataBytes(data), UtGetDecimalSeparator());
         if (!value || DbgGetMode() != DBGMODE_INTERACTIVE)
             return false;

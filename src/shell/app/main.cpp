@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "base/scope.h"
+#include "base/text.h"
 #include "debug/dde_links.h"
 #include "debug/remote_control.h"
 #include "docwriter/api/pendrel.h"
@@ -52,7 +53,16 @@ void PassContextClickToDialog(MSG& message) {
 int RunMessageLoop() {
     const HACCEL accelerators = LoadAcceleratorsA(UtGetResInstance(), "ACCELERATOR");
     MSG message{};
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    for (;;) {
+        const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+        if (got == 0)
+            break;
+        // A message that the system could not deliver, such as a DDE message of some megabytes under Wine. It is
+        // lost, but the program and its project are not.
+        if (got == -1) {
+            OutputDebugStringA(Format("Quorvel: a message was lost (error %lu)\n", GetLastError()).c_str());
+            continue;
+        }
         PassContextClickToDialog(message);
         if (TranslateMDISysAccel(AppMdiClient(), &message) ||
             UtTranslateAccelerator(AppFrame(), accelerators, message) ||

@@ -89,6 +89,30 @@ TEST_F(DdeServerTest, TheProjectStaysWhileADialogWorksWithIt) {
     EXPECT_TRUE(system.Execute("[Debug(1)]"));
 }
 
+// Under Wine, an execute of some megabytes is lost on its way: the program must go on with its unsaved project. One
+// that arrives but is longer than any use is refused without being read, and so is such a poke.
+TEST_F(DdeServerTest, OverlongTextsAreRefusedAndLoseNothing) {
+    StartWith();
+    const Ui sheet = OpenVariableSheet("Inputs/Level");
+    sheet[IDC_LVNAME_PARAM].SetText("changed");
+    sheet[IDOK].Press();
+    ASSERT_TRUE(Frame().Text().ends_with('*'));
+
+    DdeClient("System").SendExecute("[Open(\"" + std::string(3'000'000, 'x') + "\")]");
+    DdeClient system("System");
+    const std::string padding(70'000, ' ');
+    EXPECT_FALSE(system.Execute("[Debug(1)]" + padding));
+    EXPECT_FALSE(IsDebugging());
+    EXPECT_TRUE(system.Execute("[Debug(1)]"));
+
+    DdeClient values("DEMO");
+    EXPECT_FALSE(values.Poke("Level", "5" + padding));
+    EXPECT_EQ(values.Request("Level"), "1");
+    EXPECT_TRUE(values.Poke("Level", "5"));
+    EXPECT_EQ(values.Request("Level"), "5");
+    EXPECT_TRUE(Frame().Text().ends_with('*'));
+}
+
 TEST_F(DdeServerTest, TheGreetingHoldsNoClientUp) {
     const std::string path = WriteWorkFile("DEMO.QVL", DemoProject().Text());
     Launch({.quickHelp = true});

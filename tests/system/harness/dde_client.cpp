@@ -41,6 +41,14 @@ bool DdeClient::Execute(const std::string& commands) {
     return transactions_.Transact(XTYP_EXECUTE, {}, &commands);
 }
 
+void DdeClient::SendExecute(const std::string& commands) {
+    auto* const bytes = reinterpret_cast<BYTE*>(const_cast<char*>(commands.c_str()));
+    DWORD transaction = 0;
+    if (!DdeClientTransaction(bytes, static_cast<DWORD>(commands.size() + 1), transactions_.conversation.get(), nullptr,
+                              0, XTYP_EXECUTE, TIMEOUT_ASYNC, &transaction))
+        Fail("the DDE execute could not be sent");
+}
+
 bool DdeClient::Poke(const std::string& item, const std::string& text) {
     return transactions_.Transact(XTYP_POKE, item, &text);
 }

@@ -22,6 +22,8 @@ public:
 
     // These give whether the server acknowledged.
     bool Execute(const std::string& commands);
+    // Sends an execute and goes on, as a client does that does not wait for the answer.
+    void SendExecute(const std::string& commands);
     bool Poke(const std::string& item, const std::string& text);
     bool StartAdvise(const std::string& item);
     bool StopAdvise(const std::string& item);
