@@ -1,4 +1,5 @@
 """Holds the resources against the code that asks for them, and the two languages against each other."""
+import html
 import re
 import subprocess
 import unittest
@@ -38,6 +39,39 @@ def mnemonic_groups(script):
             else:
                 levels[-1].append(token)
         yield name, levels[0]
+
+
+def menu_texts(script, name):
+    """The items of a menu as the user reads them, each with the items of its submenu: {"File": {"Open": {}, ...}}."""
+    body = re.search(rf"^{name} MENU\n^BEGIN$(.*?)^END$", script, re.S | re.M).group(1)
+    levels, last = [{}], None
+    for token in re.findall(rf"{TEXT}|\bBEGIN\b|\bEND\b|\bSEPARATOR\b", body):
+        if token == "BEGIN":
+            levels.append(levels[-1][last])
+        elif token == "END":
+            levels.pop()
+        elif token != "SEPARATOR":
+            last = token[1:-1].replace('""', '"').split("\\t")[0].replace("&", "").removesuffix("...")
+            levels[-1][last] = {}
+    return levels[0]
+
+
+def main_menu(script):
+    """The menu bar, with the code generators that the engine hangs under Options > Generate Code."""
+    menu = menu_texts(script, "QVWINMENU")
+    for options in menu.values():
+        for text, items in options.items():
+            if re.search(rf"{re.escape(text)}(\\\\t\\w+)?\", IDM_TARGETMENU\b", script.replace("&", "")):
+                items.update(*menu_texts(script, "MCU_MENU").values())
+    return menu
+
+
+def help_menu_paths():
+    """The menu paths that the help names, such as <b>File &gt; Open</b>, with the language of their entry."""
+    for lang, body in re.findall(r'<section id="[\w-]+" lang="(\w+)">(.*?)</section>', read(RESOURCES, "help/*/*.html"),
+                                 re.S):
+        for path in re.findall(r"<([bi])>([^<]*?&gt;[^<]*)</\1>", body):
+            yield lang, [" ".join(step.split()) for step in html.unescape(path[1]).split(" > ")]
 
 
 def wizard_pages():
@@ -98,6 +132,30 @@ class Resources(unittest.TestCase):
     def test_every_help_context_has_an_entry(self):
         self.assert_all_exist(re.findall(r"#define HELP_\w+ +(\d+)", IDS),
                               re.findall(r'<section id="(\d+)"', read(RESOURCES, "help/*/*.html")))
+
+    def test_every_menu_path_in_the_help_is_in_the_menus(self):
+        menus = {"en": main_menu(ENGLISH), "de": main_menu(GERMAN)}
+        paths = list(help_menu_paths())
+        self.assertIn(("de", ["Datei", "Projektassistent"]), paths)
+        self.assertIn("C-Code", menus["de"]["Optionen"]["Code erzeugen"])
+        for lang, path in paths:
+            items = menus[lang]
+            for step in path:
+                with self.subTest(lang=lang, path=" > ".join(path)):
+                    self.assertIn(step, items)
+                items = items.get(step, {})
+
+    def test_every_help_entry_opens_with_the_way_to_its_window(self):
+        entries = re.findall(r'<section id="([\w-]+)" lang="(\w+)"><h2>[^<]*</h2>\s*(<p class="way">)?',
+                             read(RESOURCES, "help/*/*.html"))
+        self.assertGreater(len(entries), 100)
+        self.assertEqual([f"{anchor} {lang}" for anchor, lang, way in entries if not way], [])
+
+    def test_every_picture_of_the_help_is_there_in_each_language(self):
+        pictures = set(re.findall(r'<img src="pictures/([\w.]+)"', read(RESOURCES, "help/*/*.html")))
+        self.assertIn("spreadsheet.png", pictures)
+        for language in "English", "German":
+            self.assert_all_exist(pictures, [path.name for path in (RESOURCES / "help/pictures" / language).glob("*")])
 
     def test_every_string_id_has_a_text(self):
         self.assert_all_exist(re.findall(r"#define (IDS_\w+)", IDS), dict(strings(ENGLISH)))
