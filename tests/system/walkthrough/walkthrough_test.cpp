@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/path.h"
+#include "base/scope.h"
 #include "editors/rules/logic/sheet_geometry.h"
 #include "platform/win/gdi.h"
 #include "platform/win/geometry.h"
@@ -342,6 +343,142 @@ TEST_P(OnlineWalk, DownloadedDebuggedAndTracedOnTheTarget) {
     WaitUntil("the channel closed", [&] { return Tree().Children(Online()).empty(); });
     Photograph("offline");
 }
+
+// The online chapter of the help followed with the simulator that ships, on the crane, started as the help says. The
+// project's online options are switched on in its dialog, as a user does.
+class SimulatorWalk : public OnlineWalk {
+protected:
+    std::string Text(UINT id) const { return ResourceText(id, "RQVWIN.DLL", GetParam()); }
+    void OpenCraneWithItsOnlineOptions() {
+        language_ = GetParam();
+        CreateDirectoryA(TargetProcess::Folder().c_str(), nullptr);
+        Start({.project = CopyIn("examples/CRANE.QVL"), .language = GetParam()});
+        Command(CMD_OPTIONS);
+        const Ui options = WaitForDialog();
+        options.ShowPage(1);
+        options[IDC_OPT_ONLINE_CODE].SetChecked(true);
+        options[IDC_OPT_QVL_BUFFER].SetChecked(true);
+        options[IDC_OPT_TRACE_BUFFER].SetChecked(true);
+        options[IDC_OPT_TRACE_SIZE].SetText("2048");
+        Photograph("simulator_options", GetAncestor(options, GA_ROOT));
+        options[IDOK].Press();
+    }
+    // Downloads from the project tree to the empty target of the channel.
+    void Download(const std::string& channel) const {
+        WaitUntil("the simulator", [&] { return Tree().Children(channel) == Texts{kEmptyTarget}; });
+        Photograph("simulator_connected");
+        Tree().Select(channel + "|" + kEmptyTarget);
+        Command(IDM_TARGETDOWNLOAD);
+    }
+    // Waits until the simulator, given a distance, shows it in the watch window.
+    void WatchTheSimulator(const TargetProcess& target, const std::string& channel) const {
+        WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+        EXPECT_TRUE(Tree().Children(channel).at(0).starts_with("CRANE - "));
+        // The inputs in the order of the tree: Distance, then Sway; 26214 of 65535 codes over -5..20 m is 5 m.
+        target.Order("input 0 26214");
+        WaitUntil("the simulator's distance",
+                  [&] { return Watch()[IDC_WATCH_INPUTS].Items().at(0) == "Distance\t5.0000"; });
+        Photograph("simulator_live");
+    }
+};
+
+TEST_P(SimulatorWalk, FollowsTheOnlineChapterOnTheSharedFolder) {
+    const TargetProcess target("--io 0x0201 --trc 2048");
+    OpenCraneWithItsOnlineOptions();
+
+    // The wizard: the shared folder, set with Settings; the target found empty; the project downloaded to it.
+    Command(IDM_ONLINEWIZARD);
+    const Ui wizard = WaitForDialog(IDC_OLW_CHANNELS);
+    WaitUntil("the wizard's first page", [&] { return wizard[IDC_OLW_WELCOME_FIRST].IsVisible(); });
+    wizard[IDC_OLW_FORWARD].Press();
+    WaitUntil("the channels", [&] { return wizard[IDC_OLW_CHANNELS].IsVisible(); });
+    wizard[IDC_OLW_CHANNELS].Select(1);
+    wizard[IDC_OLW_SETUP].Press();
+    const Ui folder = WaitForDialog(IDC_OLDIR_FOLDER);
+    folder[IDC_OLDIR_FOLDER].SetText(TargetProcess::Folder());
+    Photograph("simulator_folder", GetAncestor(folder, GA_ROOT));
+    folder[IDOK].Press();
+    folder.WaitUntilGone();
+    Photograph("simulator_channel", GetAncestor(wizard, GA_ROOT));
+    wizard[IDC_OLW_FORWARD].Press();
+    WaitUntil("the target found", [&] { return wizard[IDC_OLW_FOUND_TEXT].IsVisible(); });
+    Photograph("simulator_found", GetAncestor(wizard, GA_ROOT));
+    wizard[IDC_OLW_FORWARD].Press();
+    WaitUntil("the choice of download", [&] { return wizard[IDC_OLW_DOWNLOAD].IsVisible(); });
+    wizard[IDC_OLW_DOWNLOAD].Press();
+    wizard[IDC_OLW_FORWARD].Press();
+    WaitUntil("the targets to download to", [&] {
+        return wizard[IDC_OLW_LOADABLE].IsVisible() && wizard[IDC_OLW_LOADABLE].Items() == Texts{kEmptyTarget};
+    });
+    Photograph("simulator_download", GetAncestor(wizard, GA_ROOT));
+    wizard[IDC_OLW_FORWARD].Press();
+    wizard.WaitUntilGone();
+    WatchTheSimulator(target, Channel());
+
+    Command(IDM_TRACE);
+    const Ui trace = WaitForDialog(IDC_TRACE_START);
+    trace[IDC_TRACE_ON_TARGET].Press();
+    WaitUntil("the simulator's buffer", [&] { return trace[IDC_TRACE_CAPACITY].Text() == "339"; });
+    Enter(trace, IDC_TRACE_LENGTH, "20");
+    trace[IDC_TRACE_START].Press();
+    WaitForStatus(trace, IDS_TRACE_COMPLETE, {}, GetParam());
+    Photograph("simulator_trace", GetAncestor(trace, GA_ROOT));
+    const Ui offer = SaveTrace(*this, trace, "CRANE.OUT");
+    EXPECT_EQ(offer[IDC_LOADFILE_RECORDS].Text(), "20");
+    offer[IDCANCEL].Press();
+    EXPECT_EQ(Words(LinesOf("CRANE.OUT").back()).at(1), "5");
+    trace[IDC_TRACE_ON_PC].Press();
+    Command(IDM_TRACE);
+    trace.WaitUntilGone();
+    Command(IDM_DEBUGONLINEEDIT);
+    WaitForTheEndOf(IDM_DEBUGONLINEEDIT);
+
+    // With another project open, the crane comes back from the simulator.
+    const std::string node = Tree().Children(Channel()).at(0);
+    OpenThroughFrame(*this, CopyIn("examples/WASHER.QVL"));
+    WaitUntil("the washer", [&] { return Tree().Children(Text(IDS_TREE_INPUTS)).size() == 4; });
+    // The washer has no changes to save, so the frame asks nothing before it makes way for the upload.
+    Tree().Select(Channel() + "|" + node);
+    Frame().Post(WM_COMMAND, IDM_TARGETUPLOAD);
+    const Texts inputs{"Distance", "Sway"};
+    WaitUntil(
+        "the uploaded crane",
+        [&] {
+            if (Program::Current().OpenBox())
+                AnswerBox(MBCAP_QUESTION, IDS_ASK_SAVE_CHANGES, IDNO);
+            return Tree().Children(Text(IDS_TREE_INPUTS)) == inputs;
+        },
+        Boxes::Allow);
+    Program::Current().Settle();
+    EXPECT_EQ(Tree().Children(Text(IDS_TREE_OUTPUTS)), Texts{"Drive"});
+    Photograph("simulator_uploaded");
+    Command(IDM_ONLINEDISCONNECT);
+    WaitUntil("the channel closed", [&] { return Tree().Children(Online()).empty(); });
+}
+
+// The same simulator behind a serial cable between COM7 and COM8, which a relay of the host makes.
+TEST_P(SimulatorWalk, DownloadsAndWatchesOverTheSerialLine) {
+    constexpr int kPcPort = 7;
+    constexpr int kSimulatorPort = 8;
+    const std::string cable = WorkPath("CABLE");
+    CreateDirectoryA(cable.c_str(), nullptr);
+    StartHostScript("tests\\system\\online\\serial_relay.py",
+                    Format("%d %d \"%s\"", kPcPort, kSimulatorPort, UnixPath(cable).c_str()));
+    const ScopeExit unplug([&] { (void)WriteWholeFile(JoinPath(cable, "STOP"), ""); });
+    WaitUntil("the cable", [&] { return FileExists(JoinPath(cable, "READY")); });
+    const TargetProcess target(Format("--io 0x0201 --trc 2048 --serial %d", kSimulatorPort));
+    UseSerialPort(kPcPort);
+    WriteRegistryNumber(HKEY_CURRENT_USER, JoinPath(kProfileKey, "Preferences"), "Online Channel", 1);
+    OpenCraneWithItsOnlineOptions();
+    Command(IDM_ONLINECONNECT);
+    const std::string channel = Online() + "|RS232: COM7";
+    Download(channel);
+    WatchTheSimulator(target, channel);
+    GoOffline(IDM_DEBUGONLINEEDIT);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SimulatorWalk, ::testing::Values(Language::English, Language::German),
+                         [](const auto& info) { return info.param == Language::German ? "German" : "English"; });
 
 INSTANTIATE_TEST_SUITE_P(, OnlineWalk, ::testing::Values(Language::English, Language::German),
                          [](const auto& info) { return info.param == Language::German ? "German" : "English"; });
