@@ -8,10 +8,12 @@
 #include <sstream>
 
 #include "base/bytes.h"
+#include "base/text.h"
 #include "docwriter/logic/revision_file.h"
 #include "platform/lzari/lzari.h"
 #include "resources/ids/data_files.h"
 #include "resources/ids/pendrel.h"
+#include "system/harness/layout_check.h"
 #include "system/harness/system_test.h"
 
 namespace qv::test {
@@ -76,6 +78,44 @@ TEST_F(Examples, EachOpensWithItsRuleEditorAndAnalyzerWhereItsLayoutPutsThem) {
         ExpectPlaced(Frame(), places, true);
         Screenshot("example_" + name + (language == Language::German ? "_de" : "_en"));
         Quit();
+    }
+}
+
+// The smallest screen that the examples' layouts are made for.
+constexpr RECT kLaidOutFor{0, 0, 1280, 900};
+
+// What a user who opens an example cannot see: a part of the frame off that screen, worksheet objects outside the
+// project editor's view or on one another, and windows that reach past the frame or cover one another.
+std::vector<std::string> HiddenParts(const Ui& frame) {
+    std::vector<std::string> hidden;
+    RECT placed;
+    GetWindowRect(frame, &placed);
+    if (RECT seen; !IntersectRect(&seen, &placed, &kLaidOutFor) || !EqualRect(&seen, &placed))
+        hidden.push_back(Format("the frame stands at %ld, %ld to %ld, %ld, off the screen", placed.left, placed.top,
+                                placed.right, placed.bottom));
+    const Ui editor = frame.Child("Quorvel_projekt");
+    for (const std::vector<std::string>& children :
+         {HiddenChildren(editor.Child("Quorvel_worksheet"), editor), HiddenChildren(frame.Child("MDIClient"))})
+        hidden.insert(hidden.end(), children.begin(), children.end());
+    return hidden;
+}
+
+// Whole in both modes and both languages.
+TEST_F(Examples, EachShowsItsWholeWorksheetAndNoWindowCoversAnother) {
+    // German last: the profile keeps the language for the starts that follow.
+    for (const Language language : {Language::English, Language::German}) {
+        for (const std::string name : {"CRANE", "CLIMATE", "WASHER"}) {
+            const std::string shot = "example_" + name + (language == Language::German ? "_de" : "_en");
+            SCOPED_TRACE(shot);
+            CopyIn("examples/" + name + ".CFG");
+            Start({.project = CopyIn("examples/" + name + ".QVL"), .language = language});
+            EXPECT_EQ(HiddenParts(Frame()), std::vector<std::string>{}) << "in design mode";
+            Screenshot(shot + "_design");
+            Command(IDM_DEBUGINTERACTIVE);
+            EXPECT_EQ(HiddenParts(Frame()), std::vector<std::string>{}) << "in debug mode";
+            Screenshot(shot + "_debug");
+            Quit();
+        }
     }
 }
 

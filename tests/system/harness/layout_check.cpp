@@ -141,7 +141,39 @@ void Inspect(HWND dialog, HDC dc, const LayoutRules& rules, std::vector<std::str
     }
 }
 
+std::string DescribeWindow(HWND window, const RECT& bounds) {
+    return Format("%s \"%s\" at %ld, %ld to %ld, %ld", ClassOf(window).c_str(), TextOf(window).c_str(), bounds.left,
+                  bounds.top, bounds.right, bounds.bottom);
+}
+
 }  // namespace
+
+std::vector<std::string> HiddenChildren(HWND window, HWND view) {
+    if (!view)
+        view = window;
+    RECT area;
+    GetClientRect(view, &area);
+    MapWindowPoints(view, window, reinterpret_cast<POINT*>(&area), 2);
+    std::vector<std::string> faults;
+    std::vector<std::pair<HWND, RECT>> shown;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const RECT bounds = BoundsIn(child, window);
+        if (!IsWindowVisible(child) || IsRectEmpty(&bounds))
+            continue;
+        RECT seen;
+        if (!IntersectRect(&seen, &bounds, &area) || !EqualRect(&seen, &bounds))
+            faults.push_back(Format("%s reaches outside the view of %ld, %ld to %ld, %ld",
+                                    DescribeWindow(child, bounds).c_str(), area.left, area.top, area.right,
+                                    area.bottom));
+        for (const auto& [other, otherBounds] : shown) {
+            RECT common;
+            if (IntersectRect(&common, &otherBounds, &bounds))
+                faults.push_back(DescribeWindow(other, otherBounds) + " covers " + DescribeWindow(child, bounds));
+        }
+        shown.emplace_back(child, bounds);
+    }
+    return faults;
+}
 
 UniqueFont ShellDialogFont() {
     ClientDc screen(nullptr);

@@ -27,4 +27,11 @@ std::vector<std::string> LayoutFaults(HWND dialog, const LayoutRules& rules = {}
 // Measured in the font given, which a dialog of this process has chosen itself.
 std::vector<std::string> LayoutFaults(HWND dialog, HFONT font, const LayoutRules& rules = {});
 
+// What of a window's visible children cannot be seen through `view`, which is the window itself or an ancestor that
+// shows a part of it (as the project editor shows a part of its worksheet): children that reach outside the view's
+// client area, and children that cover one another.
+//
+//     EXPECT_EQ(HiddenChildren(Frame().Child("MDIClient")), std::vector<std::string>{});
+std::vector<std::string> HiddenChildren(HWND window, HWND view = nullptr);
+
 }  // namespace qv::test
