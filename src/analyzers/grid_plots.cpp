@@ -70,15 +70,6 @@ bool PlotGridOutdatedBy(UINT message, WPARAM wParam) {
     }
 }
 
-EscapePoll::EscapePoll() {
-    GetAsyncKeyState(VK_ESCAPE);
-}
-
-// Only a key that is down counts: the note of a press since the last call is not kept reliably for every program.
-bool EscapePoll::Pressed() {
-    return GetAsyncKeyState(VK_ESCAPE) < 0;
-}
-
 void PlotSetBackInputs(const LingVar& first, const LingVar& second) {
     Engine().SetCrispValue(first.id, first.value);
     Engine().SetCrispValue(second.id, second.value);

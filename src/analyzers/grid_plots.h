@@ -30,14 +30,6 @@ void PlotDialogAttach(HWND dialog, BitmapToolBar& bar, std::span<const ToolButto
 // output that a plot shows.
 bool PlotGridOutdatedBy(UINT message, WPARAM wParam);
 
-// Esc stops a long computation between two of its lines.
-class EscapePoll {
-public:
-    EscapePoll();
-    // Whether Esc is down.
-    bool Pressed();
-};
-
 // A sweep leaves the two inputs at its last grid point. This sets them back as the user left them, and so brings the
 // outputs and term degrees back too.
 void PlotSetBackInputs(const LingVar& first, const LingVar& second);

@@ -13,6 +13,7 @@
 #include "model/records/ling_var.h"
 #include "platform/kestil/frame.h"
 #include "platform/win/gdi.h"
+#include "platform/win/input.h"
 #include "platform/win/module.h"
 #include "platform/win/mouse_drag.h"
 #include "platform/win/picture.h"
@@ -335,7 +336,7 @@ void Painter::Cursor() const {
 void Plot3dRedraw(Plot3d& plot, HDC picture, const RECT& client, int strips) {
     const Painter memory(plot, picture, client);
     memory.Frame(true);
-    EscapePoll esc;
+    EscapePoll esc(plot.rotation != Rotation::None ? EscapePoll::Earlier::Count : EscapePoll::Earlier::Forget);
     for (int strip = 0; strip < strips; ++strip) {
         memory.Strip(strip);
         if (esc.Pressed()) {
@@ -348,7 +349,7 @@ void Plot3dRedraw(Plot3d& plot, HDC picture, const RECT& client, int strips) {
 
 // Line by line from the back, each strip drawn as soon as the line in front of it is there.
 void Plot3dCompute(Plot3d& plot, HDC picture, HDC screen, const RECT& client) {
-    EscapePoll esc;
+    EscapePoll esc(plot.rotation != Rotation::None ? EscapePoll::Earlier::Count : EscapePoll::Earlier::Forget);
     const int n = plot.cellsPerAxis;
     const Plot3dScan scan = Plot3dScanOrder(plot.view.quadrant, n);
     const LingVar& lineVariable = scan.lineIsX ? *plot.axes.x : *plot.axes.y;

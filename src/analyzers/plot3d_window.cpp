@@ -14,6 +14,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/dialog_host.h"
 #include "platform/win/gdi.h"
+#include "platform/win/input.h"
 #include "platform/win/message_loop.h"
 #include "platform/win/module.h"
 #include "resources/ids/commands.h"
@@ -444,6 +445,8 @@ void Plot3dDialog::Recompute() {
 // ---- The automatic rotation
 
 void Plot3dDialog::StartRotation(Rotation rotation) {
+    // Its pictures count a press of Esc since the one before; the first, since the rotation started.
+    EscapePoll{};
     plot_.rotation = rotation;
     EnableButtons();
     SetTimer(window(), kRotationTimer, kRotationPeriod, nullptr);

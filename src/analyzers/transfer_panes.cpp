@@ -12,6 +12,7 @@
 #include "debug/policy.h"
 #include "model/records/ling_var.h"
 #include "platform/win/gdi.h"
+#include "platform/win/input.h"
 #include "platform/win/module.h"
 #include "platform/win/window.h"
 #include "resources/ids/plots.h"

@@ -130,6 +130,18 @@ TEST_F(Platform, AHeldArrowKeyMovesTheMouseFasterUpToTenPixels) {
     EXPECT_EQ(std::vector(steps.begin() + 35, steps.end()), std::vector(15, 10));
 }
 
+// A tap of Esc comes and goes while a line of a plot is computed: the next check sees it, and only that one.
+TEST_F(Platform, TheEscapePollSeesATapThatCameSinceTheLastCheck) {
+    const EscapePoll esc;
+    EXPECT_FALSE(esc.Pressed());
+    INPUT tap[2] = {{.type = INPUT_KEYBOARD}, {.type = INPUT_KEYBOARD}};
+    tap[0].ki.wVk = tap[1].ki.wVk = VK_ESCAPE;
+    tap[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ASSERT_EQ(SendInput(2, tap, sizeof(INPUT)), 2u);
+    WaitUntil("the check to see the tap", [&] { return esc.Pressed(); });
+    EXPECT_FALSE(esc.Pressed());
+}
+
 TEST_F(Platform, AWindowsPictureBecomesABitmapFile) {
     ASSERT_TRUE(PrenthWriteBitmap(WorkPath("RED.BMP"), PrenthCaptureWindow(parent_, RECT{10, 10, 15, 12})));
     const std::string file = ReadWorkFile("RED.BMP");

@@ -81,16 +81,27 @@ TEST_F(PlotTest, ADoubleClickKeepsThePlotTurningAndTiltingStopsAtTheTop) {
     Screenshot("plot3d_from_above");
 }
 
-TEST_F(PlotTest, EscStopsTheTurningAtTheNextPicture) {
+// A tap comes and goes between two pictures, which take a few milliseconds of the 55 between them.
+TEST_F(PlotTest, EscTappedOrHeldStopsTheTurningAtTheNextPicture) {
     Debug();
     Command(IDM_PLOT3D);
     const Ui dialog = Dialog(Plot3d());
-    dialog.Command(IDC_3D_RIGHT, BN_DOUBLECLICKED);
-    EXPECT_TRUE(dialog[IDC_3D_STOP].IsEnabled());
-    SetKey(VK_ESCAPE, true);
-    WaitUntil("Esc stops the turning", [&] { return !dialog[IDC_3D_STOP].IsEnabled(); });
-    SetKey(VK_ESCAPE, false);
-    EXPECT_TRUE(dialog[IDC_3D_RIGHT].IsEnabled());
+    const Ui area = dialog[IDC_3D_AREA];
+    for (const bool held : {false, true}) {
+        dialog.Command(IDC_3D_RIGHT, BN_DOUBLECLICKED);
+        EXPECT_TRUE(dialog[IDC_3D_STOP].IsEnabled());
+        const std::vector<COLORREF> turning = Pixels(area);
+        WaitUntil("the next picture", [&] { return Pixels(area) != turning; });
+        if (held)
+            SetKey(VK_ESCAPE, true);
+        else
+            PressKey(VK_ESCAPE);
+        WaitUntil(held ? "held Esc to stop the turning" : "a tap of Esc to stop the turning",
+                  [&] { return !dialog[IDC_3D_STOP].IsEnabled(); });
+        if (held)
+            SetKey(VK_ESCAPE, false);
+        EXPECT_TRUE(dialog[IDC_3D_RIGHT].IsEnabled());
+    }
 }
 
 TEST_F(PlotTest, DraggingTheMarkerOfAScaleSetsItsInput) {
