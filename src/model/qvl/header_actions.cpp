@@ -91,6 +91,7 @@ void OptionActions::Apply() {
     state_.result.requestedTraceSteps = traceSize ? 0 : kDefaultTraceSteps;
     ShellOptSetBtype(options, limits, baseType);
     options.cType = cType;
+    state_.optionsAfterVariables = state_.optionsAfterVariables || !state_.project.variables().empty();
     state_.context.onOptionsRead();
 }
 

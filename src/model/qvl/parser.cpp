@@ -59,6 +59,7 @@ QvlReadResult QvlParse(Project& project, std::string_view text, const QvlReadCon
     QvlParser parser(project, text, context);
     parser.result.accepted = qvlparse(parser) == 0;
     parser.blocks.EndRead();
+    parser.variables.EndRead();
     project.Notify(&ProjectObserver::OnInfoChanged);
     return std::move(parser.result);
 }

@@ -23,6 +23,10 @@ void ReadState::Report(int messageId) {
     result.messages.push_back({tokens.line(), messageId});
 }
 
+void ReadState::Report(unsigned line, int messageId, std::vector<std::string> arguments) {
+    result.messages.push_back({line, messageId, std::move(arguments)});
+}
+
 std::string ReadState::Text(std::string_view oem) const {
     return context.fromOem(oem.substr(0, oem.find('\0')));
 }

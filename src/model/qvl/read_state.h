@@ -18,6 +18,7 @@ struct ReadState {
 
     // Adds a line to the error list.
     void Report(int messageId);
+    void Report(unsigned line, int messageId, std::vector<std::string> arguments);
     int Limit(uint32_t code) const { return project.limits().Restriction(code); }
 
     // A free text in the ANSI code page. Like every text of Windows, it ends at a NUL.
@@ -31,6 +32,8 @@ struct ReadState {
     QvlReadResult result;
     TokenStream tokens;
     bool importMode = true;  // Until the file names this shell as its own.
+    // Only a damaged file brings options once variables have been made for the options before.
+    bool optionsAfterVariables = false;
 };
 
 template <typename Integer>

@@ -34,6 +34,7 @@ struct QvlReadContext {
 struct QvlMessage {
     unsigned line;
     int id;
+    std::vector<std::string> arguments = {};  // for the message's "%s", in their order
 
     bool operator==(const QvlMessage&) const = default;
 };

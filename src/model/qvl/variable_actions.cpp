@@ -15,7 +15,6 @@ namespace qv {
 namespace {
 
 constexpr double kDefaultOutput = -10000.0;  // Below the default range, so that it becomes the minimum.
-constexpr size_t kMaxPointsInFile = 256;
 
 constexpr double kSmallSParameter = 0.1;
 
@@ -38,12 +37,38 @@ double CutToFourDecimals(double value) {
     return std::floor(value * 10000 + 1e-6) / 10000;
 }
 
+std::string Number(double value) {
+    return Format("%g", value);
+}
+
+// Whether fitting moved a value by more than it moves whatever the file holds: to the nearest of the steps that the
+// codes can tell apart. A file that this shell wrote is on those steps, give or take what its decimals lose.
+bool MovedBeyond(double read, double now, double step) {
+    return !(std::abs(now - read) <= step * 0.5000001 + 1e-12 * (std::abs(now) + std::abs(read)));
+}
+
+bool Reshaped(const LingVar& variable, const std::vector<TermPoint>& read, const std::vector<TermPoint>& codes,
+              double xStep, double yStep) {
+    if (read.size() != codes.size())
+        return true;
+    for (size_t at = 0; at < read.size(); ++at) {
+        const TermPoint now = LvPointFromCode(variable, codes[at]);
+        if (MovedBeyond(read[at].x, now.x, xStep) || MovedBeyond(read[at].y, now.y, yStep))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void VariableActions::Begin(std::string_view name) {
     state_.context.onProgress(IDS_PROGRESS_VARIABLE, ++count_);
     limitReached_ = limitReached_ || !LvListCheckLimit(state_.project);
     resolution_ = {};
+    resolutionLine_ = 0;
+    codesFitted_ = false;
+    changes_.clear();
+    pointLines_.clear();
     tally_ = {};
     term_ = nullptr;
 
@@ -67,6 +92,17 @@ void VariableActions::SetRange(double min, double max, long long minDef, long lo
     const CodeRange codes =
         FitCodeRange({minDef, maxDef}, {state_.Limit(RESTR_MINBVCODE), state_.Limit(RESTR_MAXBVCODE)});
     LvSetRange(*variable_, min, max, static_cast<uint16_t>(codes.min), static_cast<uint16_t>(codes.max), defaultOutput);
+    codesFitted_ = codes.min != minDef || codes.max != maxDef;
+    if (codesFitted_)
+        changes_.push_back({state_.tokens.line(),
+                            IDS_QVL_CODES_FITTED,
+                            {variable_->name, Format("%lld", minDef), Format("%lld", maxDef), Format("%lld", codes.min),
+                             Format("%lld", codes.max)}});
+}
+
+void VariableActions::SetResolution() {
+    resolution_ = grid;
+    resolutionLine_ = state_.tokens.line();
 }
 
 void VariableActions::End() {
@@ -79,10 +115,46 @@ void VariableActions::End() {
         return;
 
     LvSetResolution(*variable, resolution_.x, resolution_.y, resolution_.snap, resolution_.show);
-    LvTermPointsToCode(*variable);
+    ReportFittedGrid(*variable);
+    for (QvlMessage& change : changes_)
+        state_.result.messages.push_back(std::move(change));
+    std::vector<PointsRead> read;
+    for (const auto& [term, line] : pointLines_) {
+        if (!term->points.empty())
+            read.push_back({term, line, term->points});
+    }
+    const std::vector<const Term*> replaced = LvTermPointsToCode(*variable);
+    ReportFittedTerms(*variable, read, replaced);
     if (tally_.needsSorting)
         LvSortTerms(*variable);
     LvListInsert(variable);
+}
+
+void VariableActions::EndRead() {
+    if (!state_.optionsAfterVariables)
+        return;
+    const unsigned line = state_.tokens.line();
+    for (LingVar* variable : state_.project.variables()) {
+        const int minDef = variable->minDef;
+        const int maxDef = variable->maxDef;
+        resolution_ = {.x = variable->xGrid, .y = variable->yGrid};
+        std::vector<PointsRead> read;
+        for (const auto& term : variable->terms) {
+            std::vector<TermPoint> points;
+            for (const TermPoint& code : term->points)
+                points.push_back(LvPointFromCode(*variable, code));
+            read.push_back({term.get(), line, std::move(points)});
+        }
+        LvAdaptToTarget(*variable);
+        if (variable->minDef != minDef || variable->maxDef != maxDef)
+            state_.Report(line, IDS_QVL_CODES_FITTED,
+                          {variable->name, std::to_string(minDef), std::to_string(maxDef),
+                           std::to_string(variable->minDef), std::to_string(variable->maxDef)});
+        resolutionLine_ = line;
+        codesFitted_ = true;
+        ReportFittedGrid(*variable);
+        ReportFittedTerms(*variable, read, {});
+    }
 }
 
 void VariableActions::SetColour(Colour colour) {
@@ -120,12 +192,16 @@ void VariableActions::SetTermParamStr(std::string_view text) {
 }
 
 void VariableActions::SetTermPoints() {
-    if (points.size() > kMaxPointsInFile)
-        state_.Report(IDS_QVL_TOO_MANY_POINTS);
-    if (std::ranges::is_sorted(points, {}, &TermPoint::x))
-        term_->points = std::move(points);
+    if (!std::ranges::is_sorted(points, {}, &TermPoint::x))
+        return state_.Report(IDS_QVL_BAD_TERM);
+    term_->points = std::move(points);
+    if (term_ == &surplusTerm_)
+        return;
+    const auto known = std::ranges::find(pointLines_, term_, &std::pair<const Term*, unsigned>::first);
+    if (known != pointLines_.end())
+        known->second = state_.tokens.line();
     else
-        state_.Report(IDS_QVL_BAD_TERM);
+        pointLines_.emplace_back(term_, state_.tokens.line());
 }
 
 void VariableActions::SetTermLearnRange(double low, double high) {
@@ -173,6 +249,43 @@ void VariableActions::EndTerm() {
         }
     }
     term_ = nullptr;
+}
+
+void VariableActions::ReportFittedGrid(const LingVar& variable) {
+    if (resolutionLine_ == 0)
+        return;
+    const LvGridWork work = LvGetGridWork(variable);
+    // A grid finer than the smallest step is that step in effect.
+    const auto fitted = [](double read, double now, double smallest) {
+        return MovedBeyond(std::max(read, smallest), now, smallest);
+    };
+    if (fitted(resolution_.x, variable.xGrid, work.minXStep) || fitted(resolution_.y, variable.yGrid, work.minYStep))
+        state_.Report(resolutionLine_, IDS_QVL_GRID_FITTED,
+                      {variable.name, Number(resolution_.x), Number(resolution_.y), Number(variable.xGrid),
+                       Number(variable.yGrid)});
+}
+
+void VariableActions::ReportFittedTerms(const LingVar& variable, const std::vector<PointsRead>& read,
+                                        const std::vector<const Term*>& replaced) {
+    const size_t limit = state_.Limit(RESTR_TERMPOINTS);
+    const LvGridWork work = LvGetGridWork(variable);
+    // Points in a code range that had to be made anew are judged by the finest one.
+    const double xStep =
+        codesFitted_ ? state_.project.limits().MinGrid(variable.min, variable.max, state_.Limit(RESTR_MINBVCODE),
+                                                       state_.Limit(RESTR_MAXBVCODE))
+                     : work.minXStep;
+    for (const PointsRead& term : read) {
+        const std::vector<std::string> names = {term.term->name, variable.name};
+        if (std::ranges::count(replaced, term.term)) {
+            state_.Report(term.line, IDS_QVL_TERM_DEFAULT_POINTS, names);
+        } else if (term.points.size() > limit) {
+            state_.Report(
+                term.line, IDS_QVL_TOO_MANY_POINTS,
+                {names[0], names[1], std::to_string(term.points.size()), std::to_string(term.term->points.size())});
+        } else if (Reshaped(variable, term.points, term.term->points, xStep, work.minYStep)) {
+            state_.Report(term.line, IDS_QVL_TERM_FITTED, names);
+        }
+    }
 }
 
 void VariableActions::TallyShape() {

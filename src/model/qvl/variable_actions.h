@@ -19,10 +19,13 @@ public:
     void Begin(std::string_view name);
     void SetBaseVar(std::string_view text);
     void SetRange(double min, double max, long long minDef, long long maxDef, double defaultOutput);
-    void SetResolution() { resolution_ = grid; }
+    void SetResolution();
     void SetExplanation(const std::string& text) { variable_->explanation = text; }
     void SetComment(const std::string& text) { variable_->comment = text; }
     void End();
+    // Reading stopped, or came to its end. A damaged file can bring its options only after some variables, which
+    // are then fitted to them as to any change of the options.
+    void EndRead();
 
     // These three act on the term while a TERM block is open, else on the variable.
     void SetColour(Colour colour);
@@ -58,14 +61,29 @@ private:
         bool needsSorting = false;
     };
 
+    // The points of a term as the file gave them.
+    struct PointsRead {
+        const Term* term;
+        unsigned line;
+        std::vector<TermPoint> points;
+    };
+
     DdeLink& Dde() { return term_ ? term_->dde : variable_->dde; }
     void TallyShape();
+    // The variable's grid and terms, where they had to be fitted, are named in the error list.
+    void ReportFittedGrid(const LingVar& variable);
+    void ReportFittedTerms(const LingVar& variable, const std::vector<PointsRead>& read,
+                           const std::vector<const Term*>& replaced);
 
     ReadState& state_;
     int count_ = 0;
     bool limitReached_ = false;
     std::shared_ptr<LingVar> variable_;
-    Grid resolution_;  // Applied last, since it must fit the range.
+    Grid resolution_;                  // Applied last, since it must fit the range.
+    unsigned resolutionLine_ = 0;      // 0 when the file gave no resolution
+    bool codesFitted_ = false;         // The file's code range could not be kept.
+    std::vector<QvlMessage> changes_;  // Listed once the variable joins the project.
+    std::vector<std::pair<const Term*, unsigned>> pointLines_;
     TermTally tally_;
     Term* term_ = nullptr;
     Term* inverse_ = nullptr;

@@ -113,8 +113,9 @@ void LvCleanPoints(std::vector<TermPoint>& points) {
     }
 }
 
-void LvTermPointsToCode(LingVar& variable) {
+std::vector<const Term*> LvTermPointsToCode(LingVar& variable) {
     const size_t limit = variable.project.limits().Restriction(RESTR_TERMPOINTS);
+    std::vector<const Term*> replaced;
     for (const auto& term : variable.terms) {
         if (TermIsInverse(*term))
             continue;
@@ -127,10 +128,21 @@ void LvTermPointsToCode(LingVar& variable) {
             point = LvPointToCode(variable, LvSnapToGrid(variable, point));
         LvCleanPoints(points);
         term->currentPoint = -1;
+        if (TermValidatePoints(*term))
+            continue;
+        replaced.push_back(term.get());
+        TermSetDefaultPoints(*term);
+        // Off the grid, they would be saved as points that the next reading moves.
+        const std::vector<TermPoint> unsnapped = term->points;
+        SnapPoints(*term);
+        LvCleanPoints(term->points);
+        term->currentPoint = -1;
         if (!TermValidatePoints(*term))
-            TermSetDefaultPoints(*term);
+            term->points = unsnapped;
+        term->currentPoint = 1;
     }
     LvNotify(variable, kLvTermShapes);
+    return replaced;
 }
 
 bool LvSnapTermsToGrid(LingVar& variable) {

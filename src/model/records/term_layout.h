@@ -14,8 +14,9 @@ struct TermUpdateRecord;
 void LvCleanPoints(std::vector<TermPoint>& points);
 
 // For the file reader, which leaves base units and degrees in the points of the ordinary terms: snaps and converts
-// them. A term that is not valid then gets its default points.
-void LvTermPointsToCode(LingVar& variable);
+// them. A term that is not valid then gets its default points, on the grid as the next reading would put them. Gives
+// the terms that got them.
+std::vector<const Term*> LvTermPointsToCode(LingVar& variable);
 
 // Returns false when points fell together and were lost.
 bool LvSnapTermsToGrid(LingVar& variable);

@@ -41,7 +41,7 @@
 #define IDS_QVL_BAD_INPUT_METHOD      227
 #define IDS_QVL_BAD_OUTPUT_METHOD     228
 #define IDS_QVL_POSITION_CLAMPED      229
-#define IDS_QVL_TOO_MANY_POINTS       230
+#define IDS_QVL_TOO_MANY_POINTS       230  // term, variable, points read, points kept
 #define IDS_QVL_BAD_DOS               231
 #define IDS_LEGACY_IMPORT_ENDED       232
 #define IDS_QVL_NO_HYPERCOM           233
@@ -50,6 +50,11 @@
 #define IDS_QVL_NO_FORCE              237
 #define IDS_QVL_BAD_DATE              239
 #define IDS_LEGACY_INTERFACE_LEFT_OUT 240
+// What the reader had to change, by name. The messages' arguments follow them.
+#define IDS_QVL_CODES_FITTED        241  // variable, MINDEF and MAXDEF read, MINDEF and MAXDEF now
+#define IDS_QVL_GRID_FITTED         242  // variable, XGRID and YGRID read, XGRID and YGRID now
+#define IDS_QVL_TERM_FITTED         243  // term, variable
+#define IDS_QVL_TERM_DEFAULT_POINTS 244  // term, variable
 
 // Boxes of the reader.
 #define IDS_QVL_HYPERCOM_REFUSED 234

@@ -95,11 +95,11 @@ void AddLine(const std::string& line, std::string key) {
 
 }  // namespace
 
-void ErrListAddLine(unsigned line, unsigned messageId) {
+void ErrListAddLine(unsigned line, unsigned messageId, const std::vector<std::string>& arguments) {
     if (messageId == 0)
         return;
     const std::string prefix = UtLoadString(IDS_ERROR_LIST_LINE);
-    const std::string message = UtLoadString(messageId);
+    const std::string message = UtFormatString(messageId, {arguments.begin(), arguments.end()});
     // Four digits keep the lines in line order only up to line 9999, so the key has ten.
     AddLine(Format("%s %04u: %s", prefix.c_str(), line, message.c_str()),
             Format("%s %010u: %s", prefix.c_str(), line, message.c_str()));

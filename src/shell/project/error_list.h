@@ -4,10 +4,13 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 namespace qv {
 
-// Adds a finding in a line of the project file. Message id 0 adds nothing.
-void ErrListAddLine(unsigned line, unsigned messageId);
+// Adds a finding in a line of the project file, with the arguments of its message. Message id 0 adds nothing.
+void ErrListAddLine(unsigned line, unsigned messageId, const std::vector<std::string>& arguments = {});
 
 // Adds an error or a warning about the project as a whole.
 void ErrListAddMessage(bool isError, unsigned messageId);

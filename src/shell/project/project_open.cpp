@@ -109,7 +109,7 @@ ReadOutcome PrjReadFile(const std::string& path) {
 
     // Last, so that no editor of the layout hides the list.
     for (size_t i = 0; i < std::min(result.messages.size(), kMostListedFindings); ++i)
-        ErrListAddLine(result.messages[i].line, result.messages[i].id);
+        ErrListAddLine(result.messages[i].line, result.messages[i].id, result.messages[i].arguments);
     return result.foreignShell ? ReadOutcome::ReadFromOtherShell : ReadOutcome::Read;
 }
 

@@ -1,4 +1,6 @@
 // Opening and saving in the real program.
+#include <algorithm>
+
 #include "base/text.h"
 #include "platform/win/handles.h"
 #include "resources/ids/preferences.h"
@@ -168,6 +170,35 @@ TEST_F(ProjectFile, AFileCutInsideItsRulesKeepsTheRulesBeforeTheCut) {
     const size_t firstRule = crane.find("IF ", crane.find("RULES"));
     EXPECT_TRUE(Contains(saved, crane.substr(firstRule, cut - firstRule))) << saved;
     Quit();
+}
+
+TEST_F(ProjectFile, TheErrorListNamesWhatTheReaderFitted) {
+    std::string text = ReadWholeFile(kCrane).value();
+    // Distance's grid, wider than its range, and Sway's term plumb, of one point.
+    text.replace(text.find("XGRID(1.000000)"), 15, "XGRID(1e308)");
+    const size_t plumb = text.find("POINTS", text.find("TERMNAME = plumb;"));
+    text.replace(plumb, text.find(';', plumb) - plumb, "POINTS = (0.000000, 1.000000)");
+    for (const Language language : {Language::English, Language::German}) {
+        Start({.language = language});
+        Open(WriteWorkFile("FITTED.QVL", text));
+        const Ui list = Frame().Child("Quorvel_errscan");
+        WaitUntil("the list", [&] { return list[1].Items().size() == 6; });
+        const std::string suffix = language == Language::English ? "_en" : "_de";
+        list.Send(WM_SYSCOMMAND, SC_MAXIMIZE);
+        Screenshot("error_list_fitted" + suffix);
+        list[1].Send(WM_HSCROLL, SB_RIGHT);
+        Screenshot("error_list_fitted_ends" + suffix);
+        const Texts items = list[1].Items();
+        const auto listed = [&](UINT id, const FormatArguments& arguments) {
+            const std::string line = FormatText(ResourceText(id, "RQVWIN.DLL", language), arguments);
+            return std::ranges::count_if(items, [&](const std::string& item) { return item.ends_with(line); });
+        };
+        EXPECT_EQ(listed(IDS_QVL_GRID_FITTED, {"Distance", "1e+308", "0.2", "25", "0.2"}), 1) << Join(items, "\n");
+        for (const char* term : {"overshot", "at_target", "near", "far"})
+            EXPECT_EQ(listed(IDS_QVL_TERM_FITTED, {term, "Distance"}), 1) << term;
+        EXPECT_EQ(listed(IDS_QVL_TERM_DEFAULT_POINTS, {"plumb", "Sway"}), 1) << Join(items, "\n");
+        Quit();
+    }
 }
 
 TEST_F(ProjectFile, TheErrorListKeepsLineOrderBeyondFourDigits) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/text.h"
 #include "model/records/grid.h"
 #include "support/project_text.h"
@@ -46,6 +48,13 @@ struct Reading : TestProject {
         for (const QvlMessage& message : result.messages)
             texts.push_back(Format("%u:%d", message.line, message.id));
         return Join(texts, " ");
+    }
+    // "line:id arguments", with the arguments joined by commas.
+    Texts Lines() const {
+        Texts texts;
+        for (const QvlMessage& message : result.messages)
+            texts.push_back(Format("%u:%d %s", message.line, message.id, Join(message.arguments, ",").c_str()));
+        return texts;
     }
     bool ReachedTheEnd() const {
         return result.accepted && !project.remarks().empty() && project.remarks().back()->text == "last";
@@ -296,6 +305,58 @@ TEST(Reader, LimitsAreReportedOnceAndTheRestIsRead) {
     EXPECT_TRUE(others.ReachedTheEnd());
 }
 
+TEST(Reader, EveryVariableAndTermThatIsFittedIsNamed) {
+    const std::string triangle = "TERM { TERMNAME = t; POINTS = (0, 0), (0.3, 1), (1, 0); }";
+    std::string twenty = "TERM { TERMNAME = t; POINTS = (0, 0)";
+    for (int at = 1; at < 20; ++at)
+        twenty += Format(", (%g, %d)", at / 19.0, at % 2);
+    twenty += "; }";
+    const struct {
+        const char* what;
+        std::string variable;
+        Texts lines;
+    } cases[] = {
+        {"an empty code range",
+         Lvar("v", "LVRANGE = MIN(0), MAX(1), MINDEF(500), MAXDEF(500), DEFAULT_OUTPUT(0); " + triangle),
+         {"5:241 v,500,500,499,500", "5:243 t,v"}},
+        {"a grid beyond the range",
+         Lvar("v", "RESOLUTION = XGRID(1e308), YGRID(0.5), SHOWGRID(ON), SNAPTOGRID(ON); " + triangle),
+         {"5:242 v,1e+308,0.5,1,0.5", "5:243 t,v"}},
+        {"points beyond what a term holds", Lvar("v", twenty), {"5:230 t,v,20,16"}},
+        {"a single point", Lvar("v", "TERM { TERMNAME = t; POINTS = (0.5, 1); }"), {"5:244 t,v"}},
+        {"a range that is refused",
+         "LVAR { NAME = v; LVRANGE = MIN(0), MAX(1e999), MINDEF(0), MAXDEF(9), DEFAULT_OUTPUT(0);"
+         "TERM { TERMNAME = t; POINTS = (-70000, 0), (5, 1), (70000, 0); } }",
+         {"5:209 ", "5:243 t,v"}},
+        {"a grid that it keeps, and points on it",
+         Lvar("v",
+              "RESOLUTION = XGRID(0.1), YGRID(0.5), SHOWGRID(ON), SNAPTOGRID(ON);"
+              "TERM { TERMNAME = t; POINTS = (0, 0), (0.3, 1), (1, 0); }"),
+         {}},
+        {"points between the codes", Lvar("v", "TERM { TERMNAME = t; POINTS = (0, 0), (0.3000001, 1), (1, 0); }"), {}},
+    };
+    for (const auto& [what, variable, lines] : cases) {
+        SCOPED_TRACE(what);
+        const Reading reading({.variables = variable});
+        EXPECT_EQ(reading.Lines(), lines);
+        EXPECT_TRUE(reading.ReachedTheEnd());
+    }
+}
+
+TEST(Reader, DefaultPointsLieOnTheGridAndReadBackAsTheyWereSaved) {
+    const Reading reading({.variables = "LVAR { NAME = v; LVRANGE = MIN(0), MAX(15), MINDEF(0), MAXDEF(65535),"
+                                        "DEFAULT_OUTPUT(0); RESOLUTION = XGRID(1), YGRID(1), SHOWGRID(ON),"
+                                        "SNAPTOGRID(ON); TERM { TERMNAME = t; POINTS = (3, 1); } }"});
+    const LingVar& variable = reading.Variable("v");
+    const TermPoint middle = LvPointFromCode(variable, variable.terms[0]->points.at(1));
+    EXPECT_NEAR(middle.x, std::round(middle.x), 1e-9);
+    const std::string saved = ProjectText(reading.project);
+    TestProject again;
+    const QvlReadResult result = ReadProjectText(again.project, saved);
+    EXPECT_TRUE(result.messages.empty());
+    EXPECT_EQ(ProjectText(again.project), saved);
+}
+
 TEST(Reader, TheSParameterIsCheckedAndCut) {
     const std::tuple<const char*, double, size_t> cases[] = {
         {"0.123456", 0.1234, 0}, {"0.57", 0.57, 0}, {"0", 0.1, 1}, {"1.5", 0.99, 1}};
@@ -313,7 +374,8 @@ TEST(Reader, ItemsComeInAnyOrder) {
                                "LVRANGE = MIN(0), MAX(1), MINDEF(0), MAXDEF(1000), DEFAULT_OUTPUT(5); }",
                            .objects = "INTERFACE { POS = 7, 8; PARAMSTR = (HIDE,p); INPUT = (v, CMBF); }"});
     const LingVar& variable = reading.Variable("v");
-    EXPECT_EQ(reading.Messages(), "");
+    // YGRID 7 becomes 1, and the grid, applied last, moves the point at 0.6: both are named.
+    EXPECT_EQ(reading.Messages(), "5:242 5:243");
     ASSERT_EQ(variable.terms.size(), 3u);
     EXPECT_EQ(variable.terms[0]->points, (std::vector<TermPoint>{{0, 0}, {500, 65535}, {1000, 0}}));
     EXPECT_EQ(variable.terms[1]->name, "term2");
