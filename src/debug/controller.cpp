@@ -9,6 +9,7 @@
 #include "debug/debug_state.h"
 #include "debug/debug_window.h"
 #include "debug/file_mode.h"
+#include "debug/link_failure_page.h"
 #include "debug/mode_commands.h"
 #include "debug/online_channel.h"
 #include "debug/online_session.h"
@@ -329,9 +330,12 @@ void DbgStartRequestedMode(DbgMode mode) {
         DbgSendCurrentInputs();
 }
 
-void DbgFallBackToInteractive() {
+void DbgFallBackToInteractive(std::size_t misfitValues) {
     DbgSetTimerState(DbgTimerState::Stopped);
+    if (Dbg().mode == DBGMODE_SERIAL)
+        LinkFailureSetSerialFault(misfitValues);
     OnlineWizShowLinkError();
+    LinkFailureSetSerialFault(std::nullopt);
     TreeOnlineCommand(Dbg().window, IDM_ONLINEDISCONNECT);
     if (Dbg().mode == DBGMODE_NONE)
         return;

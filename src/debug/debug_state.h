@@ -44,7 +44,8 @@ bool DbgCreateWindow(DbgMode mode);
 // The kernel has taken the project. The debug window hears it first, so the other windows find the mode current.
 void DbgStartRequestedMode(DbgMode mode);
 
-// The link to the target or the serial link has failed: says so and goes on with interactive debugging.
-void DbgFallBackToInteractive();
+// The link to the target or the serial link has failed: says so and goes on with interactive debugging. A serial
+// link tells the values of the telegram that did not fit the inputs, else 0.
+void DbgFallBackToInteractive(std::size_t misfitValues = 0);
 
 }  // namespace qv

@@ -115,7 +115,7 @@ bool DebugWindow::OnBusMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (DbgGetMode() == DBGMODE_RCU)
             OutputsArrived();
         break;
-    case DBGM_CHANGEFAILED: DbgFallBackToInteractive(); break;
+    case DBGM_CHANGEFAILED: DbgFallBackToInteractive(wParam); break;
     case DBGM_COMPUTED: DbgRequestShownDegrees(); break;
     case DBGM_REFRESH: DbgRequestResults(); break;
     case DBGM_SETCRISP: OnSetCrisp(BusRecord<SetCrispCommand>(wParam)); break;

@@ -45,7 +45,8 @@ constexpr unsigned DBGM_CRISPVALUE = 11035;   // lParam: const CrispValueRecord*
 constexpr unsigned DBGM_FUZZYVALUES = 11036;  // lParam: const TermValuesRecord*, degrees 0..1
 constexpr unsigned DBGM_XCOMVALUES = 11040;   // lParam: const TermValuesRecord*, peaks in code units
 constexpr unsigned DBGM_KBLOADED = 11048;
-constexpr unsigned DBGM_CHANGEFAILED = 11050;
+constexpr unsigned DBGM_CHANGEFAILED =
+    11050;  // wParam: from the serial link, the values of a telegram that did not fit
 constexpr unsigned DBGM_CHANGEDONE = 11051;
 
 // Kernel commands, run one after the other. The windows see each before it runs.

@@ -259,6 +259,11 @@ bool SuppSerialHasInput() {
     return ThePort().reader.hasTelegram();
 }
 
+size_t SuppSerialValueCount() {
+    const Port& port = ThePort();
+    return port.reader.hasTelegram() ? port.reader.Front().size() : 0;
+}
+
 bool SuppSerialGetValue(HWND, double& value) {
     Port& port = ThePort();
     if (!port.reader.hasTelegram() || port.nextValue >= port.reader.Front().size())

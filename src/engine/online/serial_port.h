@@ -46,6 +46,8 @@ bool SuppSerialIsOpen();
 // Whether an input telegram waits for its cycle.
 bool SuppSerialHasInput();
 
+// The number of values of the oldest input telegram; 0 when there is none.
+size_t SuppSerialValueCount();
 // The next value of the oldest input telegram; false when there is none or it has no more.
 bool SuppSerialGetValue(HWND window, double& value);
 // Done with the oldest input telegram; false when none was being read or it had values left.

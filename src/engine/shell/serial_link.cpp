@@ -62,9 +62,13 @@ bool Cycle(HWND window) {
         return true;
     ExternalLinks links(TheEngine());
     ShowStatus(IDS_SERIAL_READING);
-    if (!ReadInputs(window, links)) {
+    // A telegram of too few or too many values sets no input: it comes from a device of another project, whose
+    // number of values the user is told.
+    const size_t values = SuppSerialValueCount();
+    const bool fits = values == TheEngine().kernel().tables().inputs().size();
+    if (!fits || !ReadInputs(window, links)) {
         CloseLink();
-        TheEngine().bus().Send({nullptr, DBGM_CHANGEFAILED});
+        TheEngine().bus().Send({nullptr, DBGM_CHANGEFAILED, fits ? 0 : values});
         return false;
     }
     TheEngine().FuzzyTask(true);

@@ -33,6 +33,14 @@
 #define IDS_LINKFAIL_STAMP   86
 #define IDS_LINKFAIL_CLOSE   87
 
+// The same page when the serial link's device sent what the project cannot take
+#define IDS_SERIALFAIL_TITLE         663
+#define IDS_SERIALFAIL_COUNT_HEADING 664
+#define IDS_SERIALFAIL_COUNT_CAUSE   665  // the values of the telegram, the inputs of the project
+#define IDS_SERIALFAIL_VALUE_HEADING 666
+#define IDS_SERIALFAIL_VALUE_CAUSE   667
+#define IDS_SERIALFAIL_REMEDY        668
+
 // The page's controls for a wizard template 310 units wide whose pages begin at y = 50.
 // clang-format off
 #define LINKFAIL_PAGE_CONTROLS \

@@ -10,6 +10,7 @@
 #include "resources/ids/preferences.h"
 #include "resources/ids/serial.h"
 #include "system/debug/debug_test.h"
+#include "system/harness/layout_check.h"
 
 namespace qv::test {
 namespace {
@@ -118,7 +119,7 @@ TEST_F(SerialTest, ADeviceDrivesTheProjectAndBadLinesAreIgnored) {
     // A telegram that does not fit the project ends the link; the leave-online wizard says so, and interactive
     // debugging goes on.
     const Ui failure = WaitForDialog(IDC_LINKFAIL_HEADING);
-    failure[IDC_OLW_FORWARD].Press();
+    PressKey(VK_RETURN);
     failure.WaitUntilGone();
     WaitUntil("the fall back to interactive debugging", [this] { return IsCommandChecked(IDM_DEBUGINTERACTIVE); });
     EXPECT_FALSE(IsCommandChecked(IDM_DEBUGSERIAL));
@@ -126,6 +127,40 @@ TEST_F(SerialTest, ADeviceDrivesTheProjectAndBadLinesAreIgnored) {
     EXPECT_EQ(Shown(IDC_WATCH_OUTPUTS, 0), "14.0000");
     Quit();
 }
+
+// The device answered, so the page blames neither a target nor the channel, but says what the device sent.
+class SerialFailureTest : public SerialTest, public ::testing::WithParamInterface<Language> {};
+
+TEST_P(SerialFailureTest, ThePageSaysWhatTheDeviceSent) {
+    const Language language = GetParam();
+    const auto text = [language](UINT id) { return ResourceText(id, "RQVWIN.DLL", language); };
+    UsePort(kPeerPort);
+    const Peer peer({"!$1;2;3*0C", "?MORE", "!$25*67"});
+    Start({.project = WriteWorkFile("DEMO.QVL", TwoWayProject().Text()), .language = language});
+    Command(IDM_DEBUGINTERACTIVE);
+    const std::string before = Shown(IDC_WATCH_INPUTS, 0);
+    for (const auto& [next, sent] : {std::pair{"GO", 3}, std::pair{"MORE", 1}}) {
+        Command(IDM_DEBUGSERIAL);
+        ASSERT_TRUE(IsCommandChecked(IDM_DEBUGSERIAL));
+        Peer::Go(next);
+        const Ui failure = WaitForDialog(IDC_LINKFAIL_HEADING);
+        EXPECT_EQ(failure[IDC_OLW_TITLE].Text(), text(IDS_SERIALFAIL_TITLE));
+        EXPECT_EQ(failure[IDC_LINKFAIL_HEADING].Text(), text(IDS_SERIALFAIL_COUNT_HEADING));
+        EXPECT_EQ(failure[IDC_LINKFAIL_CAUSE].Text(), FormatText(text(IDS_SERIALFAIL_COUNT_CAUSE), {sent, 2}));
+        EXPECT_EQ(failure[IDC_LINKFAIL_REMEDY].Text(), text(IDS_SERIALFAIL_REMEDY));
+        EXPECT_FALSE(failure[IDC_LINKFAIL_STAMP].IsVisible());
+        EXPECT_EQ(LayoutFaults(failure), std::vector<std::string>{});
+        Screenshot(Format("serial_failure_%d_%s", sent, language == Language::German ? "de" : "en"), failure);
+        failure[IDC_OLW_FORWARD].Press();
+        failure.WaitUntilGone();
+        EXPECT_TRUE(IsCommandChecked(IDM_DEBUGINTERACTIVE));
+        // No value of a telegram that does not fit reaches the inputs.
+        EXPECT_EQ(Shown(IDC_WATCH_INPUTS, 0), before);
+    }
+    Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SerialFailureTest, ::testing::Values(Language::English, Language::German));
 
 TEST_F(SerialTest, AMissingPortSaysSoAndInteractiveDebuggingGoesOn) {
     UsePort(kMissingPort);
