@@ -151,6 +151,16 @@ class Resources(unittest.TestCase):
         self.assertGreater(len(entries), 100)
         self.assertEqual([f"{anchor} {lang}" for anchor, lang, way in entries if not way], [])
 
+    def test_every_link_of_the_help_leads_to_an_entry(self):
+        anchors, links = set(), []
+        for path in RESOURCES.glob("help/*/*.html"):
+            page, text = path.parent.name.upper(), path.read_text()
+            anchors |= {f"{page}#{anchor}" for anchor in re.findall(r'<section id="([\w-]+)"', text)}
+            links += [(target if target.partition("#")[0] else page + ".html" + target).replace(".html", "")
+                      for target in re.findall(r'href="([^"]*)"', text)]
+        self.assertIn("QVQUICK#1000", links)
+        self.assert_all_exist(links, anchors)
+
     def test_every_picture_of_the_help_is_there_in_each_language(self):
         pictures = set(re.findall(r'<img src="pictures/([\w.]+)"', read(RESOURCES, "help/*/*.html")))
         self.assertIn("spreadsheet.png", pictures)
