@@ -108,9 +108,18 @@ TEST_F(DebugTest, AValueTypedAfterAClickIsSetByEnterWhicheverWindowWasActive) {
     EXPECT_EQ(inputs.Items().at(row), "Distance\t2.0000");
     // Leaving it again changes nothing.
     field.Click({5, Height(field.Bounds()) / 2});
-    plot.Click({10, 10});
+    plot.Click({50, -GetSystemMetrics(SM_CYCAPTION) / 2});  // on its caption
     EXPECT_EQ(active(), plot);
     EXPECT_EQ(inputs.Items().at(row), "Distance\t2.0000");
+
+    // Straight into the field of the window behind.
+    field.Click({5, Height(field.Bounds()) / 2});
+    EXPECT_EQ(active(), Watch());
+    PressKey(VK_END);
+    PressKey(VK_HOME, {VK_SHIFT});
+    PressKey('3');
+    PressKey(VK_RETURN);
+    EXPECT_EQ(inputs.Items().at(row), "Distance\t3.0000");
 }
 
 TEST_F(DebugTest, ClosingTheWindowAsksAndUnlocksTheProject) {
