@@ -152,6 +152,19 @@ TEST_F(ProjectFile, ADamagedFileFillsTheErrorListAndKeepsWhatIsSound) {
     EXPECT_EQ(Title(), "CRANE.QVL");
 }
 
+TEST_F(ProjectFile, TheNextSaveTakesBackWhatASaveCutShortLeft) {
+    const std::string path = CopyIn(kCrane);
+    WriteWorkFile("CRANE.$01", "PROJECT { NAME = CRANE.QVL;");
+    Start({.project = path});
+    Modify();
+    Command(IDM_SAVE);
+    WaitUntil("the save", [&] { return Title() == "CRANE.QVL"; });
+    EXPECT_FALSE(FileExists(WorkPath("CRANE.$01")));
+    EXPECT_FALSE(FileExists(WorkPath("CRANE.$02")));
+    EXPECT_TRUE(Contains(ReadWorkFile("CRANE.QVL"), "Somebody Else"));
+    Quit();
+}
+
 TEST_F(ProjectFile, AFileCutInsideItsRulesKeepsTheRulesBeforeTheCut) {
     const std::string crane = ReadWholeFile(kCrane).value();
     size_t cut = 0;
