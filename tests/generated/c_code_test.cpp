@@ -157,6 +157,45 @@ TEST(GeneratedC, OnlineCodeComputesOnlyWhileItsTablesAreSoundAndRunning) {
     EXPECT_EQ(bench.output(), "7? 350 7? 7? ");
 }
 
+// A download writes the tables in another order than the init function: the runtime-table file has that order. Once
+// the table of tables points at the new places, the online code runs them.
+TEST(GeneratedC, OnlineCodeRunsTheTablesOfADownload) {
+    TestGenerator generator;
+    generator.options.onlineCode = true;
+    MakeTwoRuleSystem(generator.project);
+    Workbench bench;
+    bench.Generate(generator, CMD_GEN_C);
+    bench.Generate(generator, CMD_GEN_RUNTIME);
+    bench.Write("main.c", R"(
+        #include "TEST.C"
+        #include <stdio.h>
+        int main(void) {
+            FILE* file;
+            size_t size;
+            unsigned t;
+            FLAGS flags;
+            inittest();
+            /* What a controller's link does with a download: the bytes into its table memory, then the tables
+               from TT_TABOFS, and the state that the controller reports once it has taken them. */
+            file = fopen("TEST.QVR", "rb");
+            size = fread(kbm, 1, sizeof kbm, file);
+            if (!file || size == sizeof kbm)
+                return 1;
+            for (t = 0; t < TT_SIZE; ++t)
+                if (t != TT_KBM && t != TT_TRCBUF)
+                    rTabTab[t] = &kbm[kbm[2 * t] | kbm[2 * t + 1] << 8];
+            *(PQVUSHORT)rTabTab[TT_STATE] = (*(PQVUSHORT)rTabTab[TT_STATE] & ~QVS_MASK_STATE) | QVS_CG;
+            login4online();
+            ((PFUZZY)rTabTab[TT_IO])[0] = 250;
+            flags = Quorvel(rTabTab);
+            printf("%u%s", ((PFUZZY)rTabTab[TT_IO])[1], flags ? "?" : "");
+            return 0;
+        })");
+    ASSERT_TRUE(bench.Run(std::string("gcc -w -DQVLIBC16 -I $RUNTIME main.c $RUNTIME/qvlibc.c $RUNTIME/online.c") +
+                          kSanitizers + " && ./a.out"));
+    EXPECT_EQ(bench.output(), "350");
+}
+
 // Every kind of term, operator and method is in the washing machine.
 TEST(GeneratedC, IsStandardCAndNeedsNeitherHeapNorFloatingPoint) {
     for (const BaseType baseType : {BTYPE_8_BIT, BTYPE_16_BIT, BTYPE_DOUBLE}) {
