@@ -31,6 +31,9 @@ void Usage() {
     std::cerr << "QVTARGET <folder> [--targets A,A,-] [--io 0x0101] [--dtio 1|8|d] [--kbm n] [--qvl n] [--trc n]\n"
                  "         [--big] [--doubles] [--no-request] [--version n] [--stay-cold] [--request-delay ms]\n"
                  "         [--period ms] [--offset value] [--lifetime s] [--serial port]\n"
+                 "--io 0xIIOO gives the number of input values II and output values OO, --kbm the bytes of table\n"
+                 "memory, --trc those of the trace buffer; --targets lists the targets, those of one name sharing\n"
+                 "their tables, - for one of its own.\n"
                  "Answers Quorvel's online link as one or more controllers would: through the shared folder, or with\n"
                  "--serial n over COMn. Orders, one a line, go into QVCTL.TXT in the folder: input <value> <code>,\n"
                  "trigger, die. It ends with Ctrl+C, the order die, or after --lifetime seconds.\n";
