@@ -2,6 +2,7 @@
 // button of the sheet, on a control of the page, or still on a page that PSM_SETCURSEL has hidden.
 #include <windows.h>
 #include <prsht.h>
+#include <tlhelp32.h>
 
 #include <string>
 #include <vector>
@@ -44,13 +45,33 @@ protected:
         return lines;
     }
 
+    // The programs that Quorvel has started and that still run.
+    static int StartedPrograms() {
+        const DWORD parent = GetProcessId(Program::Current().process());
+        const UniqueHandle processes(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+        PROCESSENTRY32 entry{.dwSize = sizeof entry};
+        int count = 0;
+        for (bool more = Process32First(processes.get(), &entry); more; more = Process32Next(processes.get(), &entry))
+            count += entry.th32ParentProcessID == parent;
+        return count;
+    }
+
+    // The last browser may have taken the keyboard while it ran: a click on the sheet's blank corner brings the sheet
+    // back, as a user would.
+    static void BringForward(const Ui& sheet, const std::string& where) {
+        WaitUntil("the browser to end, " + where, [] { return StartedPrograms() == 0; });
+        if (GetForegroundWindow() != sheet)
+            sheet.Click({2, ClientRect(sheet).bottom - 2});
+        WaitUntil("the sheet in front, " + where, [&sheet] { return GetForegroundWindow() == sheet; });
+    }
+
     // Presses F1 and gives the page that the browser was asked to open.
-    std::string HelpOnF1() {
+    std::string HelpOnF1(const std::string& where) {
         PressKey(VK_F1);
         ++presses_;
-        WaitUntil("the browser", [this] { return Opened().size() >= presses_; });
+        WaitUntil("the browser, " + where, [this] { return Opened().size() >= presses_; });
         const std::vector<std::string> opened = Opened();
-        EXPECT_EQ(opened.size(), presses_) << "one press, one page";
+        EXPECT_EQ(opened.size(), presses_) << where << ": one press, one page";
         presses_ = opened.size();
         return opened.back();
     }
@@ -63,9 +84,10 @@ protected:
         for (size_t page = 0; page < sheet.contexts.size(); ++page) {
             const std::string where = Format("%s, page %zu", sheet.name, page + 1);
             const std::string entry = Entry(sheet.contexts[page]);
+            BringForward(window, where);
             window.ShowPage(static_cast<int>(page));
             Program::Current().Settle();
-            EXPECT_TRUE(HelpOnF1().ends_with(entry)) << where << ", focus left where it was";
+            EXPECT_TRUE(HelpOnF1(where + ", focus left where it was").ends_with(entry));
 
             const auto current = reinterpret_cast<HWND>(window.Send(PSM_GETCURRENTPAGEHWND));
             const std::pair<const char*, HWND> places[] = {
@@ -76,10 +98,11 @@ protected:
                 {"a control of the page", GetNextDlgTabItem(current, nullptr, FALSE)},
             };
             for (const auto& [place, control] : places) {
+                BringForward(window, where);
                 Ui(control).Focus();
                 Program::Current().Settle();
                 ASSERT_EQ(FocusedWindow(), control) << where << ", " << place;
-                EXPECT_TRUE(HelpOnF1().ends_with(entry)) << where << ", focus on " << place;
+                EXPECT_TRUE(HelpOnF1(where + ", focus on " + place).ends_with(entry));
             }
             if (page + 1 == sheet.contexts.size())
                 Screenshot(Format("sheet_help_%s_%s", sheet.name, GetParam() == Language::German ? "de" : "en"),
