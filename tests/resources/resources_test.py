@@ -167,6 +167,21 @@ class Resources(unittest.TestCase):
         for language in "English", "German":
             self.assert_all_exist(pictures, [path.name for path in (RESOURCES / "help/pictures" / language).glob("*")])
 
+    def test_the_help_starts_and_drives_the_simulator_as_it_reads_its_settings_and_orders(self):
+        simulator = (SOURCES / "engine/simulator/target_main.cpp").read_text()
+        usage = "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', simulator.partition("void Usage()")[2].partition("\n}")[0]))
+        chapter = read(RESOURCES, "help/qvwin/5_online_wizard.html")
+        options = {option for line in re.findall(r"QVTARGET\.EXE.*", chapter)
+                   for option in re.findall(r"--[\w-]+", line)}
+        options |= set(re.findall(r"<code>(--[\w-]+)", chapter))
+        self.assertIn("--serial", options)
+        self.assert_all_exist(options, re.findall(r"--[\w-]+", usage))
+        orders = re.findall(r"<code>([a-z][a-z-]*)(?: -?\d+)*</code>", chapter)
+        self.assertEqual(orders.count("input"), 2)
+        self.assert_all_exist(orders, re.findall(r'order == "([a-z-]+)"', simulator))
+        self.assertEqual(set(re.findall(r"<code>(\w+\.TXT)</code>", chapter)),
+                         set(re.findall(r'kControlFile = "(\w+\.TXT)"', simulator)))
+
     def test_every_string_id_has_a_text(self):
         self.assert_all_exist(re.findall(r"#define (IDS_\w+)", IDS), dict(strings(ENGLISH)))
 
