@@ -332,18 +332,22 @@ void DbgStartRequestedMode(DbgMode mode) {
 
 void DbgFallBackToInteractive(std::size_t misfitValues) {
     DbgSetTimerState(DbgTimerState::Stopped);
-    if (Dbg().mode == DBGMODE_SERIAL)
+    // When the serial link's device failed, the online link did not: a channel that the user opened stays open.
+    const bool serial = Dbg().mode == DBGMODE_SERIAL;
+    if (serial)
         LinkFailureSetSerialFault(misfitValues);
     OnlineWizShowLinkError();
     LinkFailureSetSerialFault(std::nullopt);
-    TreeOnlineCommand(Dbg().window, IDM_ONLINEDISCONNECT);
+    if (!serial)
+        TreeOnlineCommand(Dbg().window, IDM_ONLINEDISCONNECT);
     if (Dbg().mode == DBGMODE_NONE)
         return;
 
     CloseValueSource(Dbg().mode);
     SetFocus(Dbg().window);
     Dbg().addonRun = false;
-    Engine().TSOnline(Dbg().window, ONL_DISCONNECT, 0);
+    if (!serial)
+        Engine().TSOnline(Dbg().window, ONL_DISCONNECT, 0);
     EnterMode(DBGMODE_INTERACTIVE);
 }
 

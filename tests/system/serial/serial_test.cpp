@@ -8,9 +8,12 @@
 #include "platform/win/registry.h"
 #include "resources/ids/online_wizard.h"
 #include "resources/ids/preferences.h"
+#include "resources/ids/project_tree.h"
 #include "resources/ids/serial.h"
 #include "system/debug/debug_test.h"
 #include "system/harness/layout_check.h"
+#include "system/harness/project_tree.h"
+#include "system/online/online_fixture.h"
 
 namespace qv::test {
 namespace {
@@ -161,6 +164,26 @@ TEST_P(SerialFailureTest, ThePageSaysWhatTheDeviceSent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SerialFailureTest, ::testing::Values(Language::English, Language::German));
+
+// Only the serial link failed: the online channel that the user connected stays connected.
+TEST_F(SerialTest, AFailedDeviceLeavesTheOnlineChannelOpen) {
+    const TargetProcess target("--targets -");
+    WriteRegistryText(HKEY_CURRENT_USER, kProfileKey, "Channel Folder", TargetProcess::Folder());
+    WriteRegistryNumber(HKEY_CURRENT_USER, JoinPath(kProfileKey, "Preferences"), "Online Channel", 3);
+    UsePort(kPeerPort);
+    const Peer peer({"!$1;2*9E"});
+    Start({.project = WriteWorkFile("FIX.QVL", kFixProject)});
+    const std::string online = "|" + ResourceText(IDS_TREE_ONLINE, "RQVWIN.DLL");
+    Command(IDM_ONLINECONNECT);
+    WaitUntil("the channel node", [&] { return ProjectTree(Frame()).Children(online).size() == 2; });
+    Command(IDM_DEBUGSERIAL);
+    Peer::Go();
+    const Ui failure = WaitForDialog(IDC_LINKFAIL_HEADING);
+    failure[IDC_OLW_FORWARD].Press();
+    failure.WaitUntilGone();
+    EXPECT_TRUE(IsCommandChecked(IDM_DEBUGINTERACTIVE));
+    EXPECT_EQ(ProjectTree(Frame()).Children(online).size(), 2u);
+}
 
 TEST_F(SerialTest, AMissingPortSaysSoAndInteractiveDebuggingGoesOn) {
     UsePort(kMissingPort);
