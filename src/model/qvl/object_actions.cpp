@@ -39,6 +39,9 @@ bool InterfaceActions::SetMethod(char letter) {
         state_.Report(IDS_QVL_NO_HYPERCOM);
         return false;
     }
+    // A change of the fast options may have given the method unchecked; a file saved then reads back as it was.
+    if (variable_ && ItfcIsFastOptionsMethod(state_.project, variable_->kind, method))
+        return ItfcSetMethod(*variable_, method);
     if (!variable_ || ItfcSetMethod(*variable_, method, true) || !IsDisplayOrForceMethod(method))
         return true;
     state_.Report(method == ITFC_OUT_FORCE ? IDS_QVL_NO_FORCE : IDS_QVL_NO_DISPLAY);

@@ -1,5 +1,6 @@
 #include "model/records/interface.h"
 
+#include <algorithm>
 #include <span>
 
 #include "engine/api/profile_codes.h"
@@ -92,6 +93,34 @@ ItfcMethod ItfcCheckMethod(const Project& project, ItfcKind kind, ItfcMethod met
             preferred = rule.method;
     }
     return preferred == ITFC_METHOD_NONE ? method : preferred;
+}
+
+ItfcMethod ItfcFollowFastOptions(ItfcMethod method, const ShellOptions& options) {
+    const struct {
+        ItfcMethod plain;
+        ItfcMethod fast;
+        bool useFast;
+    } pairs[] = {
+        {ITFC_IN_CMBF, ITFC_IN_FCMBF, options.fastCmbf != 0},
+        {ITFC_OUT_COA, ITFC_OUT_FCOA, options.fastCoa != 0},
+        {ITFC_OUT_COABSUM, ITFC_OUT_FCOABSUM, options.fastCoa != 0},
+    };
+    for (const auto& pair : pairs) {
+        if (method == pair.plain || method == pair.fast)
+            return pair.useFast ? pair.fast : pair.plain;
+    }
+    return method;
+}
+
+bool ItfcIsFastOptionsMethod(const Project& project, ItfcKind kind, ItfcMethod method) {
+    if (kind != ITFC_KIND_INPUT && kind != ITFC_KIND_OUTPUT)
+        return false;
+    const bool input = kind == ITFC_KIND_INPUT;
+    const unsigned allowed = project.limits().AllowedMethods(input);
+    const auto rules = input ? std::span<const MethodRule>(kInputMethods) : kOutputMethods;
+    return method != ItfcCheckMethod(project, kind, method) && std::ranges::any_of(rules, [&](const MethodRule& rule) {
+               return (allowed & rule.bit) && ItfcFollowFastOptions(rule.method, project.options) == method;
+           });
 }
 
 bool ItfcSetMethod(LingVar& variable, ItfcMethod method, bool check) {

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "engine/api/shell_options.h"
 #include "model/records/ling_var.h"
 
 namespace qv {
@@ -25,6 +26,11 @@ void ItfcSetKind(LingVar& variable, ItfcKind kind);
 
 // The method itself when the engine allows it for the kind, else the preferred one among those it allows.
 ItfcMethod ItfcCheckMethod(const Project& project, ItfcKind kind, ItfcMethod method);
+// What the fast options make of a method: CMBF and FCMBF, COA and FCOA, COABSUM and FCOABSUM follow them.
+ItfcMethod ItfcFollowFastOptions(ItfcMethod method, const ShellOptions& options);
+// Whether a method that the check refuses is the one that a change of the fast options gives an allowed method, as
+// such a change sets it unchecked.
+bool ItfcIsFastOptionsMethod(const Project& project, ItfcKind kind, ItfcMethod method);
 // Returns whether the method is the one asked for. With `check`, a refused DISPLAY or FORCE removes the interface.
 bool ItfcSetMethod(LingVar& variable, ItfcMethod method, bool check = false);
 // ITFC_METHOD_NONE for an intermediate variable.

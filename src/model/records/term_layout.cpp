@@ -48,23 +48,6 @@ void FitCodeRange(LingVar& variable) {
     }
 }
 
-ItfcMethod FollowFastOptions(ItfcMethod method, const ShellOptions& options) {
-    const struct {
-        ItfcMethod plain;
-        ItfcMethod fast;
-        bool useFast;
-    } pairs[] = {
-        {ITFC_IN_CMBF, ITFC_IN_FCMBF, options.fastCmbf != 0},
-        {ITFC_OUT_COA, ITFC_OUT_FCOA, options.fastCoa != 0},
-        {ITFC_OUT_COABSUM, ITFC_OUT_FCOABSUM, options.fastCoa != 0},
-    };
-    for (const auto& pair : pairs) {
-        if (method == pair.plain || method == pair.fast)
-            return pair.useFast ? pair.fast : pair.plain;
-    }
-    return method;
-}
-
 // The centres of the ordinary terms from left to right; `order` receives the terms' indexes. Terms that cannot be told
 // apart are spread evenly.
 std::vector<double> FindCentres(const LingVar& variable, std::vector<int>& order) {
@@ -184,7 +167,7 @@ void LvAdaptToTarget(LingVar& variable) {
     LvRescaleTerms(variable, false, variable.min, variable.max);
     LvSnapTermsToGrid(variable);
     if (variable.kind != ITFC_KIND_NONE)
-        ItfcSetMethod(variable, FollowFastOptions(variable.method, project.options));
+        ItfcSetMethod(variable, ItfcFollowFastOptions(variable.method, project.options));
 }
 
 void LvApplyTermUpdate(Project& project, const TermUpdateRecord& update) {

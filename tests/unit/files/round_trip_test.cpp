@@ -74,6 +74,34 @@ TEST(RoundTrip, EveryMethodHasItsWord) {
     }
 }
 
+// A change of the fast options turns CMBF into FCMBF and FCOA into COA without asking the engine, which offers neither:
+// the file saved then must read back as it was.
+TEST(RoundTrip, AProjectSavedAfterTheFastOptionsChangedReadsBackAsItWasSaved) {
+    const std::pair<const char*, void (*)(ShellOptions&)> switches[] = {
+        {"FAST_CMBF on", [](ShellOptions& options) { options.fastCmbf = 1; }},
+        {"FAST_COA off", [](ShellOptions& options) { options.fastCoa = 0; }},
+    };
+    for (const auto& [what, change] : switches) {
+        SCOPED_TRACE(what);
+        TestProject test;
+        ASSERT_TRUE(ReadProjectFile(test.project, "examples/CRANE.QVL"));
+        ASSERT_TRUE(ItfcSetMethod(Find(test.project, "Drive"), ITFC_OUT_FCOA, true));
+        change(test.project.options);
+        LvListAdaptToTarget(test.project);
+        const Reread again(test.project);
+        EXPECT_EQ(ProjectText(again.project), ProjectText(test.project));
+    }
+    // A method that the options do not give is still checked: CMBF chosen while FAST_CMBF is on stays, and COA while
+    // FAST_COA is on is refused.
+    std::string text = ReadWholeFile("examples/CRANE.QVL").value();
+    text.replace(text.find("FAST_CMBF           = OFF"), 25, "FAST_CMBF           = ON");
+    text.replace(text.find("(Drive, COM)"), 12, "(Drive, COA, STEPS (256))");
+    TestProject read;
+    ReadProjectText(read.project, text);
+    EXPECT_EQ(Find(read.project, "Distance").method, ITFC_IN_CMBF);
+    EXPECT_EQ(Find(read.project, "Drive").method, ITFC_OUT_COM);
+}
+
 TEST(RoundTrip, TheTermsOfEveryFuzzyInterfaceKeepTheirLinks) {
     FullProject test;
     LingVar& fan = Find(test.project, "fan");
