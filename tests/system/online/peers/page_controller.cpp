@@ -1,0 +1,253 @@
+// A controller built from the online frames page alone: one target on a shared folder, 16-bit little-endian tables,
+// one input and one output, no trace buffer. Its input is its own sensor value, which it writes into the i/o values
+// before every pass.
+//
+//     page_controller <folder> [--input code] [--lifetime seconds] [--log file]
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr size_t kHeaderSize = 12;
+constexpr size_t kMaxPayload = 1024;
+constexpr size_t kMaxTransfer = 128;
+
+enum Command : uint8_t { kScan = 1, kSelect, kDescribe, kRead, kWrite, kAccept, kServeRequest };
+enum Status : uint8_t { kDone = 0, kRefused = 1, kUnknown = 2 };
+
+enum Table : uint8_t {
+    kPrjId = 0, kTraceBuffer = 1, kMonitor = 2, kTabOfs = 5, kWholeMemory = 7, kProjectText = 8, kState = 13,
+    kIo = 20, kTableCount = 23
+};
+constexpr std::array<uint8_t, 20> kDownloadOrder{5, 13, 20, 9, 10, 21, 3, 11, 4, 12, 2, 14, 15, 17, 18, 0, 19, 16, 6, 8};
+
+enum StateWord { kStateWord, kIoSize, kBaseType, kMemorySize, kMemoryUsed, kTextSize, kTextUsed, kTraceSize };
+constexpr uint16_t kStateMask = 7, kColdRed = 2, kColdYellow = 3, kColdGreen = 4, kFormatVersion = 0x0200;
+
+constexpr uint16_t kStateOffset = 46;
+constexpr uint16_t kPrjIdOffset = kStateOffset + 16;
+constexpr uint16_t kPrjIdSize = 21;
+constexpr uint16_t kMemoryBytes = 8192;
+constexpr uint16_t kTextRoom = 4096;
+constexpr uint16_t kInputs = 1, kOutputs = 1;
+
+std::vector<uint8_t> memory(kMemoryBytes);
+uint16_t sensor = 250;
+bool tablesTaken = false;
+bool scanned = false;
+FILE* logFile = nullptr;
+
+uint16_t Word(size_t at) { return static_cast<uint16_t>(memory[at] | memory[at + 1] << 8); }
+void SetWord(size_t at, uint16_t value) {
+    memory[at] = static_cast<uint8_t>(value);
+    memory[at + 1] = static_cast<uint8_t>(value >> 8);
+}
+uint16_t TableOffset(int table) { return Word(2 * table); }
+uint16_t State(int word) { return Word(kStateOffset + 2 * word); }
+void SetState(int word, uint16_t value) { SetWord(kStateOffset + 2 * word, value); }
+
+// One line of the log, when there is one.
+#define LOG(...)                                \
+    do {                                        \
+        if (logFile) {                          \
+            std::fprintf(logFile, __VA_ARGS__); \
+            std::fputc('\n', logFile);          \
+            std::fflush(logFile);               \
+        }                                       \
+    } while (false)
+
+void MakeEmpty() {
+    for (int table = 0; table < kTableCount; ++table)
+        SetWord(2 * table, kPrjIdOffset + kPrjIdSize);
+    SetWord(2 * kTabOfs, 0);
+    SetWord(2 * kState, kStateOffset);
+    SetWord(2 * kPrjId, kPrjIdOffset);
+    SetState(kStateWord, kFormatVersion | kColdGreen);
+    SetState(kIoSize, kInputs << 8 | kOutputs);
+    SetState(kBaseType, '1');
+    SetState(kMemorySize, kMemoryBytes);
+    SetState(kMemoryUsed, kPrjIdOffset + kPrjIdSize);
+    SetState(kTextSize, kTextRoom);
+    SetState(kTextUsed, 0);
+    SetState(kTraceSize, 0);
+    std::memcpy(&memory[kPrjIdOffset + 4], "(empty)", 7);
+}
+
+// Where a table ends: where the next table of the download order begins, the project text after its room.
+size_t TableEnd(int table) {
+    if (table == kProjectText)
+        return TableOffset(kProjectText) + State(kTextSize);
+    for (size_t i = 0; i + 1 < kDownloadOrder.size(); ++i)
+        if (kDownloadOrder[i] == table)
+            return TableOffset(kDownloadOrder[i + 1]);
+    return State(kMemoryUsed);
+}
+
+// The byte of the table memory where a transfer begins, or -1 when it runs outside the table.
+long Place(int table, size_t offset, size_t count) {
+    if (count > kMaxTransfer || table >= kTableCount || table == kTraceBuffer || table == 22)
+        return -1;
+    const size_t begin = table == kWholeMemory ? offset : TableOffset(table) + offset;
+    const size_t end = table == kWholeMemory ? memory.size() : TableEnd(table);
+    if (begin + count > end || begin + count > memory.size())
+        return -1;
+    return static_cast<long>(begin);
+}
+
+// New tables can be run when their layout fits the memory and their sizes are this controller's own.
+bool CanRun() {
+    if (TableOffset(kTabOfs) != 0 || TableOffset(kState) != kStateOffset || State(kMemoryUsed) > kMemoryBytes)
+        return false;
+    for (uint8_t table : kDownloadOrder)
+        if (TableOffset(table) > State(kMemoryUsed) && table != kProjectText)
+            return false;
+    if (TableOffset(kProjectText) + State(kTextSize) > kMemoryBytes || State(kTextUsed) > State(kTextSize))
+        return false;
+    return State(kIoSize) == (kInputs << 8 | kOutputs) && State(kBaseType) == '1' &&
+           State(kMemorySize) == kMemoryBytes && State(kTraceSize) == 0;
+}
+
+void TakeNewTables() {
+    if ((State(kStateWord) & kStateMask) != kColdYellow)
+        return;
+    tablesTaken = CanRun();
+    SetState(kStateWord, static_cast<uint16_t>((State(kStateWord) & ~kStateMask) | (tablesTaken ? kColdGreen : kColdRed)));
+    LOG("tables %s: state %04x, used %u, text room %u at %u, i/o at %u, monitor at %u", tablesTaken ? "taken" : "refused",
+        unsigned{State(kStateWord)}, unsigned{State(kMemoryUsed)}, unsigned{State(kTextSize)},
+        unsigned{TableOffset(kProjectText)}, unsigned{TableOffset(kIo)}, unsigned{TableOffset(kMonitor)});
+}
+
+// One pass: the sensor value in; the outputs are the business of the code that runs the tables. A monitor buffer of
+// its own gets the i/o values behind its flag while the flag is 1.
+void Pass() {
+    if (!tablesTaken)
+        return;
+    SetWord(TableOffset(kIo), sensor);
+    const size_t io = TableOffset(kIo), monitor = TableOffset(kMonitor), bytes = 2 * (kInputs + kOutputs);
+    if (monitor != io && Word(monitor) == 1 && monitor + 2 + bytes <= memory.size())
+        std::memmove(&memory[monitor + 2], &memory[io], bytes);
+}
+
+// Answers one request frame; false when it cannot be read, which gets no answer.
+bool Answer(const std::vector<uint8_t>& request, std::vector<uint8_t>& reply) {
+    if (request.size() < kHeaderSize || request[0] != 'Q' || request[1] != 'V' || request[2] != 'R' ||
+        request[3] != 1)
+        return false;
+    const size_t length = request[10] | request[11] << 8;
+    if (length > kMaxPayload || request.size() != kHeaderSize + length)
+        return false;
+    const uint8_t* in = &request[kHeaderSize];
+    const auto inWord = [&](size_t at) { return static_cast<unsigned>(in[at] | in[at + 1] << 8); };
+    std::vector<uint8_t> out;
+    uint8_t status = kDone;
+    switch (request[6]) {
+    case kScan:
+        out = {1, static_cast<uint8_t>(scanned ? 0 : 1)};
+        scanned = true;
+        break;
+    case kSelect:
+        status = length == 1 && in[0] == 0 ? kDone : kRefused;
+        break;
+    case kDescribe:
+        out = {1, 0, 0, 0, 1, 0, 0, 0};
+        break;
+    case kRead: {
+        const long at = length == 5 ? Place(in[0], inWord(1), inWord(3)) : -1;
+        if (at < 0)
+            status = kRefused;
+        else
+            out.assign(memory.begin() + at, memory.begin() + at + static_cast<long>(inWord(3)));
+        LOG("read %u+%u %u: %s", unsigned{in[0]}, inWord(1), inWord(3), at < 0 ? "refused" : "done");
+        break;
+    }
+    case kWrite: {
+        const long at = length >= 6 && length == 6 + inWord(4) ? Place(in[1], inWord(2), inWord(4)) : -1;
+        if (at < 0)
+            status = kRefused;
+        else
+            std::memcpy(&memory[static_cast<size_t>(at)], in + 6, inWord(4));
+        LOG("write %u+%u %u%s: %s", unsigned{in[1]}, inWord(2), inWord(4), in[0] ? " (more)" : "", at < 0 ? "refused" : "done");
+        TakeNewTables();
+        break;
+    }
+    case kAccept:
+        out = {static_cast<uint8_t>((State(kStateWord) & kStateMask) == kColdYellow ? 1 : 0)};
+        TakeNewTables();
+        break;
+    case kServeRequest:
+        out = {0};
+        break;
+    default:
+        status = kUnknown;
+    }
+    reply = {'Q', 'V', 'A', 1, request[4], request[5], request[6], status, 0, 0, static_cast<uint8_t>(out.size()),
+             static_cast<uint8_t>(out.size() >> 8)};
+    reply.insert(reply.end(), out.begin(), out.end());
+    return true;
+}
+
+std::vector<uint8_t> TakeRequest(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return bytes;
+    bytes.resize(kHeaderSize + kMaxPayload + 1);
+    DWORD read = 0;
+    if (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr))
+        read = 0;
+    CloseHandle(file);
+    bytes.resize(read);
+    DeleteFileA(path.c_str());
+    return bytes;
+}
+
+void PutReply(const std::string& folder, const std::vector<uint8_t>& reply) {
+    const std::string partial = folder + "\\QVREP.TMP";
+    HANDLE file = CreateFileA(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    DWORD written = 0;
+    WriteFile(file, reply.data(), static_cast<DWORD>(reply.size()), &written, nullptr);
+    CloseHandle(file);
+    MoveFileExA(partial.c_str(), (folder + "\\QVREP.BIN").c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: page_controller <folder> [--input code] [--lifetime seconds] [--log file]\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    unsigned lifetime = 600;
+    for (int i = 2; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--input")
+            sensor = static_cast<uint16_t>(std::strtoul(argv[i + 1], nullptr, 10));
+        else if (option == "--lifetime")
+            lifetime = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
+        else if (option == "--log")
+            logFile = std::fopen(argv[i + 1], "w");
+    }
+    MakeEmpty();
+    const ULONGLONG end = GetTickCount64() + lifetime * 1000ULL;
+    while (GetTickCount64() < end) {
+        Pass();
+        const std::vector<uint8_t> request = TakeRequest(folder + "\\QVREQ.BIN");
+        std::vector<uint8_t> reply;
+        if (!request.empty() && Answer(request, reply))
+            PutReply(folder, reply);
+        else
+            Sleep(1);
+    }
+    return 0;
+}
