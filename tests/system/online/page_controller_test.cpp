@@ -22,8 +22,7 @@ public:
     explicit PageController(int sensor) {
         CreateDirectoryA(TargetProcess::Folder().c_str(), nullptr);
         std::string commandLine = '"' + TestProgramFolder() + "page_controller.exe\" \"" + TargetProcess::Folder() +
-                                  "\" --lifetime 600 --input " + std::to_string(sensor) + " --log \"" + LogPath() +
-                                  '"';
+                                  "\" --lifetime 600 --input " + std::to_string(sensor) + " --log \"" + LogPath() + '"';
         STARTUPINFOA startup{.cb = sizeof(STARTUPINFOA)};
         PROCESS_INFORMATION started{};
         if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,

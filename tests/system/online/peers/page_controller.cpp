@@ -24,10 +24,19 @@ enum Command : uint8_t { kScan = 1, kSelect, kDescribe, kRead, kWrite, kAccept, 
 enum Status : uint8_t { kDone = 0, kRefused = 1, kUnknown = 2 };
 
 enum Table : uint8_t {
-    kPrjId = 0, kTraceBuffer = 1, kMonitor = 2, kTabOfs = 5, kWholeMemory = 7, kProjectText = 8, kState = 13,
-    kIo = 20, kTableCount = 23
+    kPrjId = 0,
+    kTraceBuffer = 1,
+    kMonitor = 2,
+    kTabOfs = 5,
+    kWholeMemory = 7,
+    kProjectText = 8,
+    kState = 13,
+    kIo = 20,
+    kUnusedTable = 22,
+    kTableCount = 23
 };
-constexpr std::array<uint8_t, 20> kDownloadOrder{5, 13, 20, 9, 10, 21, 3, 11, 4, 12, 2, 14, 15, 17, 18, 0, 19, 16, 6, 8};
+constexpr std::array<uint8_t, 20> kDownloadOrder{5, 13, 20, 9,  10, 21, 3,  11, 4, 12,
+                                                 2, 14, 15, 17, 18, 0,  19, 16, 6, 8};
 
 enum StateWord { kStateWord, kIoSize, kBaseType, kMemorySize, kMemoryUsed, kTextSize, kTextUsed, kTraceSize };
 constexpr uint16_t kStateMask = 7, kColdRed = 2, kColdYellow = 3, kColdGreen = 4, kFormatVersion = 0x0200;
@@ -45,14 +54,22 @@ bool tablesTaken = false;
 bool scanned = false;
 FILE* logFile = nullptr;
 
-uint16_t Word(size_t at) { return static_cast<uint16_t>(memory[at] | memory[at + 1] << 8); }
+uint16_t Word(size_t at) {
+    return static_cast<uint16_t>(memory[at] | memory[at + 1] << 8);
+}
 void SetWord(size_t at, uint16_t value) {
     memory[at] = static_cast<uint8_t>(value);
     memory[at + 1] = static_cast<uint8_t>(value >> 8);
 }
-uint16_t TableOffset(int table) { return Word(2 * table); }
-uint16_t State(int word) { return Word(kStateOffset + 2 * word); }
-void SetState(int word, uint16_t value) { SetWord(kStateOffset + 2 * word, value); }
+uint16_t TableOffset(int table) {
+    return Word(2 * table);
+}
+uint16_t State(int word) {
+    return Word(kStateOffset + 2 * word);
+}
+void SetState(int word, uint16_t value) {
+    SetWord(kStateOffset + 2 * word, value);
+}
 
 // One line of the log, when there is one.
 #define LOG(...)                                \
@@ -93,7 +110,7 @@ size_t TableEnd(int table) {
 
 // The byte of the table memory where a transfer begins, or -1 when it runs outside the table.
 long Place(int table, size_t offset, size_t count) {
-    if (count > kMaxTransfer || table >= kTableCount || table == kTraceBuffer || table == 22)
+    if (count > kMaxTransfer || table >= kTableCount || table == kTraceBuffer || table == kUnusedTable)
         return -1;
     const size_t begin = table == kWholeMemory ? offset : TableOffset(table) + offset;
     const size_t end = table == kWholeMemory ? memory.size() : TableEnd(table);
@@ -119,10 +136,12 @@ void TakeNewTables() {
     if ((State(kStateWord) & kStateMask) != kColdYellow)
         return;
     tablesTaken = CanRun();
-    SetState(kStateWord, static_cast<uint16_t>((State(kStateWord) & ~kStateMask) | (tablesTaken ? kColdGreen : kColdRed)));
-    LOG("tables %s: state %04x, used %u, text room %u at %u, i/o at %u, monitor at %u", tablesTaken ? "taken" : "refused",
-        unsigned{State(kStateWord)}, unsigned{State(kMemoryUsed)}, unsigned{State(kTextSize)},
-        unsigned{TableOffset(kProjectText)}, unsigned{TableOffset(kIo)}, unsigned{TableOffset(kMonitor)});
+    SetState(kStateWord,
+             static_cast<uint16_t>((State(kStateWord) & ~kStateMask) | (tablesTaken ? kColdGreen : kColdRed)));
+    LOG("tables %s: state %04x, used %u, text room %u at %u, i/o at %u, monitor at %u",
+        tablesTaken ? "taken" : "refused", unsigned{State(kStateWord)}, unsigned{State(kMemoryUsed)},
+        unsigned{State(kTextSize)}, unsigned{TableOffset(kProjectText)}, unsigned{TableOffset(kIo)},
+        unsigned{TableOffset(kMonitor)});
 }
 
 // One pass: the sensor value in; the outputs are the business of the code that runs the tables. A monitor buffer of
@@ -138,8 +157,7 @@ void Pass() {
 
 // Answers one request frame; false when it cannot be read, which gets no answer.
 bool Answer(const std::vector<uint8_t>& request, std::vector<uint8_t>& reply) {
-    if (request.size() < kHeaderSize || request[0] != 'Q' || request[1] != 'V' || request[2] != 'R' ||
-        request[3] != 1)
+    if (request.size() < kHeaderSize || request[0] != 'Q' || request[1] != 'V' || request[2] != 'R' || request[3] != 1)
         return false;
     const size_t length = request[10] | request[11] << 8;
     if (length > kMaxPayload || request.size() != kHeaderSize + length)
@@ -153,12 +171,8 @@ bool Answer(const std::vector<uint8_t>& request, std::vector<uint8_t>& reply) {
         out = {1, static_cast<uint8_t>(scanned ? 0 : 1)};
         scanned = true;
         break;
-    case kSelect:
-        status = length == 1 && in[0] == 0 ? kDone : kRefused;
-        break;
-    case kDescribe:
-        out = {1, 0, 0, 0, 1, 0, 0, 0};
-        break;
+    case kSelect: status = length == 1 && in[0] == 0 ? kDone : kRefused; break;
+    case kDescribe: out = {1, 0, 0, 0, 1, 0, 0, 0}; break;
     case kRead: {
         const long at = length == 5 ? Place(in[0], inWord(1), inWord(3)) : -1;
         if (at < 0)
@@ -174,7 +188,8 @@ bool Answer(const std::vector<uint8_t>& request, std::vector<uint8_t>& reply) {
             status = kRefused;
         else
             std::memcpy(&memory[static_cast<size_t>(at)], in + 6, inWord(4));
-        LOG("write %u+%u %u%s: %s", unsigned{in[1]}, inWord(2), inWord(4), in[0] ? " (more)" : "", at < 0 ? "refused" : "done");
+        LOG("write %u+%u %u%s: %s", unsigned{in[1]}, inWord(2), inWord(4), in[0] ? " (more)" : "",
+            at < 0 ? "refused" : "done");
         TakeNewTables();
         break;
     }
@@ -182,13 +197,20 @@ bool Answer(const std::vector<uint8_t>& request, std::vector<uint8_t>& reply) {
         out = {static_cast<uint8_t>((State(kStateWord) & kStateMask) == kColdYellow ? 1 : 0)};
         TakeNewTables();
         break;
-    case kServeRequest:
-        out = {0};
-        break;
-    default:
-        status = kUnknown;
+    case kServeRequest: out = {0}; break;
+    default: status = kUnknown;
     }
-    reply = {'Q', 'V', 'A', 1, request[4], request[5], request[6], status, 0, 0, static_cast<uint8_t>(out.size()),
+    reply = {'Q',
+             'V',
+             'A',
+             1,
+             request[4],
+             request[5],
+             request[6],
+             status,
+             0,
+             0,
+             static_cast<uint8_t>(out.size()),
              static_cast<uint8_t>(out.size() >> 8)};
     reply.insert(reply.end(), out.begin(), out.end());
     return true;
