@@ -11,6 +11,7 @@
 #include "engine/image/time_stamp.h"
 #include "engine/online/channel_host.h"
 #include "engine/online/logic/compatibility.h"
+#include "engine/online/logic/link_work.h"
 #include "engine/online/logic/online_cycle.h"
 #include "engine/online/logic/target_list.h"
 #include "engine/online/logic/target_trace.h"
@@ -110,9 +111,57 @@ struct CycleDisplay {
     std::string reportPath;  // made at the first mismatch of a connection
 };
 
+void RunDeferred(int action);
+
+// What the kernel writes to the connected target goes through the link's work as well: its boxes let commands in.
+class KernelLink final : public TargetLink {
+    template <class Call>
+    auto At(Call call) -> decltype(call()) {
+        const LinkWork::Scope work(work_);
+        return call();
+    }
+
+public:
+    KernelLink(TargetAccess& access, LinkWork& work) : access_(access), work_(work) {}
+
+    bool TgtWriteCrisp(const KtVariable& variable) override {
+        return At([&] { return access_.TgtWriteCrisp(variable); });
+    }
+    bool TgtWriteFourPoints(const KtVariable& input, int term) override {
+        return At([&] { return access_.TgtWriteFourPoints(input, term); });
+    }
+    bool TgtWriteTermPoints(const KtVariable& input, int term) override {
+        return At([&] { return access_.TgtWriteTermPoints(input, term); });
+    }
+    bool TgtWriteShape(const KtVariable& input, int term) override {
+        return At([&] { return access_.TgtWriteShape(input, term); });
+    }
+    bool TgtWriteDefuz(bool more, const KtVariable& output) override {
+        return At([&] { return access_.TgtWriteDefuz(more, output); });
+    }
+    bool TgtWriteXcom(bool more, const KtVariable& output, int term) override {
+        return At([&] { return access_.TgtWriteXcom(more, output, term); });
+    }
+    bool TgtWriteWeights(bool more, const KtVariable& output, int term) override {
+        return At([&] { return access_.TgtWriteWeights(more, output, term); });
+    }
+    bool TgtWriteRuleByte(int block, int position, uint8_t value) override {
+        return At([&] { return access_.TgtWriteRuleByte(block, position, value); });
+    }
+    std::optional<uint8_t> TgtReadRuleByte(int block, int position) override {
+        return At([&] { return access_.TgtReadRuleByte(block, position); });
+    }
+
+private:
+    TargetAccess& access_;
+    LinkWork& work_;
+};
+
 struct Online {
     DesktopAccess host;
     TargetAccess access{SuppChannel(), host};
+    LinkWork work{RunDeferred};
+    KernelLink kernelLink{access, work};
     std::optional<TargetList> list;
     UINT_PTR pollTimer = 0;
     bool listChanged = false;  // what the channel said after the last action
@@ -138,8 +187,9 @@ bool Refresh(bool full) {
 enum class Poll { Start = 1, Enable = 2, Disable = 3, Kill = 4 };
 
 void CALLBACK PollTimer(HWND, UINT, UINT_PTR, DWORD) {
-    if (!online.list || !online.list->pollEnabled)
+    if (!online.list || !online.list->pollEnabled || online.work.atWork())
         return;
+    const LinkWork::Scope work(online.work);
     online.list->pollEnabled = false;
     if (online.list->linkFlag)
         Refresh(false);
@@ -239,11 +289,12 @@ intptr_t Connect(int argument) {
     if (!TargetList::ReadTarget(TheChannel(), online.access, index, record))
         return FailConnect();
     online.trace.SetBufferBytes(record.state[QVS_TRCSIZE]);
-    if (!PasswordGiven(SuppGetOwnerWindow(), record, index == list.selected))
+    // The channel may have been closed while the password was asked for.
+    if (!PasswordGiven(SuppGetOwnerWindow(), record, index == list.selected) || !TheChannel().isOpen())
         return FailConnect();
     online.access.SetTables(&TheKernel().tables());
     online.access.TgtSetCommitHook(RenameChangedTargets);
-    TheKernel().ConnectTarget(&online.access);
+    TheKernel().ConnectTarget(&online.kernelLink);
     list.selected = index;
     list.connected = true;
     list.currentName = pcName;
@@ -627,6 +678,11 @@ void CheckLink() {
     Post(0, -1);
 }
 
+// A close or a disconnect that came while the link was at work, now that the work is over.
+void RunDeferred(int action) {
+    TSOnline(nullptr, action, 0);
+}
+
 // ---- The online cycle
 
 void ShowRate() {
@@ -692,8 +748,21 @@ intptr_t TSOnline(HWND owner, int action, int argument) {
         return 0;
     if (action == ONL_LISTCHANGED)
         return online.listChanged;
+    if (online.work.atWork()) {
+        switch (WhenAtWork(action, argument)) {
+        case NestedCall::Answer: return online.list ? Run(owner, action, argument) : 0;
+        case NestedCall::Defer:
+            // The work that goes on ends at its next transfer; the list it works on goes once it is over.
+            if (action == ONL_CLOSE)
+                TheChannel().Close();
+            online.work.Defer(action);
+            return action == ONL_DISCONNECT;  // what each answers whenever it runs
+        case NestedCall::Refuse: Beep(); return 0;
+        }
+    }
     if (!online.list && action != ONL_OPEN)
         return 0;
+    const LinkWork::Scope work(online.work);
     PollControl(Poll::Disable);
     const intptr_t result = action == ONL_OPEN ? Open() : Run(owner, action, argument);
     PollControl(Poll::Enable);
@@ -704,6 +773,10 @@ intptr_t TSOnline(HWND owner, int action, int argument) {
 bool OnlineCycle() {
     if (!onlineHost)
         return false;
+    // A cycle that comes while the link shows a box waits for the next period.
+    if (online.work.atWork())
+        return TheKernel().changeApplied();
+    const LinkWork::Scope work(online.work);
     ShowRate();
     const CycleOutcome outcome =
         online.cycle.Run(online.access, TheKernel(), Settings().SuppGetOption(SUPPOPT_MONITOR_OUTPUTS),
@@ -723,10 +796,12 @@ void OnlineDropImage() {
 // ---- The target's trace
 
 bool TargetTraceStart(bool trigger, int maxSteps, int stepWidth) {
+    const LinkWork::Scope work(online.work);
     return onlineHost && online.trace.Start(TheKernel(), online.access, trigger, maxSteps, stepWidth);
 }
 
 bool TargetTraceStop() {
+    const LinkWork::Scope work(online.work);
     return onlineHost && online.trace.Stop(TheKernel(), online.access);
 }
 
@@ -734,6 +809,7 @@ bool TargetTraceInfo(int* status, int* recordedSteps, int* maxSteps, int* stepWi
                      int* bufferBytes) {
     if (!onlineHost)
         return false;
+    const LinkWork::Scope work(online.work);
     const std::optional<TraceInfo> info = online.trace.Info(TheKernel(), online.access);
     if (!info)
         return false;
@@ -760,6 +836,7 @@ bool TargetTraceRead(int code, double* values) {
     switch (code) {
     case TRACEREAD_REWIND: online.trace.Rewind(); return false;
     case TRACEREAD_NEXT: {
+        const LinkWork::Scope work(online.work);
         const std::optional<std::vector<double>> step = online.trace.Next(TheKernel(), online.access);
         if (!step)
             return false;

@@ -116,6 +116,8 @@ public:
     }
 
     bool IsRunning() const { return WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
+    // Ends it at once, wherever it is in an exchange.
+    void Kill() const { Current().End(); }
 
 private:
     struct Running {
