@@ -174,6 +174,7 @@ private:
 
     void ChooseSource();
     void StartTrace();
+    void SayWhyNotStarted(int length, bool linkFine);
     void StopTrace();
     void SaveTrace();
     bool WriteFile(const std::string& path);
@@ -403,10 +404,13 @@ void TraceDialog::ChooseSource() {
 }
 
 void TraceDialog::StartTrace() {
-    const bool started =
-        Engine().TSStartTrace(Recorder(info_.target), info_.startOption, info_.length, info_.stepWidth) != 0;
-    if (!AndLinkIsFine(started))
+    const int length = info_.length;
+    const bool started = Engine().TSStartTrace(Recorder(info_.target), info_.startOption, length, info_.stepWidth) != 0;
+    const bool linkFine = AndLinkIsFine(true);
+    if (!started || !linkFine) {
+        SayWhyNotStarted(length, linkFine);
         return;
+    }
     info_.recorded = 0;
     info_.lastPercent = -1;
     info_.percent = 0;
@@ -414,6 +418,20 @@ void TraceDialog::StartTrace() {
     TraceUpdateState();
     TraceShowStatus(info_.startOption ? IDS_TRACE_WAITING : IDS_TRACE_RECORDING);
     Focus(IDC_TRACE_STOP);
+}
+
+// The engine only says that it did not start; what the dialog knows of the source says why.
+void TraceDialog::SayWhyNotStarted(int length, bool linkFine) {
+    if (linkFine)
+        TraceReadInfo();
+    switch (TraceStartRefusal(info_, length, linkFine)) {
+    case TraceRefusal::LinkFailed: ShowWarning(window(), IDS_TRACE_LINK_FAILED); break;
+    case TraceRefusal::NoRoom: ShowWarning(window(), IDS_TRACE_NO_ROOM); break;
+    case TraceRefusal::TooLong: ShowWarning(window(), IDS_TRACE_TOO_LONG, {info_.capacity}); break;
+    case TraceRefusal::NotTaken: ShowWarning(window(), IDS_TRACE_NOT_TAKEN); break;
+    }
+    if (linkFine)
+        TraceUpdateState();
 }
 
 void TraceDialog::StopTrace() {

@@ -25,7 +25,7 @@ void TraceTakeInfo(TraceInfo& info, int status, int recorded, int length, int st
     info.status = status;
     info.recorded = std::max(recorded, 0);
     info.capacity = std::max(capacity, 0);
-    info.length = length > 0 ? length : info.capacity;
+    info.length = length > 0 && length <= info.capacity ? length : info.capacity;
     info.stepWidth = std::max(stepWidth, 1);
     info.bufferSize = std::max(bufferSize, 0);
     info.percent = TracePercent(info.recorded, info.length);
@@ -60,6 +60,16 @@ TraceControls TraceEnterStatus(TraceInfo& info, bool targetAllowed) {
     controls.startOption = info.target;
     controls.targetSource = targetAllowed;
     return controls;
+}
+
+TraceRefusal TraceStartRefusal(const TraceInfo& info, int length, bool linkFine) {
+    if (!linkFine)
+        return TraceRefusal::LinkFailed;
+    if (info.capacity <= 0)
+        return TraceRefusal::NoRoom;
+    if (length > info.capacity)
+        return TraceRefusal::TooLong;
+    return TraceRefusal::NotTaken;
 }
 
 std::optional<int> TraceParseEntry(std::string_view text, long highest) {

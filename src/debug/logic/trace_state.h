@@ -27,7 +27,8 @@ struct TraceInfo {
 // Of `length` steps; 0 when there is no length to measure against.
 int TracePercent(long done, long length);
 
-// What the engine reported, with a length of 0 meaning the capacity and a step width of at least 1.
+// What the engine reported, with a length of 0 meaning the capacity, a length above the capacity brought down to it,
+// and a step width of at least 1.
 void TraceTakeInfo(TraceInfo& info, int status, int recorded, int length, int stepWidth, int capacity, int bufferSize);
 
 enum class TraceText { Stopped, Empty, Waiting, Recording, Complete };
@@ -46,6 +47,11 @@ struct TraceControls {
 // Brings the trace into its status (an empty trace has no progress, a complete one all of it, a waiting one was
 // started with the start option) and says how the dialog shows it. `targetAllowed`: tracing on the target is possible.
 TraceControls TraceEnterStatus(TraceInfo& info, bool targetAllowed);
+
+// Why a trace did not start, for the box that says so: the engine answers only that it did not. `info` is as read
+// again after the refusal, `length` what the trace was started with.
+enum class TraceRefusal { LinkFailed, NoRoom, TooLong, NotTaken };
+TraceRefusal TraceStartRefusal(const TraceInfo& info, int length, bool linkFine);
 
 // A length or step width typed in: the number it begins with when that lies in 1..highest. An empty text is none.
 std::optional<int> TraceParseEntry(std::string_view text, long highest);

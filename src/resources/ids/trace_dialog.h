@@ -13,6 +13,10 @@
 #define IDS_TRACE_RECORDING     653  // the steps recorded so far
 #define IDS_TRACE_COMPLETE      654
 #define IDS_TRACE_CANNOT_OPEN   655
+#define IDS_TRACE_LINK_FAILED   656
+#define IDS_TRACE_NO_ROOM       657
+#define IDS_TRACE_TOO_LONG      658  // the most steps the source holds
+#define IDS_TRACE_NOT_TAKEN     659
 
 #define IDC_TRACE_ON_PC          101
 #define IDC_TRACE_ON_TARGET      102

@@ -74,6 +74,25 @@ TEST(TraceStateTest, ABufferOfNoStepsCannotBeStarted) {
     EXPECT_EQ(TracePercent(1, 3), 33);
 }
 
+// A length that the source cannot take is never offered; the target may report the length of a trace that another
+// PC started there.
+TEST(TraceStateTest, ALengthAboveTheCapacityBecomesTheCapacity) {
+    TraceInfo info;
+    TraceTakeInfo(info, TRACESTATE_EMPTY, 0, 497, 1, 255, 1000);
+    EXPECT_EQ(info.length, 255);
+    TraceTakeInfo(info, TRACESTATE_EMPTY, 0, 200, 1, 255, 1000);
+    EXPECT_EQ(info.length, 200);
+}
+
+TEST(TraceStateTest, ARefusedStartSaysWhy) {
+    const TraceInfo room{.capacity = 255};
+    const TraceInfo none{.capacity = 0};
+    EXPECT_EQ(TraceStartRefusal(room, 100, false), TraceRefusal::LinkFailed);
+    EXPECT_EQ(TraceStartRefusal(none, 1, true), TraceRefusal::NoRoom);
+    EXPECT_EQ(TraceStartRefusal(room, 256, true), TraceRefusal::TooLong);
+    EXPECT_EQ(TraceStartRefusal(room, 255, true), TraceRefusal::NotTaken);
+}
+
 TEST(TraceStateTest, AnEntryCountsOnlyInsideItsRange) {
     const struct {
         const char* text;

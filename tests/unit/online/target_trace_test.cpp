@@ -158,7 +158,7 @@ TEST_P(TargetTraceLimits, RefusesATraceThatTheTargetCannotHoldWithoutAWord) {
     EXPECT_TRUE(trace.Start(engine.kernel, access, false, capacity, 1));
 
     // Fewer than the six trace words.
-    trace.SetBufferBytes(2 * (TRC_SIZE - 1));
+    trace.SetBufferBytes(engine.tables().codeWidth * (TRC_SIZE - 1));
     EXPECT_EQ(Info().possibleSteps, 0);
     EXPECT_FALSE(trace.Start(engine.kernel, access, false, 1, 1));
 }
@@ -229,7 +229,8 @@ TEST_P(TargetTraceLimits, StartsWithoutATargetAndTalksToNone) {
     EXPECT_EQ(info.bufferBytes, GetParam().trcSize);
 }
 
-INSTANTIATE_TEST_SUITE_P(Target, TargetTraceLimits, testing::Values(Setup{}));
+// The 8-bit target's buffer holds more steps than its trace words can count.
+INSTANTIATE_TEST_SUITE_P(Target, TargetTraceLimits, testing::Values(Setup{}, Setup{.eightBit = true, .trcSize = 2000}));
 
 }  // namespace
 }  // namespace qv

@@ -40,6 +40,12 @@ int TargetTrace::valuesPerStep(const Kernel& kernel) const {
     return kernel.loaded() ? CountIoValues(kernel.tables().interfaces()) : 0;
 }
 
+// The maximum is a trace word, which an 8-bit target keeps in a byte, however large its buffer.
+int TargetTrace::capacity(const Kernel& kernel) const {
+    return std::min(TraceCapacity(bufferBytes_, CodeWidth(kernel), valuesPerStep(kernel)),
+                    static_cast<int>(MaxCodeOf(kernel.settings().options.baseType)));
+}
+
 bool TargetTrace::Start(Kernel& kernel, TargetAccess& access, bool trigger, int maxSteps, int stepWidth) {
     active_ = false;
     const int top = MaxCodeOf(kernel.settings().options.baseType);
@@ -58,7 +64,7 @@ bool TargetTrace::Start(Kernel& kernel, TargetAccess& access, bool trigger, int 
         active_ = true;
         return true;
     }
-    if (!Reachable(kernel) || maxSteps > TraceCapacity(bufferBytes_, CodeWidth(kernel), valuesPerStep(kernel)))
+    if (!Reachable(kernel) || maxSteps > capacity(kernel))
         return false;
     const bool written = access.TgtWriteTraceControl(trigger ? TRC_CMD_ARM : TRC_CMD_START, maxSteps, stepWidth);
     kernel.SetChangeApplied(written);
@@ -103,7 +109,7 @@ std::optional<TraceInfo> TargetTrace::Info(Kernel& kernel, TargetAccess& access)
     info.recorded = recorded_;
     info.maxSteps = maxSteps_;
     info.stepWidth = stepWidth_;
-    info.possibleSteps = TraceCapacity(bufferBytes_, CodeWidth(kernel), valuesPerStep(kernel));
+    info.possibleSteps = capacity(kernel);
     info.bufferBytes = bufferBytes_;
     return info;
 }

@@ -35,7 +35,7 @@ public:
     int bufferBytes() const { return bufferBytes_; }
 
     // Refused without a word to the target for a maximum or step width of 0 or one that a trace word cannot hold,
-    // and for a trace that the connected target's buffer cannot take.
+    // and for a trace that the connected target's buffer cannot take. Info's possible steps are the most it takes.
     bool Start(Kernel& kernel, TargetAccess& access, bool trigger, int maxSteps, int stepWidth);
     bool Stop(Kernel& kernel, TargetAccess& access);
 
@@ -53,6 +53,7 @@ private:
     // Whether the target can be asked now.
     static bool Reachable(const Kernel& kernel);
     int valuesPerStep(const Kernel& kernel) const;
+    int capacity(const Kernel& kernel) const;
     bool Fetch(Kernel& kernel, TargetAccess& access, int upTo);
 
     bool active_ = false;
