@@ -7,7 +7,9 @@
 
 #include "base/file.h"
 #include "base/text.h"
+#include "engine/kernel/engine_settings.h"
 #include "resources/ids/debug.h"
+#include "resources/ids/engine.h"
 #include "resources/ids/leave_online_wizard.h"
 #include "resources/ids/online_wizard.h"
 #include "resources/ids/project_tree.h"
@@ -18,14 +20,16 @@
 namespace qv::test {
 namespace {
 
-// The controller in a process of its own on the channel's folder, with its sensor at this code; it logs each
+// The controller in a process of its own on the channel's folder, with its first sensor at this code; it logs each
 // request it took into the work folder.
 class PageController {
 public:
-    explicit PageController(int sensor) {
+    explicit PageController(int sensor, int inputs = 1, int outputs = 1) {
         CreateDirectoryA(TargetProcess::Folder().c_str(), nullptr);
         std::string commandLine = '"' + TestProgramFolder() + "page_controller.exe\" \"" + TargetProcess::Folder() +
-                                  "\" --lifetime 600 --input " + std::to_string(sensor) + " --log \"" + LogPath() + '"';
+                                  "\" --lifetime 600 --input " + std::to_string(sensor) + " --inputs " +
+                                  std::to_string(inputs) + " --outputs " + std::to_string(outputs) + " --log \"" +
+                                  LogPath() + '"';
         STARTUPINFOA startup{.cb = sizeof(STARTUPINFOA)};
         PROCESS_INFORMATION started{};
         if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
@@ -122,6 +126,67 @@ TEST_F(OnlineTest, AnEditSavedOnLeavingComesBackWithTheUpload) {
     dos.Command(IDCANCEL);
     Command(IDM_ONLINEDISCONNECT);
     WaitUntil("the channel closed", [&] { return Tree().Children(Online()).empty(); });
+}
+
+// The project of kFixProject with its variables and rule block this many times, as X00, Y00, Follow00 and so on, and
+// one more input Z that Follow00 takes too.
+std::string ManyFixes(int copies) {
+    const std::string fix = kFixProject;
+    const auto section = [&](const std::string& begin, const std::string& end) {
+        const size_t from = fix.find(begin) + begin.size();
+        return fix.substr(from, fix.find(end, from) - from);
+    };
+    const std::string variables = section("VARIABLE_SECTION {\n", "    }\n    OBJECT_SECTION");
+    const std::string objects = section("OBJECT_SECTION {\n", "    }\n  }\n}");
+    std::string manyVariables, manyObjects;
+    for (int copy = 0; copy < copies; ++copy) {
+        const std::string number = (copy < 10 ? "0" : "") + std::to_string(copy);
+        const std::string row = std::to_string(100 * copy);
+        const Replacements names{{"NAME = X;", "NAME = X" + number + ";"},
+                                 {"NAME = Y;", "NAME = Y" + number + ";"},
+                                 {"(X, CMBF)", "(X" + number + ", CMBF)"},
+                                 {"(Y, COM)", "(Y" + number + ", COM)"},
+                                 {"POS = -200, 0;", "POS = -200, " + row + ";"},
+                                 {"POS = 200, 0;", "POS = 200, " + row + ";"},
+                                 {"POS = 0, 0;", "POS = 0, " + row + ";"},
+                                 {"NAME = Follow;", "NAME = Follow" + number + ";"},
+                                 {"INPUT = X;", "INPUT = X" + number + ";"},
+                                 {"OUTPUT = Y;", "OUTPUT = Y" + number + ";"},
+                                 {"IF X =", "IF X" + number + " ="},
+                                 {"THEN Y =", "THEN Y" + number + " ="}};
+        std::string variablesCopy = variables, objectsCopy = objects;
+        for (const auto& [from, to] : names) {
+            variablesCopy = ReplaceAll(variablesCopy, from, to);
+            objectsCopy = ReplaceAll(objectsCopy, from, to);
+        }
+        manyVariables += variablesCopy;
+        manyObjects += objectsCopy;
+    }
+    manyVariables += ReplaceAll(variables, "NAME = X;", "NAME = Z;").substr(0, variables.find("LVAR { NAME = Y;"));
+    manyObjects = ReplaceAll(manyObjects, "INPUT = X00;", "INPUT = X00, Z;");
+    manyObjects = ReplaceAll(manyObjects, "IF X00 = low THEN", "IF X00 = low AND Z = low THEN");
+    manyObjects = ReplaceAll(manyObjects, "IF X00 = high THEN", "IF X00 = high AND Z = high THEN");
+    manyObjects += "      INTERFACE { INPUT = (Z, CMBF); POS = -200, -100; }\n";
+    return ReplaceAll(ReplaceAll(fix, variables, manyVariables), objects, manyObjects);
+}
+
+// With the outputs compared, more values than one read carries: they come through a monitor buffer of their own.
+TEST_F(OnlineTest, MonitorsTheInputsOfAControllerWithManyValues) {
+    constexpr int kCopies = 32;  // the most rule blocks a project has
+    const PageController controller(250, kCopies + 1, kCopies);
+    StartOnline(Language::English, ManyFixes(kCopies));
+    const Ui options = OpenExtendedOptions();
+    options[IDC_EXTOPT_FIRST + SUPPOPT_MONITOR_OUTPUTS].SetChecked(true);
+    options.Command(IDOK);
+    Connect();
+    OnTarget(kEmptyTarget, IDM_TARGETDOWNLOAD);
+    WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    // The first input has the controller's code 250, each further one 10 more.
+    WaitUntil("the controller's inputs", [&] {
+        const Texts values = Watch()[IDC_WATCH_INPUTS].Items();
+        return values.size() == kCopies + 1 && values.front() == "X00\t25.0000" && values.back() == "Z\t57.0000";
+    });
+    GoOffline(IDM_DEBUGONLINEEDIT);
 }
 
 }  // namespace

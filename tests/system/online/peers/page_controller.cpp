@@ -1,11 +1,12 @@
 // A controller built from the online frames page alone: one target on a shared folder, 16-bit little-endian tables,
-// one input and one output, no trace buffer. Its input is its own sensor value, which it writes into the i/o values
-// before every pass.
+// no trace buffer. Its inputs are its own sensor values, which it writes into the i/o values before every pass: the
+// first input has the code given, each further one 10 more.
 //
-//     page_controller <folder> [--input code] [--lifetime seconds] [--log file]
+//     page_controller <folder> [--input code] [--inputs n] [--outputs n] [--lifetime seconds] [--log file]
 
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -44,12 +45,12 @@ constexpr uint16_t kStateMask = 7, kColdRed = 2, kColdYellow = 3, kColdGreen = 4
 constexpr uint16_t kStateOffset = 46;
 constexpr uint16_t kPrjIdOffset = kStateOffset + 16;
 constexpr uint16_t kPrjIdSize = 21;
-constexpr uint16_t kMemoryBytes = 8192;
+constexpr uint16_t kMemoryBytes = 32768;
 constexpr uint16_t kTextRoom = 4096;
-constexpr uint16_t kInputs = 1, kOutputs = 1;
 
 std::vector<uint8_t> memory(kMemoryBytes);
 uint16_t sensor = 250;
+unsigned inputs = 1, outputs = 1;
 bool tablesTaken = false;
 bool scanned = false;
 FILE* logFile = nullptr;
@@ -88,7 +89,7 @@ void MakeEmpty() {
     SetWord(2 * kState, kStateOffset);
     SetWord(2 * kPrjId, kPrjIdOffset);
     SetState(kStateWord, kFormatVersion | kColdGreen);
-    SetState(kIoSize, kInputs << 8 | kOutputs);
+    SetState(kIoSize, static_cast<uint16_t>(inputs << 8 | outputs));
     SetState(kBaseType, '1');
     SetState(kMemorySize, kMemoryBytes);
     SetState(kMemoryUsed, kPrjIdOffset + kPrjIdSize);
@@ -128,8 +129,8 @@ bool CanRun() {
             return false;
     if (TableOffset(kProjectText) + State(kTextSize) > kMemoryBytes || State(kTextUsed) > State(kTextSize))
         return false;
-    return State(kIoSize) == (kInputs << 8 | kOutputs) && State(kBaseType) == '1' &&
-           State(kMemorySize) == kMemoryBytes && State(kTraceSize) == 0;
+    return State(kIoSize) == (inputs << 8 | outputs) && State(kBaseType) == '1' && State(kMemorySize) == kMemoryBytes &&
+           State(kTraceSize) == 0;
 }
 
 void TakeNewTables() {
@@ -138,21 +139,25 @@ void TakeNewTables() {
     tablesTaken = CanRun();
     SetState(kStateWord,
              static_cast<uint16_t>((State(kStateWord) & ~kStateMask) | (tablesTaken ? kColdGreen : kColdRed)));
-    LOG("tables %s: state %04x, used %u, text room %u at %u, i/o at %u, monitor at %u",
+    LOG("tables %s: state %04x, used %u, text room %u at %u, i/o at %u, monitor at %u to %u",
         tablesTaken ? "taken" : "refused", unsigned{State(kStateWord)}, unsigned{State(kMemoryUsed)},
         unsigned{State(kTextSize)}, unsigned{TableOffset(kProjectText)}, unsigned{TableOffset(kIo)},
-        unsigned{TableOffset(kMonitor)});
+        unsigned{TableOffset(kMonitor)}, static_cast<unsigned>(TableEnd(kMonitor)));
 }
 
-// One pass: the sensor value in; the outputs are the business of the code that runs the tables. A monitor buffer of
-// its own gets the i/o values behind its flag while the flag is 1.
+// One pass: the sensor values in; the outputs are the business of the code that runs the tables. A monitor buffer of
+// its own gets the i/o values behind its flag while the flag is 1, as many as it holds.
 void Pass() {
     if (!tablesTaken)
         return;
-    SetWord(TableOffset(kIo), sensor);
-    const size_t io = TableOffset(kIo), monitor = TableOffset(kMonitor), bytes = 2 * (kInputs + kOutputs);
-    if (monitor != io && Word(monitor) == 1 && monitor + 2 + bytes <= memory.size())
-        std::memmove(&memory[monitor + 2], &memory[io], bytes);
+    const size_t io = TableOffset(kIo), monitor = TableOffset(kMonitor);
+    for (unsigned input = 0; input < inputs; ++input)
+        SetWord(io + 2 * input, static_cast<uint16_t>(sensor + 10 * input));
+    if (monitor == io || Word(monitor) != 1)
+        return;
+    const size_t end = std::min(TableEnd(kMonitor), memory.size());
+    if (end > monitor + 2)
+        std::memmove(&memory[monitor + 2], &memory[io], std::min<size_t>(2 * (inputs + outputs), end - monitor - 2));
 }
 
 // Answers one request frame; false when it cannot be read, which gets no answer.
@@ -246,7 +251,9 @@ void PutReply(const std::string& folder, const std::vector<uint8_t>& reply) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: page_controller <folder> [--input code] [--lifetime seconds] [--log file]\n");
+        std::fprintf(stderr,
+                     "usage: page_controller <folder> [--input code] [--inputs n] [--outputs n] "
+                     "[--lifetime seconds] [--log file]\n");
         return 2;
     }
     const std::string folder = argv[1];
@@ -255,6 +262,10 @@ int main(int argc, char** argv) {
         const std::string option = argv[i];
         if (option == "--input")
             sensor = static_cast<uint16_t>(std::strtoul(argv[i + 1], nullptr, 10));
+        else if (option == "--inputs")
+            inputs = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10)) & 0xFF;
+        else if (option == "--outputs")
+            outputs = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10)) & 0xFF;
         else if (option == "--lifetime")
             lifetime = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
         else if (option == "--log")
