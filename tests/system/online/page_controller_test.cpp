@@ -16,6 +16,7 @@
 #include "resources/ids/rule_blocks.h"
 #include "system/harness/system_test.h"
 #include "system/online/online_fixture.h"
+#include "system/trace/trace_steps.h"
 
 namespace qv::test {
 namespace {
@@ -24,12 +25,12 @@ namespace {
 // request it took into the work folder.
 class PageController {
 public:
-    explicit PageController(int sensor, int inputs = 1, int outputs = 1) {
+    explicit PageController(int sensor, int inputs = 1, int outputs = 1, int traceBytes = 0) {
         CreateDirectoryA(TargetProcess::Folder().c_str(), nullptr);
         std::string commandLine = '"' + TestProgramFolder() + "page_controller.exe\" \"" + TargetProcess::Folder() +
                                   "\" --lifetime 600 --input " + std::to_string(sensor) + " --inputs " +
-                                  std::to_string(inputs) + " --outputs " + std::to_string(outputs) + " --log \"" +
-                                  LogPath() + '"';
+                                  std::to_string(inputs) + " --outputs " + std::to_string(outputs) + " --trace " +
+                                  std::to_string(traceBytes) + " --log \"" + LogPath() + '"';
         STARTUPINFOA startup{.cb = sizeof(STARTUPINFOA)};
         PROCESS_INFORMATION started{};
         if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
@@ -186,6 +187,34 @@ TEST_F(OnlineTest, MonitorsTheInputsOfAControllerWithManyValues) {
         const Texts values = Watch()[IDC_WATCH_INPUTS].Items();
         return values.size() == kCopies + 1 && values.front() == "X00\t25.0000" && values.back() == "Z\t57.0000";
     });
+    GoOffline(IDM_DEBUGONLINEEDIT);
+}
+
+// The controller records ten steps of X and Y into a trace buffer of 52 bytes: six trace words and ten records.
+TEST_F(OnlineTest, TheControllerRecordsATraceOfItsInput) {
+    const PageController controller(250, 1, 1, 52);
+    StartOnline(Language::English,
+                ReplaceAll(kFixProject, "ONLINE_TRACE_BUFFER = (OFF, PAR(0))", "ONLINE_TRACE_BUFFER = (ON, PAR(52))"));
+    Connect();
+    OnTarget(kEmptyTarget, IDM_TARGETDOWNLOAD);
+    WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    Command(IDM_TRACE);
+    const Ui trace = WaitForDialog(IDC_TRACE_START);
+    trace[IDC_TRACE_ON_TARGET].Press();
+    WaitUntil("the controller's buffer", [&] { return trace[IDC_TRACE_CAPACITY].Text() == "10"; });
+    trace[IDC_TRACE_START].Press();
+    WaitForStatus(trace, IDS_TRACE_COMPLETE);
+    const Ui offer = SaveTrace(*this, trace, "TARGET.OUT");
+    EXPECT_EQ(offer[IDC_LOADFILE_RECORDS].Text(), "10");
+    offer[IDCANCEL].Press();
+    const Texts lines = LinesOf("TARGET.OUT");
+    ASSERT_EQ(lines.size(), 13u) << ReadWorkFile("TARGET.OUT");
+    for (size_t line = 3; line < lines.size(); ++line)
+        EXPECT_EQ(Words(lines[line]).at(1), "25") << lines[line];
+
+    trace[IDC_TRACE_ON_PC].Press();
+    Command(IDM_TRACE);
+    trace.WaitUntilGone();
     GoOffline(IDM_DEBUGONLINEEDIT);
 }
 

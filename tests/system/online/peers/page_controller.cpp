@@ -1,8 +1,9 @@
 // A controller built from the online frames page alone: one target on a shared folder, 16-bit little-endian tables,
-// no trace buffer. Its inputs are its own sensor values, which it writes into the i/o values before every pass: the
-// first input has the code given, each further one 10 more.
+// and a trace buffer when it is given one. Its inputs are its own sensor values, which it writes into the i/o values
+// before every pass: the first input has the code given, each further one 10 more.
 //
-//     page_controller <folder> [--input code] [--inputs n] [--outputs n] [--lifetime seconds] [--log file]
+//     page_controller <folder> [--input code] [--inputs n] [--outputs n] [--trace bytes]
+//                     [--lifetime seconds] [--log file]
 
 #include <windows.h>
 
@@ -49,6 +50,7 @@ constexpr uint16_t kMemoryBytes = 32768;
 constexpr uint16_t kTextRoom = 4096;
 
 std::vector<uint8_t> memory(kMemoryBytes);
+std::vector<uint8_t> trace;
 uint16_t sensor = 250;
 unsigned inputs = 1, outputs = 1;
 bool tablesTaken = false;
@@ -95,7 +97,7 @@ void MakeEmpty() {
     SetState(kMemoryUsed, kPrjIdOffset + kPrjIdSize);
     SetState(kTextSize, kTextRoom);
     SetState(kTextUsed, 0);
-    SetState(kTraceSize, 0);
+    SetState(kTraceSize, static_cast<uint16_t>(trace.size()));
     std::memcpy(&memory[kPrjIdOffset + 4], "(empty)", 7);
 }
 
@@ -109,15 +111,17 @@ size_t TableEnd(int table) {
     return State(kMemoryUsed);
 }
 
-// The byte of the table memory where a transfer begins, or -1 when it runs outside the table.
-long Place(int table, size_t offset, size_t count) {
-    if (count > kMaxTransfer || table >= kTableCount || table == kTraceBuffer || table == kUnusedTable)
-        return -1;
+// Where a transfer begins, in the table memory or the trace buffer; null when it runs outside its table.
+uint8_t* Place(int table, size_t offset, size_t count) {
+    if (count > kMaxTransfer || table >= kTableCount || table == kUnusedTable)
+        return nullptr;
+    if (table == kTraceBuffer)
+        return offset + count <= trace.size() ? trace.data() + offset : nullptr;
     const size_t begin = table == kWholeMemory ? offset : TableOffset(table) + offset;
     const size_t end = table == kWholeMemory ? memory.size() : TableEnd(table);
     if (begin + count > end || begin + count > memory.size())
-        return -1;
-    return static_cast<long>(begin);
+        return nullptr;
+    return memory.data() + begin;
 }
 
 // New tables can be run when their layout fits the memory and their sizes are this controller's own.
@@ -130,7 +134,7 @@ bool CanRun() {
     if (TableOffset(kProjectText) + State(kTextSize) > kMemoryBytes || State(kTextUsed) > State(kTextSize))
         return false;
     return State(kIoSize) == (inputs << 8 | outputs) && State(kBaseType) == '1' && State(kMemorySize) == kMemoryBytes &&
-           State(kTraceSize) == 0;
+           State(kTraceSize) == trace.size();
 }
 
 void TakeNewTables() {
@@ -145,6 +149,44 @@ void TakeNewTables() {
         unsigned{TableOffset(kMonitor)}, static_cast<unsigned>(TableEnd(kMonitor)));
 }
 
+enum TraceWord { kTraceStatus, kMaxStep, kStepWidth, kTraceOn, kStepCountdown, kWidthCountdown, kFirstRecord };
+enum TraceStatus : uint16_t { kStop = 0, kStart = 1, kRecording = 2, kArm = 4, kArmed = 8, kComplete = 32 };
+
+uint16_t TraceWord(int word) {
+    return static_cast<uint16_t>(trace[2 * word] | trace[2 * word + 1] << 8);
+}
+void SetTraceWord(size_t word, uint16_t value) {
+    trace[2 * word] = static_cast<uint8_t>(value);
+    trace[2 * word + 1] = static_cast<uint8_t>(value >> 8);
+}
+
+// After a pass: a start begins the recording, and every step width-th pass records all i/o values.
+void Record() {
+    if (trace.size() < 2 * kFirstRecord)
+        return;
+    uint16_t status = TraceWord(kTraceStatus);
+    if (status == kStart || status == kArm)
+        SetTraceWord(kTraceStatus, status = status == kStart ? kRecording : kArmed);
+    if (status != kRecording)
+        return;  // this controller has no external trigger
+    if (TraceWord(kWidthCountdown) > 1) {
+        SetTraceWord(kWidthCountdown, TraceWord(kWidthCountdown) - 1);
+        return;
+    }
+    SetTraceWord(kWidthCountdown, TraceWord(kStepWidth));
+    const size_t values = inputs + outputs, step = TraceWord(kMaxStep) - TraceWord(kStepCountdown);
+    const size_t first = kFirstRecord + step * values;
+    if (TraceWord(kStepCountdown) == 0 || 2 * (first + values) > trace.size()) {
+        SetTraceWord(kTraceStatus, kComplete);
+        return;
+    }
+    for (size_t value = 0; value < values; ++value)
+        SetTraceWord(first + value, Word(TableOffset(kIo) + 2 * value));
+    SetTraceWord(kStepCountdown, TraceWord(kStepCountdown) - 1);
+    if (TraceWord(kStepCountdown) == 0)
+        SetTraceWord(kTraceStatus, kComplete);
+}
+
 // One pass: the sensor values in; the outputs are the business of the code that runs the tables. A monitor buffer of
 // its own gets the i/o values behind its flag while the flag is 1, as many as it holds.
 void Pass() {
@@ -153,6 +195,7 @@ void Pass() {
     const size_t io = TableOffset(kIo), monitor = TableOffset(kMonitor);
     for (unsigned input = 0; input < inputs; ++input)
         SetWord(io + 2 * input, static_cast<uint16_t>(sensor + 10 * input));
+    Record();
     if (monitor == io || Word(monitor) != 1)
         return;
     const size_t end = std::min(TableEnd(kMonitor), memory.size());
@@ -179,22 +222,22 @@ bool Answer(const std::vector<uint8_t>& request, std::vector<uint8_t>& reply) {
     case kSelect: status = length == 1 && in[0] == 0 ? kDone : kRefused; break;
     case kDescribe: out = {1, 0, 0, 0, 1, 0, 0, 0}; break;
     case kRead: {
-        const long at = length == 5 ? Place(in[0], inWord(1), inWord(3)) : -1;
-        if (at < 0)
+        const uint8_t* at = length == 5 ? Place(in[0], inWord(1), inWord(3)) : nullptr;
+        if (!at)
             status = kRefused;
         else
-            out.assign(memory.begin() + at, memory.begin() + at + static_cast<long>(inWord(3)));
-        LOG("read %u+%u %u: %s", unsigned{in[0]}, inWord(1), inWord(3), at < 0 ? "refused" : "done");
+            out.assign(at, at + inWord(3));
+        LOG("read %u+%u %u: %s", unsigned{in[0]}, inWord(1), inWord(3), at ? "done" : "refused");
         break;
     }
     case kWrite: {
-        const long at = length >= 6 && length == 6 + inWord(4) ? Place(in[1], inWord(2), inWord(4)) : -1;
-        if (at < 0)
+        uint8_t* at = length >= 6 && length == 6 + inWord(4) ? Place(in[1], inWord(2), inWord(4)) : nullptr;
+        if (!at)
             status = kRefused;
         else
-            std::memcpy(&memory[static_cast<size_t>(at)], in + 6, inWord(4));
+            std::memcpy(at, in + 6, inWord(4));
         LOG("write %u+%u %u%s: %s", unsigned{in[1]}, inWord(2), inWord(4), in[0] ? " (more)" : "",
-            at < 0 ? "refused" : "done");
+            at ? "done" : "refused");
         TakeNewTables();
         break;
     }
@@ -253,7 +296,7 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr,
                      "usage: page_controller <folder> [--input code] [--inputs n] [--outputs n] "
-                     "[--lifetime seconds] [--log file]\n");
+                     "[--trace bytes] [--lifetime seconds] [--log file]\n");
         return 2;
     }
     const std::string folder = argv[1];
@@ -262,6 +305,8 @@ int main(int argc, char** argv) {
         const std::string option = argv[i];
         if (option == "--input")
             sensor = static_cast<uint16_t>(std::strtoul(argv[i + 1], nullptr, 10));
+        else if (option == "--trace")
+            trace.resize(std::strtoul(argv[i + 1], nullptr, 10) & 0xFFFE);
         else if (option == "--inputs")
             inputs = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10)) & 0xFF;
         else if (option == "--outputs")
