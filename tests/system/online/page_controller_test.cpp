@@ -11,6 +11,7 @@
 #include "resources/ids/debug.h"
 #include "resources/ids/engine.h"
 #include "resources/ids/leave_online_wizard.h"
+#include "resources/ids/online.h"
 #include "resources/ids/online_wizard.h"
 #include "resources/ids/project_tree.h"
 #include "resources/ids/rule_blocks.h"
@@ -21,16 +22,14 @@
 namespace qv::test {
 namespace {
 
-// The controller in a process of its own on the channel's folder, with its first sensor at this code; it logs each
-// request it took into the work folder.
+// The controller in a process of its own on the channel's folder, with these options; it logs each request it took
+// into the work folder.
 class PageController {
 public:
-    explicit PageController(int sensor, int inputs = 1, int outputs = 1, int traceBytes = 0) {
+    explicit PageController(const std::string& arguments) {
         CreateDirectoryA(TargetProcess::Folder().c_str(), nullptr);
         std::string commandLine = '"' + TestProgramFolder() + "page_controller.exe\" \"" + TargetProcess::Folder() +
-                                  "\" --lifetime 600 --input " + std::to_string(sensor) + " --inputs " +
-                                  std::to_string(inputs) + " --outputs " + std::to_string(outputs) + " --trace " +
-                                  std::to_string(traceBytes) + " --log \"" + LogPath() + '"';
+                                  "\" --lifetime 600 --log \"" + LogPath() + "\" " + arguments;
         STARTUPINFOA startup{.cb = sizeof(STARTUPINFOA)};
         PROCESS_INFORMATION started{};
         if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
@@ -60,7 +59,7 @@ std::string TextKeepingProject() {
 }
 
 TEST_F(OnlineTest, DownloadsMonitorsAndUploadsWithAControllerOfTheFramesPage) {
-    const PageController controller(250);
+    const PageController controller("--input 250");
     StartOnline(Language::English, TextKeepingProject());
     Connect();
     ASSERT_EQ(Tree().Children(Channel()), Texts{kEmptyTarget}) << PageController::Log();
@@ -87,9 +86,9 @@ TEST_F(OnlineTest, DownloadsMonitorsAndUploadsWithAControllerOfTheFramesPage) {
 }
 
 // An edit while online goes into the controller's running tables; leaving with the project saved stores its text
-// anew, and the upload brings back the edited project.
+// anew and signals the controller, and the upload brings back the edited project.
 TEST_F(OnlineTest, AnEditSavedOnLeavingComesBackWithTheUpload) {
-    const PageController controller(250);
+    const PageController controller("--input 250 --serve 1");
     StartOnline(Language::English, TextKeepingProject());
     Connect();
     OnTarget(kEmptyTarget, IDM_TARGETDOWNLOAD);
@@ -109,8 +108,17 @@ TEST_F(OnlineTest, AnEditSavedOnLeavingComesBackWithTheUpload) {
     const Ui wizard = WaitForDialog(IDC_OLEW_SAVE);
     wizard[IDC_OLW_FORWARD].Press();
     WaitUntil("the save page", [&] { return wizard[IDC_OLW_TITLE].Text() == ResourceText(IDS_OLEW_PAGE_SAVE); });
+    EXPECT_EQ(wizard[IDC_OLEW_SIGNAL_LABEL].Text(), ResourceText(IDS_OLEW_SIGNAL));
     wizard[IDC_OLW_FORWARD].Press();
-    WaitUntil("the text stored", [&] { return wizard[IDC_OLEW_SAVE_DONE + 1].IsVisible(); });
+    // Should the controller be slow to clear the request bit, the program asks whether to wait on.
+    WaitUntil(
+        "the text stored and the signal served",
+        [&] {
+            if (Program::Current().OpenBox())
+                AnswerBox(IDS_CAPTION_TARGET, IDS_ONL_REQUEST_OPEN, IDYES);
+            return wizard[IDC_OLEW_SAVE_DONE + 1].IsVisible() && wizard[IDC_OLEW_SAVE_DONE + 2].IsVisible();
+        },
+        Boxes::Allow);
     wizard[IDC_OLW_FORWARD].Press();
     wizard.WaitUntilGone();
     WaitForTheEndOf(IDM_DEBUGONLINEEDIT);
@@ -174,7 +182,8 @@ std::string ManyFixes(int copies) {
 // With the outputs compared, more values than one read carries: they come through a monitor buffer of their own.
 TEST_F(OnlineTest, MonitorsTheInputsOfAControllerWithManyValues) {
     constexpr int kCopies = 32;  // the most rule blocks a project has
-    const PageController controller(250, kCopies + 1, kCopies);
+    const PageController controller("--input 250 --inputs " + std::to_string(kCopies + 1) + " --outputs " +
+                                    std::to_string(kCopies));
     StartOnline(Language::English, ManyFixes(kCopies));
     const Ui options = OpenExtendedOptions();
     options[IDC_EXTOPT_FIRST + SUPPOPT_MONITOR_OUTPUTS].SetChecked(true);
@@ -192,7 +201,7 @@ TEST_F(OnlineTest, MonitorsTheInputsOfAControllerWithManyValues) {
 
 // The controller records ten steps of X and Y into a trace buffer of 52 bytes: six trace words and ten records.
 TEST_F(OnlineTest, TheControllerRecordsATraceOfItsInput) {
-    const PageController controller(250, 1, 1, 52);
+    const PageController controller("--input 250 --trace 52");
     StartOnline(Language::English,
                 ReplaceAll(kFixProject, "ONLINE_TRACE_BUFFER = (OFF, PAR(0))", "ONLINE_TRACE_BUFFER = (ON, PAR(52))"));
     Connect();

@@ -3,7 +3,7 @@
 // before every pass: the first input has the code given, each further one 10 more.
 //
 //     page_controller <folder> [--input code] [--inputs n] [--outputs n] [--trace bytes]
-//                     [--lifetime seconds] [--log file]
+//                     [--serve 1] [--lifetime seconds] [--log file]
 
 #include <windows.h>
 
@@ -41,6 +41,7 @@ constexpr std::array<uint8_t, 20> kDownloadOrder{5, 13, 20, 9,  10, 21, 3,  11, 
                                                  2, 14, 15, 17, 18, 0,  19, 16, 6, 8};
 
 enum StateWord { kStateWord, kIoSize, kBaseType, kMemorySize, kMemoryUsed, kTextSize, kTextUsed, kTraceSize };
+constexpr uint16_t kRequestBit = 8;
 constexpr uint16_t kStateMask = 7, kColdRed = 2, kColdYellow = 3, kColdGreen = 4, kFormatVersion = 0x0200;
 
 constexpr uint16_t kStateOffset = 46;
@@ -54,6 +55,7 @@ std::vector<uint8_t> trace;
 uint16_t sensor = 250;
 unsigned inputs = 1, outputs = 1;
 bool tablesTaken = false;
+bool servesRequests = false, requested = false;
 bool scanned = false;
 FILE* logFile = nullptr;
 
@@ -190,6 +192,12 @@ void Record() {
 // One pass: the sensor values in; the outputs are the business of the code that runs the tables. A monitor buffer of
 // its own gets the i/o values behind its flag while the flag is 1, as many as it holds.
 void Pass() {
+    if (requested) {
+        // What a request asks is this controller's own: it has nothing to keep, and is done at once.
+        SetState(kStateWord, static_cast<uint16_t>(State(kStateWord) & ~kRequestBit));
+        requested = false;
+        LOG("request served");
+    }
     if (!tablesTaken)
         return;
     const size_t io = TableOffset(kIo), monitor = TableOffset(kMonitor);
@@ -220,7 +228,7 @@ bool Answer(const std::vector<uint8_t>& request, std::vector<uint8_t>& reply) {
         scanned = true;
         break;
     case kSelect: status = length == 1 && in[0] == 0 ? kDone : kRefused; break;
-    case kDescribe: out = {1, 0, 0, 0, 1, 0, 0, 0}; break;
+    case kDescribe: out = {1, 0, 0, 0, 1, 0, static_cast<uint8_t>(servesRequests), 0}; break;
     case kRead: {
         const uint8_t* at = length == 5 ? Place(in[0], inWord(1), inWord(3)) : nullptr;
         if (!at)
@@ -245,7 +253,10 @@ bool Answer(const std::vector<uint8_t>& request, std::vector<uint8_t>& reply) {
         out = {static_cast<uint8_t>((State(kStateWord) & kStateMask) == kColdYellow ? 1 : 0)};
         TakeNewTables();
         break;
-    case kServeRequest: out = {0}; break;
+    case kServeRequest:
+        requested = servesRequests && (State(kStateWord) & kRequestBit);
+        out = {static_cast<uint8_t>(requested)};
+        break;
     default: status = kUnknown;
     }
     reply = {'Q',
@@ -296,7 +307,7 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr,
                      "usage: page_controller <folder> [--input code] [--inputs n] [--outputs n] "
-                     "[--trace bytes] [--lifetime seconds] [--log file]\n");
+                     "[--trace bytes] [--serve 1] [--lifetime seconds] [--log file]\n");
         return 2;
     }
     const std::string folder = argv[1];
@@ -307,6 +318,8 @@ int main(int argc, char** argv) {
             sensor = static_cast<uint16_t>(std::strtoul(argv[i + 1], nullptr, 10));
         else if (option == "--trace")
             trace.resize(std::strtoul(argv[i + 1], nullptr, 10) & 0xFFFE);
+        else if (option == "--serve")
+            servesRequests = std::strtoul(argv[i + 1], nullptr, 10) != 0;
         else if (option == "--inputs")
             inputs = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10)) & 0xFF;
         else if (option == "--outputs")
