@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/file.h"
+#include "base/path.h"
 #include "base/text.h"
 #include "engine/kernel/engine_settings.h"
 #include "resources/ids/debug.h"
@@ -224,6 +225,43 @@ TEST_F(OnlineTest, TheControllerRecordsATraceOfItsInput) {
     trace[IDC_TRACE_ON_PC].Press();
     Command(IDM_TRACE);
     trace.WaitUntilGone();
+    GoOffline(IDM_DEBUGONLINEEDIT);
+}
+
+// The controller as a channel library registered for the installation: the online wizard lists it, keeps it as the
+// user's channel, and downloads through it.
+TEST_F(OnlineTest, TheOnlineWizardReachesTheControllerThroughItsChannelLibrary) {
+    const std::string library = TestProgramFolder() + "page_channel.dll";
+    WriteRegistryText(HKEY_LOCAL_MACHINE, kProfileKey, "Channel Library 1", library);
+    StartOnline();
+    Command(IDM_DEBUGONLINEEDIT);
+    const Ui wizard = WaitForDialog(IDC_OLW_CHANNELS);
+    const auto forwardTo = [&](UINT title, int control) {
+        wizard[IDC_OLW_FORWARD].Press();
+        WaitUntil("the page",
+                  [&] { return wizard[IDC_OLW_TITLE].Text() == ResourceText(title) && wizard[control].IsVisible(); });
+        Program::Current().Settle();
+    };
+    forwardTo(IDS_OLW_PAGE_CHANNEL, IDC_OLW_CHANNELS);
+    const Ui list = wizard[IDC_OLW_CHANNELS];
+    ASSERT_EQ(list.Items().size(), 3u);
+    EXPECT_EQ(list.Items().at(2), "Page controller");
+    list.Select(2);
+    WaitUntil("the library's description",
+              [&] { return wizard[IDC_OLW_CHANNEL_TEXT].Text() == "Page controller in its channel library"; });
+    EXPECT_FALSE(wizard[IDC_OLW_SETUP].IsEnabled());
+    forwardTo(IDS_OLW_PAGE_CONNECT, IDC_OLW_FOUND_TEXT);
+    forwardTo(IDS_OLW_PAGE_PROJECT, IDC_OLW_DOWNLOAD);
+    wizard[IDC_OLW_DOWNLOAD].Press();
+    forwardTo(IDS_OLW_PAGE_DOWNLOAD, IDC_OLW_LOADABLE);
+    EXPECT_EQ(wizard[IDC_OLW_LOADABLE].Items(), Texts{kEmptyTarget});
+    wizard[IDC_OLW_FORWARD].Press();
+    wizard.WaitUntilGone();
+
+    WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    WaitUntil("the controller's input", [&] { return Watch()[IDC_WATCH_INPUTS].Items().at(0) == "X\t25.0000"; });
+    EXPECT_EQ(ReadRegistryText(HKEY_CURRENT_USER, kProfileKey, "Channel Library"), library);
+    EXPECT_EQ(ReadRegistryNumber(HKEY_CURRENT_USER, JoinPath(kProfileKey, "Preferences"), "Online Channel"), DWORD{5});
     GoOffline(IDM_DEBUGONLINEEDIT);
 }
 

@@ -275,6 +275,34 @@ bool Answer(const std::vector<uint8_t>& request, std::vector<uint8_t>& reply) {
     return true;
 }
 
+}  // namespace
+
+#ifdef PAGE_CHANNEL_LIBRARY
+
+// The same controller as a channel library: it runs in the program's process, and passes once before and once after
+// each exchange.
+extern "C" __declspec(dllexport) int WINAPI
+    qvoccExchange(const unsigned char* request, int requestLength, unsigned char* reply, int replyCapacity, unsigned) {
+    static const bool made = (MakeEmpty(), true);
+    (void)made;
+    Pass();
+    std::vector<uint8_t> answer;
+    if (requestLength < 0 || !Answer(std::vector<uint8_t>(request, request + requestLength), answer) ||
+        answer.size() > static_cast<size_t>(replyCapacity))
+        return -1;
+    std::memcpy(reply, answer.data(), answer.size());
+    Pass();
+    return static_cast<int>(answer.size());
+}
+
+extern "C" __declspec(dllexport) const char* WINAPI qvoccGetInfo(HWND, int detailed) {
+    return detailed ? "Page controller in its channel library" : "Page controller";
+}
+
+#else
+
+namespace {
+
 std::vector<uint8_t> TakeRequest(const std::string& path) {
     std::vector<uint8_t> bytes;
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -342,3 +370,5 @@ int main(int argc, char** argv) {
     }
     return 0;
 }
+
+#endif
