@@ -7,6 +7,7 @@
 
 #include "base/file.h"
 #include "base/path.h"
+#include "base/scope.h"
 #include "base/text.h"
 #include "engine/kernel/engine_settings.h"
 #include "resources/ids/debug.h"
@@ -23,13 +24,13 @@
 namespace qv::test {
 namespace {
 
-// The controller in a process of its own on the channel's folder, with these options; it logs each request it took
-// into the work folder.
+// The controller in a process of its own on the channel's folder or a serial port, with these options; it logs each
+// request it took into the work folder.
 class PageController {
 public:
-    explicit PageController(const std::string& arguments) {
+    explicit PageController(const std::string& arguments, const std::string& channel = TargetProcess::Folder()) {
         CreateDirectoryA(TargetProcess::Folder().c_str(), nullptr);
-        std::string commandLine = '"' + TestProgramFolder() + "page_controller.exe\" \"" + TargetProcess::Folder() +
+        std::string commandLine = '"' + TestProgramFolder() + "page_controller.exe\" \"" + channel +
                                   "\" --lifetime 600 --log \"" + LogPath() + "\" " + arguments;
         STARTUPINFOA startup{.cb = sizeof(STARTUPINFOA)};
         PROCESS_INFORMATION started{};
@@ -262,6 +263,31 @@ TEST_F(OnlineTest, TheOnlineWizardReachesTheControllerThroughItsChannelLibrary) 
     WaitUntil("the controller's input", [&] { return Watch()[IDC_WATCH_INPUTS].Items().at(0) == "X\t25.0000"; });
     EXPECT_EQ(ReadRegistryText(HKEY_CURRENT_USER, kProfileKey, "Channel Library"), library);
     EXPECT_EQ(ReadRegistryNumber(HKEY_CURRENT_USER, JoinPath(kProfileKey, "Preferences"), "Online Channel"), DWORD{5});
+    GoOffline(IDM_DEBUGONLINEEDIT);
+}
+
+// The same frames over a serial line: COM7 on the PC's side of a cable, COM8 on the controller's.
+TEST_F(OnlineTest, DownloadsToTheControllerOverASerialLine) {
+    constexpr int kPcPort = 7;
+    const std::string cable = WorkPath("CABLE");
+    CreateDirectoryA(cable.c_str(), nullptr);
+    StartHostScript("tests\\system\\online\\serial_relay.py", Format("%d 8 \"%s\"", kPcPort, UnixPath(cable).c_str()));
+    const ScopeExit unplug([&] { (void)WriteWholeFile(JoinPath(cable, "STOP"), ""); });
+    WaitUntil("the cable", [&] { return FileExists(JoinPath(cable, "READY")); });
+    const PageController controller("--input 250", "COM8");
+    UseSerialPort(kPcPort);
+    WriteRegistryNumber(HKEY_CURRENT_USER, JoinPath(kProfileKey, "Preferences"), "Online Channel", 1);
+    Start({.project = WriteWorkFile("FIX.QVL", kFixProject)});
+
+    Command(IDM_ONLINECONNECT);
+    WaitUntil("the channel node", [&] { return Tree().Children(Online()).size() == 2; });
+    const std::string channel = Online() + "|RS232: COM7";
+    ASSERT_EQ(Tree().Children(channel), Texts{kEmptyTarget}) << PageController::Log();
+    Tree().Select(channel + "|" + kEmptyTarget);
+    Command(IDM_TARGETDOWNLOAD);
+    WaitUntil("monitoring and modifying", [&] { return IsCommandChecked(IDM_DEBUGONLINEEDIT); });
+    EXPECT_TRUE(Tree().Children(channel).at(0).starts_with("FIX - "));
+    WaitUntil("the controller's input", [&] { return Watch()[IDC_WATCH_INPUTS].Items().at(0) == "X\t25.0000"; });
     GoOffline(IDM_DEBUGONLINEEDIT);
 }
 

@@ -1,8 +1,8 @@
-// A controller built from the online frames page alone: one target on a shared folder, 16-bit little-endian tables,
-// and a trace buffer when it is given one. Its inputs are its own sensor values, which it writes into the i/o values
-// before every pass: the first input has the code given, each further one 10 more.
+// A controller built from the online frames page alone: one target on a shared folder or a serial port, 16-bit
+// little-endian tables, and a trace buffer when it is given one. Its inputs are its own sensor values, which it writes
+// into the i/o values before every pass: the first input has the code given, each further one 10 more.
 //
-//     page_controller <folder> [--input code] [--inputs n] [--outputs n] [--trace bytes]
+//     page_controller <folder or COMn> [--input code] [--inputs n] [--outputs n] [--trace bytes]
 //                     [--serve 1] [--lifetime seconds] [--log file]
 
 #include <windows.h>
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -329,12 +330,74 @@ void PutReply(const std::string& folder, const std::vector<uint8_t>& reply) {
     MoveFileExA(partial.c_str(), (folder + "\\QVREP.BIN").c_str(), MOVEFILE_REPLACE_EXISTING);
 }
 
+// A serial line in raw bytes: what comes in is searched for a request header, and what cannot be read is skipped.
+class SerialLine {
+public:
+    explicit SerialLine(const std::string& port) {
+        port_ = CreateFileA(("\\\\.\\" + port).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
+                            nullptr);
+        if (port_ == INVALID_HANDLE_VALUE)
+            return;
+        DCB settings{.DCBlength = sizeof(DCB)};
+        GetCommState(port_, &settings);
+        settings.BaudRate = CBR_9600;
+        settings.ByteSize = 8;
+        settings.Parity = NOPARITY;
+        settings.StopBits = ONESTOPBIT;
+        settings.fBinary = TRUE;
+        settings.fOutxCtsFlow = settings.fOutxDsrFlow = settings.fOutX = settings.fInX = FALSE;
+        settings.fDtrControl = DTR_CONTROL_DISABLE;
+        settings.fRtsControl = RTS_CONTROL_DISABLE;
+        SetCommState(port_, &settings);
+        COMMTIMEOUTS timeouts{.ReadIntervalTimeout = MAXDWORD};  // a read takes what has come and returns
+        SetCommTimeouts(port_, &timeouts);
+    }
+    ~SerialLine() {
+        if (IsOpen())
+            CloseHandle(port_);
+    }
+    bool IsOpen() const { return port_ != INVALID_HANDLE_VALUE; }
+
+    // The next whole frame that begins with a request header, or nothing yet.
+    std::vector<uint8_t> Take() {
+        uint8_t bytes[512];
+        DWORD read = 0;
+        if (ReadFile(port_, bytes, sizeof bytes, &read, nullptr) && read > 0)
+            pending_.insert(pending_.end(), bytes, bytes + read);
+        for (;;) {
+            const uint8_t start[] = {'Q', 'V', 'R', 1};
+            const auto found = std::search(pending_.begin(), pending_.end(), start, start + sizeof start);
+            pending_.erase(pending_.begin(), found);
+            if (pending_.size() < kHeaderSize)
+                return {};
+            const size_t length = pending_[10] | pending_[11] << 8;
+            if (length > kMaxPayload) {
+                pending_.erase(pending_.begin());
+                continue;
+            }
+            if (pending_.size() < kHeaderSize + length)
+                return {};
+            std::vector<uint8_t> frame(pending_.begin(), pending_.begin() + static_cast<long>(kHeaderSize + length));
+            pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(frame.size()));
+            return frame;
+        }
+    }
+    void Send(const std::vector<uint8_t>& reply) const {
+        DWORD written = 0;
+        WriteFile(port_, reply.data(), static_cast<DWORD>(reply.size()), &written, nullptr);
+    }
+
+private:
+    HANDLE port_;
+    std::vector<uint8_t> pending_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr,
-                     "usage: page_controller <folder> [--input code] [--inputs n] [--outputs n] "
+                     "usage: page_controller <folder or COMn> [--input code] [--inputs n] [--outputs n] "
                      "[--trace bytes] [--serve 1] [--lifetime seconds] [--log file]\n");
         return 2;
     }
@@ -358,15 +421,26 @@ int main(int argc, char** argv) {
             logFile = std::fopen(argv[i + 1], "w");
     }
     MakeEmpty();
+    // A channel of COM and a number is a serial port, any other a shared folder.
+    std::unique_ptr<SerialLine> line;
+    if (folder.starts_with("COM")) {
+        line = std::make_unique<SerialLine>(folder);
+        if (!line->IsOpen()) {
+            std::fprintf(stderr, "page_controller: %s cannot be opened\n", folder.c_str());
+            return 1;
+        }
+    }
     const ULONGLONG end = GetTickCount64() + lifetime * 1000ULL;
     while (GetTickCount64() < end) {
         Pass();
-        const std::vector<uint8_t> request = TakeRequest(folder + "\\QVREQ.BIN");
+        const std::vector<uint8_t> request = line ? line->Take() : TakeRequest(folder + "\\QVREQ.BIN");
         std::vector<uint8_t> reply;
-        if (!request.empty() && Answer(request, reply))
-            PutReply(folder, reply);
-        else
+        if (request.empty() || !Answer(request, reply))
             Sleep(1);
+        else if (line)
+            line->Send(reply);
+        else
+            PutReply(folder, reply);
     }
     return 0;
 }
