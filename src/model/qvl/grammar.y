@@ -421,7 +421,7 @@ rule_list
 
 rules
     : %empty
-    | rules IF { p.blocks.BeginRule(); } conditions THEN conclusions ';'
+    | rules IF { p.blocks.BeginRule(); } conditions THEN conclusions ';' { p.blocks.EndRule(); }
     | rules error { RECOVER(IDS_QVL_BAD_RULE, Rule); }
     ;
 

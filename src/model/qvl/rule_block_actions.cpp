@@ -1,5 +1,7 @@
 #include "model/qvl/rule_block_actions.h"
 
+#include <algorithm>
+
 #include "model/records/variable_list.h"
 #include "resources/ids/project_file.h"
 
@@ -96,6 +98,22 @@ void RuleBlockActions::BeginRules() {
 void RuleBlockActions::BeginRule() {
     rule_ = {};
     ruleValid_ = block_->inProject;
+    ruleOpen_ = true;
+    ruleStart_ = collected_.size();
+    changed_.clear();
+}
+
+void RuleBlockActions::Remember(size_t index) {
+    if (index < ruleStart_ && !std::ranges::count(changed_, index, &std::pair<size_t, Rule>::first))
+        changed_.emplace_back(index, collected_[index]);
+}
+
+// A rule that the end of the text cut short may hold a degree of support cut short too, so none of it is kept.
+void RuleBlockActions::DropUnfinishedRule() {
+    for (const auto& [index, before] : changed_)
+        collected_[index] = before;
+    collected_.resize(std::min(ruleStart_, collected_.size()));
+    ruleOpen_ = false;
 }
 
 uint8_t RuleBlockActions::TermNumber(const LingVar& variable, std::string_view term) {
@@ -142,6 +160,7 @@ void RuleBlockActions::RuleTabParserAddRule(double dos) {
     const std::string key = KeyOf(rule_);
     if (const auto found = known_.find(key); found != known_.end()) {
         lastAdded_ = found->second;
+        Remember(lastAdded_);
         collected_[lastAdded_].dos = rule_.dos;
         return;
     }
@@ -155,6 +174,7 @@ void RuleBlockActions::RuleTabParserAddRule(double dos) {
 void RuleBlockActions::RuleTabParserSetOpen(double low, double high) {
     if (!ruleValid_)
         return;
+    Remember(lastAdded_);
     collected_[lastAdded_].openLow = low;
     collected_[lastAdded_].openHigh = high;
 }
@@ -167,8 +187,11 @@ void RuleBlockActions::RuleTabParserCommit() {
 }
 
 void RuleBlockActions::EndRead() {
-    if (rulesOpen_)
-        RuleTabParserCommit();
+    if (!rulesOpen_)
+        return;
+    if (ruleOpen_)
+        DropUnfinishedRule();
+    RuleTabParserCommit();
 }
 
 }  // namespace qv

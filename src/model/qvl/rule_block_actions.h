@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/qvl/read_state.h"
@@ -31,6 +32,8 @@ public:
     // The rules are collected, and reach the block only when their list is closed.
     void BeginRules();
     void BeginRule();
+    // Its ";" has been read: the rule is complete.
+    void EndRule() { ruleOpen_ = false; }
     void AddCondition(std::string_view variable, std::string_view term);
     // False when an imported rule concludes something that is no output of the block; reading then stops.
     bool SetConclusion(std::string_view variable, std::string_view term);
@@ -43,6 +46,9 @@ public:
 
 private:
     void List(std::vector<LingVar*>& list, size_t limit, std::string_view name);
+    // Keeps what an earlier rule was before the rule being read changes it.
+    void Remember(size_t index);
+    void DropUnfinishedRule();
     uint8_t TermNumber(const LingVar& variable, std::string_view term);
 
     ReadState& state_;
@@ -58,6 +64,10 @@ private:
     bool ruleValid_ = false;
     size_t lastAdded_ = 0;
     bool rulesOpen_ = false;
+    // The rule being read: where its conclusions began to be added, and the earlier rules that they changed.
+    bool ruleOpen_ = false;
+    size_t ruleStart_ = 0;
+    std::vector<std::pair<size_t, Rule>> changed_;
 };
 
 }  // namespace qv

@@ -197,6 +197,7 @@ TEST(Reader, AFileThatIsNoProjectOrEndsEarlyIsReported) {
     } cuts[] = {
         {"WITH 1;\n", {"10>0.1@1"}},
         {"IF b = hi THEN z", {"10>0.1@1"}},
+        {"WITH 0.", {"10>0.1@1"}},
         {"WITH 0.5;\n", {"10>0.1@1", "02>0.2@0.5"}},
         {"WITH 0.5;\nIF a = hi", {"10>0.1@1", "02>0.2@0.5"}},
     };
@@ -209,6 +210,11 @@ TEST(Reader, AFileThatIsNoProjectOrEndsEarlyIsReported) {
         EXPECT_EQ(cut.Rules(), rules);
     }
     EXPECT_EQ(Reading({.objects = Block("")}).Rules(), Texts{}) << "the unfinished rules came back in the next file";
+    // Nor does a repetition cut short change the rule that it repeats.
+    const std::string repeated =
+        File{.header = kImport, .objects = Block("IF a = lo THEN z = lo WITH 1;\nIF a = lo THEN z = lo WITH 0.25;")}
+            .Text();
+    EXPECT_EQ(Reading(repeated.substr(0, repeated.find("WITH 0.2") + 8).c_str()).Rules(), Texts{"10>0.1@1"});
     // A finding that stops an import keeps the rules before it as well.
     const Reading stopped(
         {.header = kImport, .objects = Block("IF a = lo THEN z = lo WITH 1; IF a = hi THEN b = lo WITH 1;")});
