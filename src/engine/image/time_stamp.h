@@ -1,6 +1,7 @@
 // The project's time stamp, by which a target and a project file are known to hold the same project.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -33,7 +34,9 @@ public:
     // The stamp of a file counts only once the whole project is loaded. A bad one is replaced at once.
     void ReadFromFile(std::string_view text, TimeStamp now);
     void ProjectLoaded(TimeStamp now);
-    void ProjectModified(TimeStamp now) { stamp_ = now; }
+    // A change gets a stamp of its own even in the second of the one before: a target or a file that holds the
+    // previous stamp would otherwise pass for holding the changed project.
+    void ProjectModified(TimeStamp now) { stamp_ = std::max(now, stamp_ + 1); }
 
     // Whether the stamp had to be replaced, and the project file does not hold the new one yet.
     bool renewed() const { return renewed_; }

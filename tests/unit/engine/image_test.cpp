@@ -254,6 +254,18 @@ TEST(TimeStamps, FollowTheProjectFromItsFileThroughItsChanges) {
     EXPECT_EQ(keeper.OnlineBlock(), "\r\nONLINE {\r\n  TIMESTAMP = 19700101000010UT;\r\n}  /* ONLINE */");
 }
 
+TEST(TimeStamps, AChangeInTheSecondOfTheStampStillRenewsIt) {
+    TimeStamp stamp = kNoTimeStamp;
+    StampKeeper keeper(stamp);
+    keeper.ProjectModified(40);
+    EXPECT_EQ(stamp, 40);
+    keeper.ProjectLoaded(50);
+    keeper.ProjectModified(50);
+    EXPECT_EQ(stamp, 51) << "a target that holds the stamp of the loaded project must not pass for holding this one";
+    keeper.ProjectModified(60);
+    EXPECT_EQ(stamp, 60);
+}
+
 TEST(Sha256, GivesThePublishedDigests) {
     const auto start = [](std::string_view text) {
         const Sha256Digest digest = Sha256(AsBytes(text));
